@@ -28,8 +28,8 @@ constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr LONG ERROR_NO_MORE_ITEMS = 259;
 constexpr LONG ERROR_KEY_DELETED = 1018;
-constexpr LONG ERROR_BADDB = 1009;            // the database file is not a registry
-constexpr LONG ERROR_CANTOPEN = 1011;         // the database cannot be opened or created
+constexpr LONG ERROR_BADDB = 1009;     // the database file is not a registry
+constexpr LONG ERROR_CANTOPEN = 1011;  // the database cannot be opened or created
 constexpr LONG ERROR_CANTREAD = 1012;
 constexpr LONG ERROR_CANTWRITE = 1013;
 constexpr LONG ERROR_REGISTRY_CORRUPT = 1015;
@@ -56,12 +56,13 @@ LONG RegQueryValue(HKEY key, const char* name, DWORD* type, void* data, DWORD* s
 LONG RegDeleteValue(HKEY key, const char* name);
 // Deletes `subKey` of `key` (or `key` itself's contents and itself when
 // subKey is null or "") with all its subkeys and values, as one transaction.
+// HKEY_CURRENT_USER itself cannot go: only its contents are deleted.
 LONG RegDeleteTree(HKEY key, const char* subKey);
 
 // Enumeration in name order (case-insensitive); ERROR_NO_MORE_ITEMS past the end.
+// RegEnumValue's out pointers other than the key may be null.
 LONG RegEnumKey(HKEY key, DWORD index, std::string* name);
-LONG RegEnumValue(HKEY key, DWORD index, std::string* name, DWORD* type,
-                  std::vector<BYTE>* data);
+LONG RegEnumValue(HKEY key, DWORD index, std::string* name, DWORD* type, std::vector<BYTE>* data);
 
 namespace registry {
 
@@ -70,6 +71,13 @@ LONG SetString(HKEY key, const char* name, const std::string& value);
 LONG SetDword(HKEY key, const char* name, DWORD value);
 LONG GetString(HKEY key, const char* name, std::string* value);
 LONG GetDword(HKEY key, const char* name, DWORD* value);
+
+// The stored name (in the case it was created with) of the key's last
+// component; "" for HKEY_CURRENT_USER.
+LONG GetKeyName(HKEY key, std::string* name);
+
+// A short English phrase for an error code, for messages.
+const char* ErrorText(LONG error);
 
 // The database path the location rule gives now:
 // $CURAT_REGISTRY, else ${XDG_CONFIG_HOME:-$HOME/.config}/curat/registry.db.
@@ -81,9 +89,12 @@ void Reset();
 
 // Groups every write made on this thread until Commit into one SQLite
 // transaction; destroyed without Commit, it rolls everything back. Nestable:
-// only the outermost one commits.
+// only the outermost one commits; an inner one destroyed without Commit undoes
+// just its own writes (a savepoint). Other threads' registry calls wait until
+// the outermost one ends. Reset() inside one rolls it back; Commit then fails
+// with ERROR_CANTWRITE.
 class Transaction {
-public:
+  public:
     Transaction();
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -92,9 +103,11 @@ public:
     LONG status() const { return status_; }
     LONG Commit();
 
-private:
+  private:
     LONG status_;
     bool done_ = false;
+    int level_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace registry
