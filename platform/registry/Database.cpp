@@ -125,9 +125,17 @@ LONG Database::Open() {
     db_ = db;
     pid_ = getpid();
     depth_ = 0;
-    LONG error = Exec("PRAGMA journal_mode=WAL", true);
+    // Nothing is written before the file is known to be ours: another
+    // program's database is left exactly as it was.
+    LONG error = CheckSchema();
+    if (error == ERROR_SUCCESS) {
+        // Once set, WAL stays with the file. Should another process hold the
+        // file past the busy timeout right now, the rollback journal keeps
+        // writes just as atomic; the next opening switches.
+        const LONG wal = Exec("PRAGMA journal_mode=WAL", true);
+        if (wal == ERROR_BADDB || wal == ERROR_REGISTRY_CORRUPT) error = wal;
+    }
     if (error == ERROR_SUCCESS) error = Exec("PRAGMA synchronous=FULL", true);
-    if (error == ERROR_SUCCESS) error = CheckSchema();
     if (error != ERROR_SUCCESS) Close();
     return error;
 }
