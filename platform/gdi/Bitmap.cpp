@@ -1,0 +1,192 @@
+#include "platform/gdi/Bitmap.h"
+
+#include <cstring>
+#include <new>
+
+namespace gdi {
+namespace {
+
+int LowBit(DWORD m) {
+    int s = 0;
+    while (s < 32 && !(m & (1u << s))) ++s;
+    return s;
+}
+int BitCount(DWORD m) {
+    int n = 0;
+    for (; m; m &= m - 1) ++n;
+    return n;
+}
+// Widens a channel of `bits` bits to 8 by repeating its high bits.
+BYTE Expand(uint32_t v, int bits) {
+    if (bits <= 0) return 0;
+    if (bits >= 8) return BYTE(v >> (bits - 8));
+    uint32_t r = v << (8 - bits);
+    for (int have = bits; have < 8; have += bits) r |= r >> bits;
+    return BYTE(r);
+}
+uint32_t Narrow(BYTE v, int bits) {
+    if (bits <= 0) return 0;
+    if (bits >= 8) return uint32_t(v) << (bits - 8);
+    return uint32_t(v) >> (8 - bits);
+}
+
+}  // namespace
+
+Bitmap::Bitmap() : Object(OBJ_BITMAP) {}
+
+std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bpp, const RGBQUAD* colors,
+                                       int colorCount, const DWORD* masks, bool topDown,
+                                       bool isDib) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
+    uint64_t stride = ((uint64_t(width) * uint64_t(bpp) + 31) / 32) * 4;
+    uint64_t total = stride * uint64_t(height);
+    if (stride > 0x7FFFFFFF || total > kMaxBitmapBytes) return nullptr;
+    auto bm = std::make_shared<Bitmap>();
+    bm->width_ = width;
+    bm->height_ = height;
+    bm->bpp_ = bpp;
+    bm->stride_ = int(stride);
+    bm->topDown_ = topDown;
+    bm->isDib_ = isDib;
+    bm->bits_.reset(new (std::nothrow) uint8_t[size_t(total)]);
+    if (!bm->bits_) return nullptr;
+    std::memset(bm->bits_.get(), 0, size_t(total));
+    if (bpp <= 8) {
+        int n = 1 << bpp;
+        bm->colors_.assign(size_t(n), RGBQUAD{0, 0, 0, 0});
+        if (colors) {
+            for (int i = 0; i < n && i < colorCount; ++i) bm->colors_[size_t(i)] = colors[i];
+        } else if (bpp == 1) {
+            bm->colors_[1] = RGBQUAD{255, 255, 255, 0};
+        }
+    } else {
+        DWORD def16[3] = {0x7C00, 0x03E0, 0x001F};
+        DWORD def32[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+        const DWORD* m = bpp == 16 ? def16 : def32;
+        if (masks && (bpp == 16 || bpp == 32) && masks[0] && masks[1] && masks[2]) {
+            m = masks;
+            bm->hasMasks_ = true;
+        }
+        for (int i = 0; i < 3; ++i) {
+            bm->masks_[i] = m[i];
+            bm->shift_[i] = LowBit(m[i]);
+            bm->bits_count_[i] = BitCount(m[i] >> bm->shift_[i]);
+        }
+    }
+    return bm;
+}
+
+uint32_t Bitmap::GetNative(int x, int y) const {
+    const uint8_t* row = Row(y);
+    switch (bpp_) {
+        case 1:
+            return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case 4:
+            return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
+        case 8:
+            return row[x];
+        case 16:
+            return uint32_t(row[2 * x]) | (uint32_t(row[2 * x + 1]) << 8);
+        case 24: {
+            const uint8_t* p = row + 3 * x;
+            return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+        }
+        default: {
+            uint32_t v;
+            std::memcpy(&v, row + 4 * x, 4);
+            return v;
+        }
+    }
+}
+
+void Bitmap::SetNative(int x, int y, uint32_t v) {
+    uint8_t* row = Row(y);
+    switch (bpp_) {
+        case 1: {
+            uint8_t bit = uint8_t(0x80 >> (x & 7));
+            if (v & 1)
+                row[x >> 3] |= bit;
+            else
+                row[x >> 3] &= uint8_t(~bit);
+            break;
+        }
+        case 4: {
+            uint8_t& b = row[x >> 1];
+            if (x & 1)
+                b = uint8_t((b & 0xF0) | (v & 0xF));
+            else
+                b = uint8_t((b & 0x0F) | ((v & 0xF) << 4));
+            break;
+        }
+        case 8:
+            row[x] = uint8_t(v);
+            break;
+        case 16:
+            row[2 * x] = uint8_t(v);
+            row[2 * x + 1] = uint8_t(v >> 8);
+            break;
+        case 24: {
+            uint8_t* p = row + 3 * x;
+            p[0] = uint8_t(v);
+            p[1] = uint8_t(v >> 8);
+            p[2] = uint8_t(v >> 16);
+            break;
+        }
+        default:
+            std::memcpy(row + 4 * x, &v, 4);
+            break;
+    }
+}
+
+uint32_t Bitmap::ToNative(COLORREF c) const {
+    BYTE r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    if (bpp_ <= 8) {
+        // Nearest entry; a mono bitmap's two entries make this the
+        // platform's "closer to white or to black" rule.
+        uint32_t best = 0;
+        int bestDist = 1 << 30;
+        for (size_t i = 0; i < colors_.size(); ++i) {
+            const RGBQUAD& q = colors_[i];
+            int dr = int(q.rgbRed) - r, dg = int(q.rgbGreen) - g, db = int(q.rgbBlue) - b;
+            int d = dr * dr + dg * dg + db * db;
+            if (d < bestDist) {
+                bestDist = d;
+                best = uint32_t(i);
+                if (d == 0) break;
+            }
+        }
+        return best;
+    }
+    if (bpp_ == 24 || (bpp_ == 32 && !hasMasks_))
+        return uint32_t(b) | (uint32_t(g) << 8) | (uint32_t(r) << 16);
+    return (Narrow(r, bits_count_[0]) << shift_[0]) | (Narrow(g, bits_count_[1]) << shift_[1]) |
+           (Narrow(b, bits_count_[2]) << shift_[2]);
+}
+
+COLORREF Bitmap::FromNative(uint32_t v) const {
+    if (bpp_ <= 8) {
+        if (v >= colors_.size()) return 0;
+        const RGBQUAD& q = colors_[v];
+        return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+    }
+    if (bpp_ == 24 || (bpp_ == 32 && !hasMasks_)) return RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v));
+    return RGB(Expand((v & masks_[0]) >> shift_[0], bits_count_[0]),
+               Expand((v & masks_[1]) >> shift_[1], bits_count_[1]),
+               Expand((v & masks_[2]) >> shift_[2], bits_count_[2]));
+}
+
+BITMAPINFOHEADER Bitmap::Header() const {
+    BITMAPINFOHEADER h{};
+    h.biSize = sizeof(BITMAPINFOHEADER);
+    h.biWidth = width_;
+    h.biHeight = topDown_ ? -height_ : height_;
+    h.biPlanes = 1;
+    h.biBitCount = WORD(bpp_);
+    h.biCompression = hasMasks_ ? BI_BITFIELDS : BI_RGB;
+    h.biSizeImage = DWORD(ByteSize());
+    h.biClrUsed = bpp_ <= 8 ? DWORD(colors_.size()) : 0;
+    return h;
+}
+
+}  // namespace gdi

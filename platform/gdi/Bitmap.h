@@ -1,0 +1,75 @@
+// A bitmap: device-dependent ones made by CreateBitmap and friends, and DIB
+// sections whose bits the caller may write directly. Pixels are kept exactly
+// in the layout a DIB of the same header would have (rows padded to 4 bytes,
+// bottom-up unless created top-down), so GetDIBits of the native format and the
+// section's bit pointer see the same bytes. Row(y) always counts from the top.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/Object.h"
+
+namespace gdi {
+
+// Largest pixel buffer a bitmap may have.
+constexpr size_t kMaxBitmapBytes = size_t(256) << 20;
+
+class Bitmap : public Object {
+  public:
+    // Makes a bitmap, or null when the size is out of range or too large.
+    // colors: colour table for 1/4/8 bits (missing entries are black);
+    // masks: for 16/32 bits with BI_BITFIELDS (null means the default 555 / 888).
+    static std::shared_ptr<Bitmap> Create(int width, int height, int bpp, const RGBQUAD* colors,
+                                          int colorCount, const DWORD* masks, bool topDown,
+                                          bool isDib);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Bpp() const { return bpp_; }
+    int Stride() const { return stride_; }
+    bool TopDown() const { return topDown_; }
+    bool IsDib() const { return isDib_; }
+    bool HasMasks() const { return hasMasks_; }
+    const DWORD* Masks() const { return masks_; }
+    uint8_t* Bits() { return bits_.get(); }
+    const uint8_t* Bits() const { return bits_.get(); }
+    size_t ByteSize() const { return size_t(stride_) * size_t(height_); }
+    std::vector<RGBQUAD>& Colors() { return colors_; }
+    const std::vector<RGBQUAD>& Colors() const { return colors_; }
+
+    uint8_t* Row(int y) { return bits_.get() + size_t(MemRow(y)) * stride_; }
+    const uint8_t* Row(int y) const { return bits_.get() + size_t(MemRow(y)) * stride_; }
+
+    // Native pixel values (a colour index for <= 8 bits, packed bits otherwise).
+    uint32_t GetNative(int x, int y) const;
+    void SetNative(int x, int y, uint32_t v);
+    // Conversions between COLORREF and native values; for indexed formats the
+    // nearest colour-table entry is chosen.
+    uint32_t ToNative(COLORREF c) const;
+    COLORREF FromNative(uint32_t v) const;
+    // Bits in a native pixel value.
+    uint32_t NativeMask() const { return bpp_ >= 32 ? 0xFFFFFFFFu : ((1u << bpp_) - 1); }
+
+    COLORREF GetPixel(int x, int y) const { return FromNative(GetNative(x, y)); }
+    void SetPixel(int x, int y, COLORREF c) { SetNative(x, y, ToNative(c)); }
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The BITMAPINFOHEADER a DIB of this bitmap's own format has.
+    BITMAPINFOHEADER Header() const;
+
+    Bitmap();
+
+  private:
+    int MemRow(int y) const { return topDown_ ? y : height_ - 1 - y; }
+
+    int width_ = 0, height_ = 0, bpp_ = 1, stride_ = 4;
+    bool topDown_ = false, isDib_ = false, hasMasks_ = false;
+    DWORD masks_[3] = {0, 0, 0};
+    int shift_[3] = {0, 0, 0}, bits_count_[3] = {0, 0, 0};
+    std::unique_ptr<uint8_t[]> bits_;
+    std::vector<RGBQUAD> colors_;
+};
+
+}  // namespace gdi

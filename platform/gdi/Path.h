@@ -1,0 +1,52 @@
+// The path under construction or finished in a DC, in device coordinates
+// (fractions kept, so glyph outlines and transformed curves stay smooth).
+// Types are the PT_ values; PT_CLOSEFIGURE is or-ed into the last point of a
+// closed figure. Every figure starts with a PT_MOVETO point.
+#pragma once
+
+#include <vector>
+
+#include "platform/gdi/Geometry.h"
+
+namespace gdi {
+
+class Path {
+  public:
+    enum class State { None, Open, Closed };
+
+    State state = State::None;
+    std::vector<PointD> points;
+    std::vector<BYTE> types;
+
+    void Clear() {
+        points.clear();
+        types.clear();
+        figureOpen_ = false;
+    }
+    void MoveTo(PointD p);
+    // Starts a figure at `from` when none is open, then adds the line.
+    void LineTo(PointD from, PointD p);
+    void BezierTo(PointD from, PointD c1, PointD c2, PointD p);
+    void CloseFigure();
+    bool Empty() const { return points.empty(); }
+
+    // Figures flattened to polylines (Beziers subdivided to within a tenth of
+    // a pixel). closed[i] says whether figure i was closed.
+    struct Polylines {
+        std::vector<PointD> points;
+        std::vector<int> counts;
+        std::vector<bool> closed;
+    };
+    Polylines Flatten() const;
+    // Replaces the Beziers by line segments.
+    void FlattenInPlace();
+
+  private:
+    void EnsureFigure(PointD from);
+    bool figureOpen_ = false;
+};
+
+// Appends the Bezier from p0 through c1, c2 to p3 as line points (p0 excluded).
+void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out);
+
+}  // namespace gdi

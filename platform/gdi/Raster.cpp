@@ -1,0 +1,339 @@
+#include "platform/gdi/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/Rop.h"
+
+namespace gdi {
+namespace {
+
+// Fills n 24-bit pixels with one colour by doubling copies.
+void Fill24(uint8_t* p, int n, uint32_t v) {
+    if (n <= 0) return;
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    size_t have = 3, total = size_t(n) * 3;
+    while (have < total) {
+        size_t c = std::min(have, total - have);
+        std::memcpy(p + have, p, c);
+        have += c;
+    }
+}
+
+void Fill32(uint8_t* p, int n, uint32_t v) {
+    uint32_t* q = reinterpret_cast<uint32_t*>(p);
+    if (reinterpret_cast<uintptr_t>(p) % alignof(uint32_t) == 0) {
+        std::fill(q, q + n, v);
+    } else {
+        for (int i = 0; i < n; ++i) std::memcpy(p + 4 * i, &v, 4);
+    }
+}
+
+// Writes a solid native value over [x0, x1) of row y with a ROP2.
+void SolidRun(Bitmap& bm, int y, int x0, int x1, uint32_t pen, int rop2) {
+    int bpp = bm.Bpp();
+    uint32_t mask = bm.NativeMask();
+    if (rop2 == R2_NOP) return;
+    if (rop2 == R2_COPYPEN || rop2 == R2_BLACK || rop2 == R2_WHITE || rop2 == R2_NOTCOPYPEN) {
+        uint32_t v = ApplyRop2(rop2, pen, 0) & mask;
+        uint8_t* row = bm.Row(y);
+        if (bpp == 24) return Fill24(row + 3 * x0, x1 - x0, v);
+        if (bpp == 32) return Fill32(row + 4 * x0, x1 - x0, v);
+        if (bpp == 8) return (void)std::memset(row + x0, int(v), size_t(x1 - x0));
+        for (int x = x0; x < x1; ++x) bm.SetNative(x, y, v);
+        return;
+    }
+    if (bpp == 24) {
+        uint8_t* p = bm.Row(y) + 3 * x0;
+        for (int x = x0; x < x1; ++x, p += 3) {
+            uint32_t d = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+            uint32_t r = ApplyRop2(rop2, pen, d);
+            p[0] = uint8_t(r);
+            p[1] = uint8_t(r >> 8);
+            p[2] = uint8_t(r >> 16);
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x)
+        bm.SetNative(x, y, ApplyRop2(rop2, pen, bm.GetNative(x, y)) & mask);
+}
+
+int Mod(int a, int m) {
+    int r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+// Hatch rows, bit 7 is the leftmost pixel.
+const uint8_t kHatch[6][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF},  // HS_HORIZONTAL
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // HS_VERTICAL
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0xFF},  // HS_CROSS
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
+};
+
+// Resolves a brush into per-pixel colours for one DC.
+class BrushSampler {
+  public:
+    BrushSampler(DeviceContext& dc, const Brush& b) : dc_(dc), b_(b), bm_(*dc.Surface()) {
+        const DcState& s = dc.State();
+        org_ = s.brushOrg;
+        if (b.style == BS_SOLID) {
+            solid_ = true;
+            solidNative_ = bm_.ToNative(dc.ResolveColor(b.dcBrush ? s.dcBrushColor : b.color));
+        } else if (b.style == BS_HATCHED) {
+            fore_ = bm_.ToNative(dc.ResolveColor(b.color));
+            back_ = bm_.ToNative(dc.ResolveColor(s.bkColor));
+            transparentBack_ = s.bkMode == TRANSPARENT;
+        } else if (b.pattern) {
+            fore_ = bm_.ToNative(dc.ResolveColor(s.textColor));
+            back_ = bm_.ToNative(dc.ResolveColor(s.bkColor));
+        } else {
+            solid_ = true;
+            solidNative_ = bm_.ToNative(dc.ResolveColor(b.color));
+        }
+    }
+    bool Solid() const { return solid_; }
+    uint32_t SolidNative() const { return solidNative_; }
+
+    // Native value at device pixel (x, y); false to leave the pixel alone.
+    bool At(int x, int y, uint32_t& out) {
+        if (b_.style == BS_HATCHED) {
+            int h = b_.hatch >= 0 && b_.hatch < 6 ? b_.hatch : 0;
+            int px = Mod(x - org_.x, 8), py = Mod(y - org_.y, 8);
+            if (kHatch[h][py] & (0x80 >> px)) {
+                out = fore_;
+                return true;
+            }
+            if (transparentBack_) return false;
+            out = back_;
+            return true;
+        }
+        const Bitmap& p = *b_.pattern;
+        int px = Mod(x - org_.x, p.Width()), py = Mod(y - org_.y, p.Height());
+        if (b_.monoPattern) {
+            out = p.GetNative(px, py) ? back_ : fore_;
+            return true;
+        }
+        COLORREF c = p.GetPixel(px, py);
+        if (c != lastColor_) {
+            lastColor_ = c;
+            lastNative_ = bm_.ToNative(c);
+        }
+        out = lastNative_;
+        return true;
+    }
+
+  private:
+    DeviceContext& dc_;
+    const Brush& b_;
+    Bitmap& bm_;
+    POINT org_;
+    bool solid_ = false, transparentBack_ = false;
+    uint32_t solidNative_ = 0, fore_ = 0, back_ = 0;
+    COLORREF lastColor_ = CLR_INVALID;
+    uint32_t lastNative_ = 0;
+};
+
+}  // namespace
+
+void FillSpansSolid(DeviceContext& dc, const Span* spans, size_t count, COLORREF color, int rop2) {
+    Bitmap* bm = dc.Surface();
+    if (!bm) return;
+    uint32_t pen = bm->ToNative(dc.ResolveColor(color));
+    const Region& vis = dc.Visible();
+    for (size_t i = 0; i < count; ++i) {
+        const Span& s = spans[i];
+        vis.ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) { SolidRun(*bm, s.y, a, b, pen, rop2); });
+    }
+}
+
+void FillSpansBrush(DeviceContext& dc, const Span* spans, size_t count, const Brush& brush,
+                    int rop2) {
+    Bitmap* bm = dc.Surface();
+    if (!bm || brush.IsNull()) return;
+    BrushSampler sampler(dc, brush);
+    const Region& vis = dc.Visible();
+    uint32_t mask = bm->NativeMask();
+    for (size_t i = 0; i < count; ++i) {
+        const Span& s = spans[i];
+        vis.ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) {
+            if (sampler.Solid()) return SolidRun(*bm, s.y, a, b, sampler.SolidNative(), rop2);
+            for (int x = a; x < b; ++x) {
+                uint32_t v;
+                if (!sampler.At(x, s.y, v)) continue;
+                if (rop2 != R2_COPYPEN) v = ApplyRop2(rop2, v, bm->GetNative(x, s.y)) & mask;
+                bm->SetNative(x, s.y, v);
+            }
+        });
+    }
+}
+
+void FillRectSolid(DeviceContext& dc, const RECT& rc, COLORREF color) {
+    std::vector<Span> spans;
+    const RECT b = dc.Visible().Bounds();
+    int top = std::max(rc.top, b.top), bottom = std::min(rc.bottom, b.bottom);
+    int left = std::max(rc.left, b.left), right = std::min(rc.right, b.right);
+    if (left >= right) return;
+    for (int y = top; y < bottom; ++y) spans.push_back({y, left, right});
+    FillSpansSolid(dc, spans.data(), spans.size(), color, R2_COPYPEN);
+}
+
+void FillRectBrush(DeviceContext& dc, const RECT& rc, const Brush& brush, int rop2) {
+    std::vector<Span> spans;
+    const RECT b = dc.Visible().Bounds();
+    int top = std::max(rc.top, b.top), bottom = std::min(rc.bottom, b.bottom);
+    int left = std::max(rc.left, b.left), right = std::min(rc.right, b.right);
+    if (left >= right) return;
+    for (int y = top; y < bottom; ++y) spans.push_back({y, left, right});
+    FillSpansBrush(dc, spans.data(), spans.size(), brush, rop2);
+}
+
+void BlendMaskClipped(DeviceContext& dc, int x, int y, int width, int height, const uint8_t* mask,
+                      ptrdiff_t stride, COLORREF color, const RECT& clip) {
+    Bitmap* bm = dc.Surface();
+    if (!bm || !mask || width <= 0 || height <= 0) return;
+    color = dc.ResolveColor(color);
+    const int cr = GetRValue(color), cg = GetGValue(color), cb = GetBValue(color);
+    const Region& vis = dc.Visible();
+    int64_t x0 = std::max<int64_t>(x, clip.left),
+            x1 = std::min<int64_t>(int64_t(x) + width, clip.right);
+    int64_t y0 = std::max<int64_t>(y, clip.top),
+            y1 = std::min<int64_t>(int64_t(y) + height, clip.bottom);
+    auto mix = [](int d, int c, int a) { return (d * (255 - a) + c * a + 127) / 255; };
+    for (int64_t row = y0; row < y1; ++row) {
+        const uint8_t* m = mask + (row - y) * stride - x;
+        vis.ForEachRun(int(row), int(x0), int(x1), [&](int a, int b) {
+            for (int px = a; px < b; ++px) {
+                int cov = m[px];
+                if (!cov) continue;
+                if (bm->Bpp() == 24 || (bm->Bpp() == 32 && !bm->HasMasks())) {
+                    uint8_t* p = bm->Row(int(row)) + px * (bm->Bpp() / 8);
+                    p[0] = uint8_t(mix(p[0], cb, cov));
+                    p[1] = uint8_t(mix(p[1], cg, cov));
+                    p[2] = uint8_t(mix(p[2], cr, cov));
+                } else {
+                    COLORREF d = bm->GetPixel(px, int(row));
+                    bm->SetPixel(
+                        px, int(row),
+                        RGB(BYTE(mix(GetRValue(d), cr, cov)), BYTE(mix(GetGValue(d), cg, cov)),
+                            BYTE(mix(GetBValue(d), cb, cov))));
+                }
+            }
+        });
+    }
+}
+
+void BlendMask(DeviceContext& dc, int x, int y, int width, int height, const uint8_t* mask,
+               ptrdiff_t stride, COLORREF color) {
+    RECT all{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    BlendMaskClipped(dc, x, y, width, height, mask, stride, color, all);
+}
+
+namespace {
+
+struct Edge {
+    double x0, y0, x1, y1;
+    int dir;  // +1 downwards, -1 upwards
+};
+
+}  // namespace
+
+std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, int fillMode,
+                               const RECT& limit) {
+    std::vector<Span> out;
+    std::vector<Edge> edges;
+    size_t k = 0;
+    double minY = INFINITY, maxY = -INFINITY;
+    for (int p = 0; p < polys; ++p) {
+        int n = counts[p];
+        if (n < 0) return out;
+        for (int i = 0; i < n; ++i) {
+            PointD a = pts[k + size_t(i)], b = pts[k + size_t((i + 1) % n)];
+            a.x = ClampCoord(a.x);
+            a.y = ClampCoord(a.y);
+            b.x = ClampCoord(b.x);
+            b.y = ClampCoord(b.y);
+            if (a.y == b.y) continue;
+            Edge e;
+            e.dir = a.y < b.y ? 1 : -1;
+            if (a.y > b.y) std::swap(a, b);
+            e.x0 = a.x;
+            e.y0 = a.y;
+            e.x1 = b.x;
+            e.y1 = b.y;
+            edges.push_back(e);
+            minY = std::min(minY, a.y);
+            maxY = std::max(maxY, b.y);
+        }
+        k += size_t(n);
+    }
+    if (edges.empty()) return out;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    // A row y samples the line y: edges cover rows y0 <= y < y1.
+    int yStart = int(std::max<double>(limit.top, std::ceil(minY)));
+    int yEnd = int(std::min<double>(limit.bottom, std::ceil(maxY)));
+    std::vector<const Edge*> active;
+    std::vector<std::pair<double, int>> xs;
+    size_t next = 0;
+    for (int y = yStart; y < yEnd; ++y) {
+        while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
+            active.end());
+        xs.clear();
+        for (const Edge* e : active) {
+            if (e->y0 > y) continue;
+            double x = e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
+            xs.emplace_back(x, e->dir);
+        }
+        std::sort(xs.begin(), xs.end());
+        auto emit = [&](double xl, double xr) {
+            double a = std::max<double>(std::ceil(xl), limit.left);
+            double b = std::min<double>(std::ceil(xr), limit.right);
+            if (a < b) {
+                if (!out.empty() && out.back().y == y && out.back().x1 >= int(a))
+                    out.back().x1 = std::max(out.back().x1, int(b));
+                else
+                    out.push_back({y, int(a), int(b)});
+            }
+        };
+        if (fillMode == WINDING) {
+            int wind = 0;
+            double start = 0;
+            for (auto& [x, d] : xs) {
+                int before = wind;
+                wind += d;
+                if (before == 0 && wind != 0) start = x;
+                if (before != 0 && wind == 0) emit(start, x);
+            }
+        } else {
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) emit(xs[i].first, xs[i + 1].first);
+        }
+    }
+    return out;
+}
+
+void FillPolygons(DeviceContext& dc, const PointD* pts, const int* counts, int polys, int fillMode,
+                  const Brush& brush, int rop2) {
+    if (brush.IsNull()) return;
+    std::vector<Span> spans = ScanPolygons(pts, counts, polys, fillMode, dc.Visible().Bounds());
+    FillSpansBrush(dc, spans.data(), spans.size(), brush, rop2);
+}
+
+const Brush* FillBrush(DeviceContext& dc, Brush& scratch) {
+    const auto& b = dc.State().brush;
+    if (!b || b->IsNull()) return nullptr;
+    if (b->dcBrush) {
+        scratch.style = BS_SOLID;
+        scratch.color = dc.State().dcBrushColor;
+        return &scratch;
+    }
+    return b.get();
+}
+
+}  // namespace gdi

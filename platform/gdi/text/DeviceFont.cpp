@@ -1,0 +1,125 @@
+#include "platform/gdi/text/DeviceFont.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/Stock.h"
+
+namespace gdi::text {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// lfHeight 0: the mapper's default cell height, in logical units.
+constexpr int kDefaultCellHeight = 16;
+constexpr int kMaxEmPx = 4096;
+
+// Rotation counter-clockwise on a y-down surface by `tenths` of a degree.
+Matrix Rotation(int tenths) {
+    Matrix r;
+    int t = tenths % 3600;
+    if (t == 0) return r;
+    double a = t * kPi / 1800.0;
+    double c = std::cos(a), s = std::sin(a);
+    // Snap the quarter turns so their glyphs stay on the pixel grid.
+    if (t % 900 == 0) {
+        c = std::round(c);
+        s = std::round(s);
+    }
+    r.m11 = c;
+    r.m12 = -s;
+    r.m21 = s;
+    r.m22 = c;
+    return r;
+}
+
+double Length(PointD v) { return std::hypot(v.x, v.y); }
+
+double Snap(double v) {
+    double r = std::round(v * 1e6) / 1e6;
+    return r == 0 ? 0 : r;  // no negative zero in cache keys
+}
+
+// Em height in pixels for a request of `height` logical units scaled by `scale`.
+int EmPixels(const FontSpec& spec, const FaceUnits& u, double scale) {
+    double h = spec.height == 0 ? kDefaultCellHeight : std::fabs(double(spec.height));
+    double px = h * scale;
+    // A positive height asks for the cell (ascent + descent), not the em.
+    if (spec.height >= 0) px = px * u.upem / (u.winAscent + u.winDescent);
+    if (!(px == px)) px = 1;
+    return std::clamp(static_cast<int>(std::floor(px + 0.5)), 1, kMaxEmPx);
+}
+
+}  // namespace
+
+bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
+    std::shared_ptr<Font> font = dc.State().font;
+    if (!font) font = std::static_pointer_cast<Font>(StockObject(SYSTEM_FONT));
+    if (!font) return false;
+    out.entry = FontEntry::Of(*font);
+    if (!out.entry) return false;
+    const FontSpec& spec = out.entry->Spec();
+    FaceUnits units;
+    if (!RealizedFont::Units(out.entry->Face(), units)) return false;
+
+    bool advanced = dc.State().graphicsMode == GM_ADVANCED;
+    RealizeParams p;
+    p.mono = spec.quality == kNonAntialiasedQuality;
+    Matrix residual;  // font pixels -> device, after the realized size
+    double widthRatio = 1;
+    if (advanced) {
+        const Matrix& m = dc.ToDevice();
+        Matrix lin{m.m11, m.m12, m.m21, m.m22, 0, 0};
+        Matrix glyph = Rotation(spec.orientation).Then(lin);
+        // The em is measured along the glyphs' own vertical.
+        double sy = Length(glyph.ApplyVector(0, 1));
+        if (!(sy > 1e-9)) return false;
+        p.emPx = EmPixels(spec, units, sy);
+        double logEm = p.emPx / sy;  // logical units per font pixel
+        residual = glyph;
+        residual.m11 *= logEm;
+        residual.m12 *= logEm;
+        residual.m21 *= logEm;
+        residual.m22 *= logEm;
+        out.logicalAdvance = lin.ApplyVector(Rotation(spec.escapement).m11,
+                                             Rotation(spec.escapement).m12);
+        out.logPerPxX = out.logPerPxY = logEm;
+    } else {
+        Matrix page = dc.PageMatrix();
+        double sx = std::fabs(page.m11), sy = std::fabs(page.m22);
+        if (!(sx > 1e-9) || !(sy > 1e-9)) return false;
+        p.emPx = EmPixels(spec, units, sy);
+        residual = Rotation(spec.escapement);
+        // A squeezed page stretches glyphs with it.
+        widthRatio = sx / sy;
+        Matrix esc = Rotation(spec.escapement);
+        out.logicalAdvance = {esc.m11 * sx, esc.m12 * sy};
+        out.logPerPxX = 1 / sx;
+        out.logPerPxY = 1 / sy;
+    }
+    if (spec.width != 0) {
+        // lfWidth is the average character width the glyphs are stretched to.
+        double avgPx = units.avgWidth * p.emPx / units.upem;
+        double wantPx = std::fabs(double(spec.width)) / out.logPerPxX;
+        if (avgPx > 0) widthRatio *= wantPx / (avgPx * widthRatio);
+    }
+    // A pure horizontal stretch is realized as a wider font, hinted as such.
+    if (std::fabs(residual.m12) < 1e-9 && std::fabs(residual.m21) < 1e-9 && residual.m11 > 0 &&
+        residual.m22 > 0) {
+        widthRatio *= residual.m11 / residual.m22;
+        residual = Matrix{};
+    }
+    if (std::fabs(widthRatio - 1) > 1e-9) {
+        p.xPx = std::clamp(static_cast<int>(std::floor(p.emPx * widthRatio + 0.5)), 1, 16 * kMaxEmPx);
+        if (p.xPx == p.emPx) p.xPx = 0;
+    }
+    out.toDevice = residual;
+    // The realized font takes the residual in its own y-up space.
+    p.m11 = Snap(residual.m11);
+    p.m12 = Snap(-residual.m12);
+    p.m21 = Snap(-residual.m21);
+    p.m22 = Snap(residual.m22);
+    out.font = out.entry->Realize(p);
+    return out.font != nullptr;
+}
+
+}  // namespace gdi::text

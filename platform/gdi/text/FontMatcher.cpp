@@ -1,0 +1,199 @@
+#include "platform/gdi/text/FontMatcher.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "platform/base/Utf.h"
+
+namespace gdi::text {
+namespace {
+
+std::string Lower(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+enum class Stand { None, Sans, Serif, Mono, Symbol, Dingbats };
+
+struct Alias {
+    const char* name;
+    Stand stand;
+};
+
+// Faces every document of the original platform may name, and the installed
+// family that draws them closest (metric-compatible where one exists).
+constexpr Alias kAliases[] = {
+    {"arial", Stand::Sans},
+    {"helvetica", Stand::Sans},
+    {"ms sans serif", Stand::Sans},
+    {"microsoft sans serif", Stand::Sans},
+    {"ms shell dlg", Stand::Sans},
+    {"ms shell dlg 2", Stand::Sans},
+    {"system", Stand::Sans},
+    {"tahoma", Stand::Sans},
+    {"verdana", Stand::Sans},
+    {"segoe ui", Stand::Sans},
+    {"calibri", Stand::Sans},
+    {"arial narrow", Stand::Sans},
+    {"times new roman", Stand::Serif},
+    {"times", Stand::Serif},
+    {"ms serif", Stand::Serif},
+    {"georgia", Stand::Serif},
+    {"cambria", Stand::Serif},
+    {"garamond", Stand::Serif},
+    {"book antiqua", Stand::Serif},
+    {"palatino linotype", Stand::Serif},
+    {"courier new", Stand::Mono},
+    {"courier", Stand::Mono},
+    {"lucida console", Stand::Mono},
+    {"consolas", Stand::Mono},
+    {"fixedsys", Stand::Mono},
+    {"terminal", Stand::Mono},
+    {"symbol", Stand::Symbol},
+    {"wingdings", Stand::Dingbats},
+    {"wingdings 2", Stand::Dingbats},
+    {"wingdings 3", Stand::Dingbats},
+    {"webdings", Stand::Dingbats},
+    {"marlett", Stand::Dingbats},
+};
+
+const char* StandFamily(Stand s) {
+    switch (s) {
+        case Stand::Serif:
+        case Stand::Symbol:
+            return "Liberation Serif";
+        case Stand::Mono:
+            return "Liberation Mono";
+        case Stand::Dingbats:
+            return "DejaVu Sans";
+        default:
+            return "Liberation Sans";
+    }
+}
+
+Stand StandFor(const std::string& lowerFace) {
+    for (const Alias& a : kAliases)
+        if (lowerFace == a.name) return a.stand;
+    return Stand::None;
+}
+
+Stand FallbackFor(uint8_t pitchAndFamily) {
+    uint8_t family = pitchAndFamily & 0xF0;
+    if (family == kFamilyRoman) return Stand::Serif;
+    if (family == kFamilyModern || (pitchAndFamily & 3) == kFixedPitch) return Stand::Mono;
+    return Stand::Sans;
+}
+
+// Asks fontconfig for family/weight/slant; fills path, index and the
+// face's own weight and slant. Returns the family fontconfig settled on.
+bool Query(const std::string& family, int weight, bool italic, MatchedFace& out,
+           std::string& gotFamily, int& gotWeight, int& gotSlant, int& gotSpacing) {
+    FcPattern* pat = FcPatternCreate();
+    if (!pat) return false;
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcPattern* m = FcFontMatch(nullptr, pat, &res);
+    FcPatternDestroy(pat);
+    if (!m) return false;
+    FcChar8* file = nullptr;
+    FcChar8* fam = nullptr;
+    int index = 0;
+    bool ok = FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch;
+    if (ok) {
+        out.path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(m, FC_INDEX, 0, &index);
+        out.index = index;
+        gotFamily.clear();
+        if (FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch)
+            gotFamily = reinterpret_cast<const char*>(fam);
+        gotWeight = FC_WEIGHT_REGULAR;
+        gotSlant = FC_SLANT_ROMAN;
+        gotSpacing = FC_PROPORTIONAL;
+        FcPatternGetInteger(m, FC_WEIGHT, 0, &gotWeight);
+        FcPatternGetInteger(m, FC_SLANT, 0, &gotSlant);
+        FcPatternGetInteger(m, FC_SPACING, 0, &gotSpacing);
+    }
+    FcPatternDestroy(m);
+    return ok;
+}
+
+using Key = std::tuple<std::string, int, bool, uint8_t, uint8_t>;
+
+std::mutex& CacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<Key, MatchedFace>& Cache() {
+    static std::map<Key, MatchedFace> c;
+    return c;
+}
+
+}  // namespace
+
+bool FontMatcher::Match(const FontSpec& spec, MatchedFace& out) {
+    std::string face = base::Utf16ToUtf8(spec.face);
+    std::string lower = Lower(face);
+    int weight = spec.weight <= 0 ? 400 : (spec.weight > 1000 ? 1000 : spec.weight);
+    bool wantBold = weight >= 600;
+    bool symbolSet = spec.charSet == kSymbolCharSet;
+    Key key{lower, wantBold ? 700 : 400, spec.italic, symbolSet ? kSymbolCharSet : 0,
+            spec.pitchAndFamily};
+
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    auto it = Cache().find(key);
+    if (it != Cache().end()) {
+        out = it->second;
+        return true;
+    }
+    static bool inited = FcInit();
+    if (!inited) return false;
+
+    Stand stand = StandFor(lower);
+    std::string family;
+    if (stand != Stand::None) {
+        family = StandFamily(stand);
+    } else if (!face.empty()) {
+        family = face;
+    }
+    MatchedFace m;
+    std::string gotFamily;
+    int gotWeight = 0, gotSlant = 0, gotSpacing = 0;
+    bool found = !family.empty() &&
+                 Query(family, wantBold ? 700 : 400, spec.italic, m, gotFamily, gotWeight, gotSlant,
+                       gotSpacing);
+    // fontconfig always answers something; an answer of another family means
+    // the name is not installed, and the font mapper's pitch/family rule wins.
+    if (found && stand == Stand::None && Lower(gotFamily) != lower) found = false;
+    if (!found) {
+        stand = FallbackFor(spec.pitchAndFamily);
+        family = StandFamily(stand);
+        if (!Query(family, wantBold ? 700 : 400, spec.italic, m, gotFamily, gotWeight, gotSlant,
+                   gotSpacing))
+            return false;
+        m.family = base::Utf8ToUtf16(gotFamily);
+    } else {
+        // Documents ask for the classic names back.
+        m.family = spec.face.empty() ? base::Utf8ToUtf16(gotFamily) : spec.face;
+    }
+    m.syntheticBold = wantBold && gotWeight < FC_WEIGHT_DEMIBOLD;
+    m.syntheticItalic = spec.italic && gotSlant == FC_SLANT_ROMAN;
+    m.symbolEncoding = stand == Stand::Symbol;
+    m.fixedPitch = gotSpacing == FC_MONO || stand == Stand::Mono;
+    Cache().emplace(key, m);
+    out = m;
+    return true;
+}
+
+}  // namespace gdi::text

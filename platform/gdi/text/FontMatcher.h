@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/gdi/text/FontSpec.h"
+
+namespace gdi::text {
+
+// A font file chosen for a request, and what has to be made up because the
+// family has no such style.
+struct MatchedFace {
+    std::string path;
+    int index = 0;
+    std::u16string family;  // what GetTextFaceW reports
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
+    // The request named a symbol face: characters are in that face's private
+    // encoding and are translated to Unicode before the glyph lookup.
+    bool symbolEncoding = false;
+    bool fixedPitch = false;
+};
+
+// Maps a logical font's face name, weight, slant, character set and pitch to an
+// installed file through fontconfig. The classic faces map to their
+// metric-compatible stand-ins; an unknown name falls back by pitch and family,
+// as the original font mapper does, never to nothing. Results are memoised;
+// safe to call from several threads.
+class FontMatcher {
+public:
+    // False only when no font at all is installed.
+    static bool Match(const FontSpec& spec, MatchedFace& out);
+};
+
+}  // namespace gdi::text

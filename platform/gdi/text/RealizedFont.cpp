@@ -1,0 +1,291 @@
+#include "platform/gdi/text/RealizedFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/text/FaceCache.h"
+#include "platform/gdi/text/SymbolEncoding.h"
+
+namespace gdi::text {
+namespace {
+
+int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// The shear of a made-up italic: about 12 degrees, as the platform slants.
+constexpr double kObliqueShear = 0.2126;
+
+FT_Fixed ToFixed(double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); }
+
+struct OutlineSink {
+    std::vector<PointD>* pts;
+    std::vector<uint8_t>* types;
+    PointD last;
+    bool open = false;
+};
+
+PointD ToDevice(const FT_Vector* v) { return {v->x / 64.0, -v->y / 64.0}; }
+
+void CloseOpen(OutlineSink* s) {
+    if (s->open && !s->types->empty()) s->types->back() |= PT_CLOSEFIGURE;
+    s->open = false;
+}
+
+int SinkMove(const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    CloseOpen(s);
+    s->last = ToDevice(to);
+    s->pts->push_back(s->last);
+    s->types->push_back(PT_MOVETO);
+    s->open = true;
+    return 0;
+}
+
+int SinkLine(const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    s->last = ToDevice(to);
+    s->pts->push_back(s->last);
+    s->types->push_back(PT_LINETO);
+    return 0;
+}
+
+int SinkCubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    s->pts->push_back(ToDevice(c1));
+    s->pts->push_back(ToDevice(c2));
+    s->last = ToDevice(to);
+    s->pts->push_back(s->last);
+    s->types->insert(s->types->end(), 3, PT_BEZIERTO);
+    return 0;
+}
+
+int SinkConic(const FT_Vector* c, const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    // A quadratic is the cubic with controls two thirds of the way to c.
+    PointD p0 = s->last, pc = ToDevice(c), p3 = ToDevice(to);
+    s->pts->push_back({p0.x + 2.0 / 3.0 * (pc.x - p0.x), p0.y + 2.0 / 3.0 * (pc.y - p0.y)});
+    s->pts->push_back({p3.x + 2.0 / 3.0 * (pc.x - p3.x), p3.y + 2.0 / 3.0 * (pc.y - p3.y)});
+    s->pts->push_back(p3);
+    s->types->insert(s->types->end(), 3, PT_BEZIERTO);
+    s->last = p3;
+    return 0;
+}
+
+void WinMetrics(FT_Face ft, double& winA, double& winD) {
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    winA = ft->ascender;
+    winD = -ft->descender;
+    if (os2 && os2->version != 0xFFFF && (os2->usWinAscent || os2->usWinDescent)) {
+        winA = os2->usWinAscent;
+        winD = os2->usWinDescent;
+    }
+    if (winA + winD <= 0) {
+        winA = ft->units_per_EM * 0.8;
+        winD = ft->units_per_EM * 0.2;
+    }
+}
+
+}  // namespace
+
+bool RealizedFont::Units(const MatchedFace& face, FaceUnits& out) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    FT_Face ft = FaceCache::Open(face.path, face.index);
+    if (!ft) return false;
+    out.upem = ft->units_per_EM ? ft->units_per_EM : 2048;
+    WinMetrics(ft, out.winAscent, out.winDescent);
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    out.avgWidth = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : out.upem * 0.5;
+    return true;
+}
+
+std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, const FontSpec& spec,
+                                                   const RealizeParams& params) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    FT_Face ft = FaceCache::Open(face.path, face.index);
+    if (!ft) return nullptr;
+    std::shared_ptr<RealizedFont> rf(new RealizedFont());
+    rf->face_ = face;
+    rf->params_ = params;
+    rf->params_.emPx = std::clamp(params.emPx, 1, 16384);
+    if (rf->params_.xPx < 0) rf->params_.xPx = 0;
+    if (rf->params_.xPx > 65536) rf->params_.xPx = 65536;
+    rf->italic_ = spec.italic;
+    rf->ft_ = ft;
+    if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
+    FT_Activate_Size(rf->size_);
+    int em = rf->params_.emPx;
+    int xem = rf->params_.xPx ? rf->params_.xPx : em;
+    if (FT_Set_Pixel_Sizes(ft, static_cast<FT_UInt>(xem), static_cast<FT_UInt>(em)) != 0)
+        return nullptr;
+    if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) != 0 &&
+        FT_Select_Charmap(ft, FT_ENCODING_MS_SYMBOL) == 0)
+        rf->symbolCmap_ = true;
+
+    FontMetrics& m = rf->metrics_;
+    double upem = ft->units_per_EM ? ft->units_per_EM : 2048;
+    double sy = em / upem, sx = xem / upem;
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(ft, FT_SFNT_HHEA));
+    auto* post = static_cast<TT_Postscript*>(FT_Get_Sfnt_Table(ft, FT_SFNT_POST));
+    double winA = 0, winD = 0;
+    WinMetrics(ft, winA, winD);
+    m.emPx = em;
+    m.ascent = RoundHalfUp(winA * sy);
+    m.descent = RoundHalfUp(winD * sy);
+    m.internalLeading = std::max(0, m.ascent + m.descent - em);
+    if (hhea) {
+        double gap = hhea->Line_Gap - ((winA + winD) - (hhea->Ascender - hhea->Descender));
+        m.externalLeading = std::max(0, RoundHalfUp(gap * sy));
+        m.maxCharWidth = RoundHalfUp(hhea->advance_Width_Max * sx);
+    }
+    m.aveCharWidth = os2 && os2->xAvgCharWidth > 0 ? RoundHalfUp(os2->xAvgCharWidth * sx)
+                                                   : RoundHalfUp(xem * 0.5);
+    if (m.aveCharWidth < 1) m.aveCharWidth = 1;
+    if (m.maxCharWidth < m.aveCharWidth) m.maxCharWidth = m.aveCharWidth;
+    m.weight = os2 && os2->usWeightClass >= 100 && os2->usWeightClass <= 1000
+                   ? os2->usWeightClass
+                   : ((ft->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400);
+    if (face.syntheticBold) m.weight = 700;
+    if (face.syntheticBold) {
+        ++m.aveCharWidth;
+        ++m.maxCharWidth;
+    }
+    double ulPos = post ? -post->underlinePosition : upem * 0.1;
+    double ulSize = post && post->underlineThickness > 0 ? post->underlineThickness : upem / 20.0;
+    m.underlinePos = RoundHalfUp(ulPos * sy);
+    m.underlineSize = std::max(1, RoundHalfUp(ulSize * sy));
+    double soPos = os2 && os2->yStrikeoutPosition > 0 ? os2->yStrikeoutPosition : winA * 0.3;
+    double soSize = os2 && os2->yStrikeoutSize > 0 ? os2->yStrikeoutSize : ulSize;
+    m.strikeoutPos = RoundHalfUp(soPos * sy);
+    m.strikeoutSize = std::max(1, RoundHalfUp(soSize * sy));
+    if (os2 && os2->version != 0xFFFF) {
+        m.firstChar = os2->usFirstCharIndex;
+        m.lastChar = os2->usLastCharIndex;
+    }
+    m.fixedPitch = face.fixedPitch || FT_IS_FIXED_WIDTH(ft);
+    uint8_t family = kFamilyRoman;
+    if (m.fixedPitch) {
+        family = kFamilyModern;
+    } else if (os2 && os2->panose[0] == 2 && os2->panose[1] >= 11 && os2->panose[1] <= 13) {
+        family = kFamilySwiss;
+    } else if (os2 && os2->panose[0] == 3) {
+        family = kFamilyScript;
+    } else if (os2 && os2->panose[0] >= 4) {
+        family = kFamilyDecorative;
+    }
+    // Low bits as TEXTMETRICW has them: 1 = variable pitch, 2 = vector, 4 = TrueType.
+    m.pitchAndFamily = static_cast<uint8_t>(family | 0x06 | (m.fixedPitch ? 0 : 0x01));
+    return rf;
+}
+
+RealizedFont::~RealizedFont() {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (size_) FT_Done_Size(size_);
+}
+
+uint32_t RealizedFont::GlyphIndex(char32_t ch) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (symbolCmap_) {
+        FT_Select_Charmap(ft_, FT_ENCODING_MS_SYMBOL);
+        char32_t c = ch < 0x100 ? (ch | 0xF000) : ch;
+        uint32_t g = FT_Get_Char_Index(ft_, c);
+        return g ? g : FT_Get_Char_Index(ft_, ch);
+    }
+    FT_Select_Charmap(ft_, FT_ENCODING_UNICODE);
+    if (face_.symbolEncoding) ch = SymbolToUnicode(ch);
+    return FT_Get_Char_Index(ft_, ch);
+}
+
+bool RealizedFont::Load(uint32_t glyph, bool render) {
+    FT_Activate_Size(size_);
+    FT_Set_Transform(ft_, nullptr, nullptr);
+    FT_Int32 flags = FT_LOAD_NO_BITMAP | (params_.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    if (FT_Load_Glyph(ft_, glyph, flags) != 0) return false;
+    FT_GlyphSlot slot = ft_->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return !render;
+    if (face_.syntheticBold) {
+        FT_Pos strength = std::max<FT_Pos>(64, FT_MulFix(ft_->units_per_EM, size_->metrics.y_scale) / 24);
+        FT_Outline_EmboldenXY(&slot->outline, strength, 0);
+    }
+    FT_Matrix mx{0x10000, 0, 0, 0x10000};
+    bool transform = false;
+    if (face_.syntheticItalic) {
+        mx.xy = ToFixed(kObliqueShear);
+        transform = true;
+    }
+    if (!params_.IsIdentity()) {
+        FT_Matrix t{ToFixed(params_.m11), ToFixed(params_.m21), ToFixed(params_.m12),
+                    ToFixed(params_.m22)};
+        FT_Matrix_Multiply(&t, &mx);  // mx = t * mx: shear first, then the transform
+        transform = true;
+    }
+    if (transform) FT_Outline_Transform(&slot->outline, &mx);
+    if (render) {
+        if (FT_Render_Glyph(slot, params_.mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
+            return false;
+    }
+    return true;
+}
+
+int RealizedFont::Advance(uint32_t glyph) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    auto it = advances_.find(glyph);
+    if (it != advances_.end()) return it->second;
+    int adv = 0;
+    if (Load(glyph, false)) {
+        // Hinting leaves whole pixels; round what an unhinted load leaves.
+        adv = static_cast<int>((ft_->glyph->advance.x + 32) >> 6);
+        if (face_.syntheticBold && adv > 0) ++adv;
+    }
+    advances_.emplace(glyph, adv);
+    return adv;
+}
+
+const GlyphImage& RealizedFont::Image(uint32_t glyph) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    auto it = images_.find(glyph);
+    if (it != images_.end()) return it->second;
+    GlyphImage img;
+    if (Load(glyph, true) && ft_->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+        const FT_Bitmap& b = ft_->glyph->bitmap;
+        img.left = ft_->glyph->bitmap_left;
+        img.top = ft_->glyph->bitmap_top;
+        img.width = static_cast<int>(b.width);
+        img.rows = static_cast<int>(b.rows);
+        img.levels.assign(size_t(img.width) * img.rows, 0);
+        for (int y = 0; y < img.rows; ++y) {
+            const unsigned char* row = b.buffer + ptrdiff_t(y) * b.pitch;
+            uint8_t* out = &img.levels[size_t(y) * img.width];
+            if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
+                for (int x = 0; x < img.width; ++x)
+                    out[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 16 : 0;
+            } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                // Seventeen levels, as the platform's gray glyphs have.
+                for (int x = 0; x < img.width; ++x) out[x] = static_cast<uint8_t>((row[x] * 17) >> 8);
+            }
+        }
+    }
+    return images_.emplace(glyph, std::move(img)).first->second;
+}
+
+void RealizedFont::Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (!Load(glyph, false) || ft_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    OutlineSink sink{&pts, &types, {}, false};
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = SinkMove;
+    funcs.line_to = SinkLine;
+    funcs.conic_to = SinkConic;
+    funcs.cubic_to = SinkCubic;
+    FT_Outline_Decompose(&ft_->glyph->outline, &funcs, &sink);
+    CloseOpen(&sink);
+}
+
+}  // namespace gdi::text

@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/Geometry.h"
+#include "platform/gdi/text/FontMatcher.h"
+
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_SizeRec_* FT_Size;
+
+namespace gdi::text {
+
+// Font measurements in device pixels along the font's own axes (before any
+// rotation). Positions are from the baseline, positive downwards for the
+// underline and upwards for the strike-out.
+struct FontMetrics {
+    int emPx = 0;
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+    int weight = 400;
+    int underlinePos = 0;
+    int underlineSize = 1;
+    int strikeoutPos = 0;
+    int strikeoutSize = 1;
+    uint16_t firstChar = 0x20;
+    uint16_t lastChar = 0xFFFC;
+    uint8_t pitchAndFamily = 0;
+    bool fixedPitch = false;
+};
+
+// A glyph as coverage levels 0..16 (16 = fully inside), placed relative to
+// the pen position: the image's top-left pixel is at (pen.x + left, pen.y - top).
+struct GlyphImage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    std::vector<uint8_t> levels;
+};
+
+// How a font is realized on a device.
+struct RealizeParams {
+    int emPx = 12;  // em height in device pixels
+    int xPx = 0;    // em width when stretched (lfWidth); 0 = emPx
+    // Further transform of the glyphs in the font's y-up pixel space
+    // (rotation, shear, mirroring). Identity keeps the hinted pixel-grid shapes.
+    double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
+    bool mono = false;
+
+    bool operator==(const RealizeParams&) const = default;
+    bool IsIdentity() const { return m11 == 1 && m12 == 0 && m21 == 0 && m22 == 1; }
+};
+
+// One face at one device size and orientation: its metrics, glyph images and
+// outlines, computed through FreeType on first use and cached. The pixel
+// rules follow the original platform: hinted outlines, integer advances,
+// ascent and descent rounded from the face's Windows metrics.
+// A face's own measures in design units, needed before a size is chosen.
+struct FaceUnits {
+    double upem = 2048;
+    double winAscent = 1854;
+    double winDescent = 434;
+    double avgWidth = 1000;
+};
+
+class RealizedFont {
+public:
+    static bool Units(const MatchedFace& face, FaceUnits& out);
+    static std::shared_ptr<RealizedFont> Create(const MatchedFace& face, const FontSpec& spec,
+                                                const RealizeParams& params);
+    ~RealizedFont();
+
+    const FontMetrics& Metrics() const { return metrics_; }
+    const MatchedFace& Face() const { return face_; }
+    const RealizeParams& Params() const { return params_; }
+    bool Italic() const { return italic_; }
+
+    // Glyph index for a UTF-16 code unit (0 = the missing-glyph box).
+    uint32_t GlyphIndex(char32_t ch);
+    // Advance width in device pixels along the baseline.
+    int Advance(uint32_t glyph);
+    // The glyph image; never null (an empty image for blank glyphs).
+    const GlyphImage& Image(uint32_t glyph);
+    // The glyph outline relative to the pen, in device pixels with y down,
+    // as closed figures of PT_MOVETO / PT_LINETO / PT_BEZIERTO points.
+    void Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types);
+
+private:
+    RealizedFont() = default;
+    bool Load(uint32_t glyph, bool render);  // caller holds the FreeType lock
+
+    MatchedFace face_;
+    RealizeParams params_;
+    bool italic_ = false;
+    FT_Face ft_ = nullptr;
+    FT_Size size_ = nullptr;
+    bool symbolCmap_ = false;
+    FontMetrics metrics_;
+    std::unordered_map<uint32_t, int> advances_;
+    std::unordered_map<uint32_t, GlyphImage> images_;
+};
+
+}  // namespace gdi::text

@@ -1,0 +1,61 @@
+#include "platform/gdi/text/TextLayout.h"
+
+#include <cmath>
+
+namespace gdi::text {
+
+bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
+                       bool glyphIndices, TextLayout& out) {
+    if (!DeviceFont::For(dc, out.df)) return false;
+    RealizedFont& rf = *out.df.font;
+    out.glyphs.resize(count);
+    out.advances.resize(count);
+    out.total = {0, 0};
+    const DcState& st = dc.State();
+    // Justification spreads breakExtra over the break characters, the
+    // remainder going to the first ones.
+    int breaks = 0;
+    if (!dx && st.breakCount > 0 && st.breakExtra != 0 && !glyphIndices)
+        for (UINT i = 0; i < count; ++i)
+            if (text[i] == u' ') ++breaks;
+    int breakSeen = 0;
+    Matrix page;
+    if (pdy) {
+        const Matrix& m = dc.ToDevice();
+        page = Matrix{m.m11, m.m12, m.m21, m.m22, 0, 0};
+    }
+    for (UINT i = 0; i < count; ++i) {
+        uint32_t g = glyphIndices ? uint32_t(text[i]) : rf.GlyphIndex(text[i]);
+        out.glyphs[i] = g;
+        PointD adv;
+        if (dx && pdy) {
+            // Pairs of logical x and y offsets.
+            adv = page.ApplyVector(dx[2 * i], dx[2 * i + 1]);
+        } else if (dx) {
+            adv = {out.df.logicalAdvance.x * dx[i], out.df.logicalAdvance.y * dx[i]};
+        } else {
+            adv = out.df.Offset(rf.Advance(g), 0);
+            double extra = st.charExtra;
+            if (breaks > 0 && text[i] == u' ') {
+                extra += st.breakExtra / st.breakCount;
+                if (breakSeen < std::abs(st.breakExtra % st.breakCount))
+                    extra += st.breakExtra > 0 ? 1 : -1;
+                ++breakSeen;
+            }
+            adv.x += out.df.logicalAdvance.x * extra;
+            adv.y += out.df.logicalAdvance.y * extra;
+        }
+        out.advances[i] = adv;
+        out.total.x += adv.x;
+        out.total.y += adv.y;
+    }
+    return true;
+}
+
+double TextLayout::FontWidth() const {
+    const Matrix& m = df.toDevice;
+    if (!m.Invertible()) return 0;
+    return m.Inverse().ApplyVector(total.x, total.y).x;
+}
+
+}  // namespace gdi::text

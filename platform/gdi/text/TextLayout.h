@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "platform/gdi/text/DeviceFont.h"
+
+namespace gdi::text {
+
+// A string laid out on a DC's device: its glyphs and the pen advance after
+// each, in device pixels (fractions kept so lpDx sums do not drift).
+// Without lpDx the advances are the realized font's whole-pixel widths plus
+// the DC's character extra and justification; with lpDx they are the given
+// logical distances mapped to the device.
+struct TextLayout {
+    DeviceFont df;
+    std::vector<uint32_t> glyphs;
+    std::vector<PointD> advances;
+    PointD total{0, 0};
+
+    static bool Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
+                      bool glyphIndices, TextLayout& out);
+    // The run's width in the font's own pixel space (along the baseline).
+    double FontWidth() const;
+};
+
+}  // namespace gdi::text

@@ -1,0 +1,223 @@
+// Text output: ExtTextOutW and the calls built on it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/gdi/Raster.h"
+#include "platform/gdi/text/GlyphBlend.h"
+#include "platform/gdi/text/TextLayout.h"
+
+using namespace gdi;
+using namespace gdi::text;
+
+namespace {
+
+// Upper bound on characters in one call; more is refused, not truncated.
+constexpr UINT kMaxChars = 1u << 20;
+
+std::vector<Span> ScanQuad(const PointD (&q)[4], const RECT& limit) {
+    int n = 4;
+    return ScanPolygons(q, &n, 1, WINDING, limit);
+}
+
+RECT SurfaceRect(DeviceContext& dc) {
+    Bitmap* bm = dc.Surface();
+    return RECT{0, 0, bm ? bm->Width() : 0, bm ? bm->Height() : 0};
+}
+
+// A font-space rectangle [x0,x1) x [y0,y1) around the device point `o`.
+void FontQuad(const DeviceFont& df, PointD o, double x0, double y0, double x1, double y1,
+              PointD (&q)[4]) {
+    auto at = [&](double x, double y) {
+        PointD d = df.Offset(x, y);
+        return PointD{o.x + d.x, o.y + d.y};
+    };
+    q[0] = at(x0, y0);
+    q[1] = at(x1, y0);
+    q[2] = at(x1, y1);
+    q[3] = at(x0, y1);
+}
+
+// Fills spans in a solid colour, cut to `clip` when there is one.
+void FillSpans(DeviceContext& dc, std::vector<Span> spans, COLORREF color, const Region* clip) {
+    if (clip) {
+        std::vector<Span> cut;
+        for (const Span& s : spans)
+            clip->ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) { cut.push_back({s.y, a, b}); });
+        spans.swap(cut);
+    }
+    if (!spans.empty()) FillSpansSolid(dc, spans.data(), spans.size(), color, R2_COPYPEN);
+}
+
+void AddQuadToPath(Path& path, const PointD (&q)[4]) {
+    path.MoveTo(q[0]);
+    for (int i = 1; i < 4; ++i) path.LineTo(q[i - 1], q[i]);
+    path.CloseFigure();
+}
+
+void AddGlyphToPath(Path& path, RealizedFont& rf, uint32_t glyph, PointD pen) {
+    std::vector<PointD> pts;
+    std::vector<uint8_t> types;
+    rf.Outline(glyph, pts, types);
+    PointD last{};
+    for (size_t i = 0; i < pts.size(); ++i) {
+        PointD p{pen.x + pts[i].x, pen.y + pts[i].y};
+        uint8_t t = types[i] & ~PT_CLOSEFIGURE;
+        if (t == PT_MOVETO) {
+            path.MoveTo(p);
+        } else if (t == PT_BEZIERTO && i + 2 < pts.size()) {
+            PointD c1 = p;
+            PointD c2{pen.x + pts[i + 1].x, pen.y + pts[i + 1].y};
+            PointD e{pen.x + pts[i + 2].x, pen.y + pts[i + 2].y};
+            path.BezierTo(last, c1, c2, e);
+            i += 2;
+            p = e;
+        } else {
+            path.LineTo(last, p);
+        }
+        last = p;
+        if (types[i] & PT_CLOSEFIGURE) path.CloseFigure();
+    }
+}
+
+}  // namespace
+
+namespace gdi::text {
+
+BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, const WCHAR* text,
+              UINT count, const INT* dx) {
+    if (count > kMaxChars || (count && !text)) return FALSE;
+    if (!dc.MappingValid()) return FALSE;
+    DcState& st = dc.State();
+    const bool inPath = st.path.state == Path::State::Open;
+    const bool pdy = (options & ETO_PDY) && dx;
+    TextLayout lay;
+    if (!TextLayout::Build(dc, text, count, dx, pdy, (options & ETO_GLYPH_INDEX) != 0, lay))
+        return FALSE;
+    const DeviceFont& df = lay.df;
+    RealizedFont& rf = *df.font;
+    const FontMetrics& fm = rf.Metrics();
+    const FontSpec& spec = df.entry->Spec();
+
+    // The reference point, then the baseline origin the alignment makes of it.
+    UINT align = st.textAlign;
+    POINT ref = (align & TA_UPDATECP) ? st.curPos : POINT{x, y};
+    PointD origin = dc.LpToDp(ref.x, ref.y);
+    UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
+    if (h == TA_RIGHT) {
+        origin.x -= lay.total.x;
+        origin.y -= lay.total.y;
+    } else if (h == TA_CENTER) {
+        origin.x -= lay.total.x / 2;
+        origin.y -= lay.total.y / 2;
+    }
+    UINT v = align & (TA_TOP | TA_BOTTOM | TA_BASELINE);
+    if (v == TA_TOP || v == TA_BOTTOM) {
+        PointD d = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
+        origin.x += d.x;
+        origin.y += d.y;
+    }
+    // Glyphs sit on whole pixels.
+    std::vector<PointD> pens(count);
+    PointD pen = origin;
+    for (UINT i = 0; i < count; ++i) {
+        pens[i] = {double(RoundCoord(pen.x)), double(RoundCoord(pen.y))};
+        pen.x += lay.advances[i].x;
+        pen.y += lay.advances[i].y;
+    }
+    const double width = lay.FontWidth();
+    const PointD start{double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
+
+    if (inPath) {
+        for (UINT i = 0; i < count; ++i) AddGlyphToPath(st.path, rf, lay.glyphs[i], pens[i]);
+        PointD q[4];
+        if (spec.underline && count) {
+            FontQuad(df, start, 0, fm.underlinePos, width, fm.underlinePos + fm.underlineSize, q);
+            AddQuadToPath(st.path, q);
+        }
+        if (spec.strikeOut && count) {
+            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize,
+                     q);
+            AddQuadToPath(st.path, q);
+        }
+    } else {
+        const RECT limit = SurfaceRect(dc);
+        // The option rectangle, in device pixels.
+        std::vector<Span> rcSpans;
+        bool haveRc = rc && (options & (ETO_OPAQUE | ETO_CLIPPED));
+        if (haveRc) {
+            RECT r = *rc;
+            PointD q[4] = {dc.LpToDp(r.left, r.top), dc.LpToDp(r.right, r.top),
+                           dc.LpToDp(r.right, r.bottom), dc.LpToDp(r.left, r.bottom)};
+            for (PointD& p : q) p = {double(RoundCoord(p.x)), double(RoundCoord(p.y))};
+            rcSpans = ScanQuad(q, limit);
+        }
+        std::optional<Region> clipRgn;
+        if (haveRc && (options & ETO_CLIPPED)) clipRgn = Region::FromSpans(rcSpans);
+        const Region* clip = clipRgn ? &*clipRgn : nullptr;
+        COLORREF bk = dc.ResolveColor(st.bkColor);
+        COLORREF fg = dc.ResolveColor(st.textColor);
+        if (haveRc && (options & ETO_OPAQUE)) FillSpans(dc, rcSpans, bk, nullptr);
+        if (st.bkMode == OPAQUE && count) {
+            PointD q[4];
+            FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
+            FillSpans(dc, ScanQuad(q, limit), bk, clip);
+        }
+        for (UINT i = 0; i < count; ++i) {
+            const GlyphImage& img = rf.Image(lay.glyphs[i]);
+            BlendGlyph(dc, img, int(pens[i].x) + img.left, int(pens[i].y) - img.top, fg, clip);
+        }
+        PointD q[4];
+        if (spec.underline && count) {
+            FontQuad(df, start, 0, fm.underlinePos, width, fm.underlinePos + fm.underlineSize, q);
+            FillSpans(dc, ScanQuad(q, limit), fg, clip);
+        }
+        if (spec.strikeOut && count) {
+            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize,
+                     q);
+            FillSpans(dc, ScanQuad(q, limit), fg, clip);
+        }
+    }
+
+    if (align & TA_UPDATECP) {
+        const Matrix& toLog = dc.ToLogical();
+        PointD adv = toLog.ApplyVector(lay.total.x, lay.total.y);
+        if (h == TA_RIGHT) {
+            st.curPos.x = RoundCoord(st.curPos.x - adv.x);
+            st.curPos.y = RoundCoord(st.curPos.y - adv.y);
+        } else if (h != TA_CENTER) {
+            st.curPos.x = RoundCoord(st.curPos.x + adv.x);
+            st.curPos.y = RoundCoord(st.curPos.y + adv.y);
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace gdi::text
+
+extern "C" {
+
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCWSTR text, UINT count,
+                 const INT* dx) {
+    auto dc = LookupDc(hdc);
+    if (!dc) return FALSE;
+    return gdi::text::DrawText(*dc, x, y, options, rc, text, count, dx);
+}
+
+BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count) {
+    if (count < 0) return FALSE;
+    return ExtTextOutW(hdc, x, y, 0, nullptr, text, UINT(count), nullptr);
+}
+
+BOOL PolyTextOutW(HDC hdc, const POLYTEXTW* texts, int count) {
+    auto dc = LookupDc(hdc);
+    if (!dc || count < 0 || (count && !texts)) return FALSE;
+    for (int i = 0; i < count; ++i) {
+        const POLYTEXTW& t = texts[i];
+        if (!gdi::text::DrawText(*dc, t.x, t.y, t.uiFlags, &t.rcl, t.lpstr, t.n, t.pdx))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+}  // extern "C"
