@@ -26,8 +26,8 @@ struct Affine {
     // This transform first, then `then`.
     Affine operator*(const Affine& then) const {
         const Affine& b = then;
-        return Affine{m11 * b.m11 + m12 * b.m21, m11 * b.m12 + m12 * b.m22,
-                      m21 * b.m11 + m22 * b.m21, m21 * b.m12 + m22 * b.m22,
+        return Affine{m11 * b.m11 + m12 * b.m21,      m11 * b.m12 + m12 * b.m22,
+                      m21 * b.m11 + m22 * b.m21,      m21 * b.m12 + m22 * b.m22,
                       dx * b.m11 + dy * b.m21 + b.dx, dx * b.m12 + dy * b.m22 + b.dy};
     }
     double Determinant() const { return m11 * m22 - m12 * m21; }
@@ -38,9 +38,9 @@ struct Affine {
     // Usable as a device mapping: finite, invertible and within float range.
     bool Usable() const {
         const double lim = 1e30;
-        return Finite() && std::fabs(m11) < lim && std::fabs(m12) < lim &&
-               std::fabs(m21) < lim && std::fabs(m22) < lim && std::fabs(dx) < lim &&
-               std::fabs(dy) < lim && std::fabs(Determinant()) > 1e-12;
+        return Finite() && std::fabs(m11) < lim && std::fabs(m12) < lim && std::fabs(m21) < lim &&
+               std::fabs(m22) < lim && std::fabs(dx) < lim && std::fabs(dy) < lim &&
+               std::fabs(Determinant()) > 1e-12;
     }
     bool Axial() const { return m12 == 0 && m21 == 0; }
 };

@@ -26,8 +26,15 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
     d.usage = usage;
     if (d.width <= 0 || d.height == 0 || d.height == INT32_MIN || planes != 1) return d;
     switch (d.bitCount) {
-        case 1: case 4: case 8: case 16: case 24: case 32: break;
-        default: return d;
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return d;
     }
     const uint64_t absHeight = static_cast<uint64_t>(d.height < 0 ? -int64_t{d.height} : d.height);
     if (static_cast<uint64_t>(d.width) * absHeight > kMaxPixels) return d;
@@ -47,7 +54,8 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
     }
     d.tableOffset = offBmi + biSize + (d.masks && biSize < 52 ? 12 : 0);
     const uint32_t entry = usage == 1 ? 2 : 4;
-    const uint64_t tableRoom = uint64_t{offBmi} + cbBmi - std::min<uint64_t>(d.tableOffset, uint64_t{offBmi} + cbBmi);
+    const uint64_t tableRoom =
+        uint64_t{offBmi} + cbBmi - std::min<uint64_t>(d.tableOffset, uint64_t{offBmi} + cbBmi);
     d.coloursPresent = static_cast<uint32_t>(std::min<uint64_t>(d.colours, tableRoom / entry));
     d.stride = ((static_cast<uint64_t>(d.width) * d.bitCount + 31) / 32) * 4;
     d.rows = rowsNeeded == 0 ? absHeight : std::min(rowsNeeded, absHeight);

@@ -21,15 +21,15 @@ struct DibLayout {
     int32_t height = 0;  // as stored: negative for top-down rows
     uint16_t bitCount = 0;
     uint32_t compression = 0;
-    uint32_t colours = 0;        // colour table entries the header asks for
-    uint32_t coloursPresent = 0; // entries really in the record
-    uint32_t usage = 0;          // 0 RGB colours, 1 palette indices
-    bool masks = false;          // three channel masks follow the 40-byte header
-    uint32_t masksOffset = 0;    // absolute offset of the masks in the record
-    uint32_t tableOffset = 0;    // absolute offset of the colour table
+    uint32_t colours = 0;         // colour table entries the header asks for
+    uint32_t coloursPresent = 0;  // entries really in the record
+    uint32_t usage = 0;           // 0 RGB colours, 1 palette indices
+    bool masks = false;           // three channel masks follow the 40-byte header
+    uint32_t masksOffset = 0;     // absolute offset of the masks in the record
+    uint32_t tableOffset = 0;     // absolute offset of the colour table
     uint32_t bitsOffset = 0;
     uint64_t stride = 0;
-    uint64_t rows = 0;           // rows the bits must hold
+    uint64_t rows = 0;  // rows the bits must hold
 
     bool Ok() const { return ok; }
 
@@ -43,7 +43,7 @@ struct DibLayout {
 // a 40-byte header (with masks and a full colour table behind it) and bits
 // covering every row, zero-padded where the record carried fewer scan lines.
 class DibCopy {
-public:
+  public:
     // Empty (Valid() false) when the layout is not Ok.
     DibCopy(const RecordView& r, const DibLayout& layout);
 
@@ -59,7 +59,7 @@ public:
     // monochrome device bitmap takes them; empty for other depths.
     std::vector<uint8_t> MonoRows() const;
 
-private:
+  private:
     std::vector<uint32_t> info_;  // 32-bit units keep the header aligned
     std::vector<uint8_t> bits_;
     uint32_t usage_ = 0;

@@ -14,60 +14,134 @@ constexpr uint32_t kEtoPdy = 0x2000;
 // Smallest size of each kind the player reads: the fixed part of its layout.
 uint32_t FixedSize(Emr type) {
     switch (type) {
-        case Emr::Header: return kMinHeader;
-        case Emr::PolyBezier: case Emr::Polygon: case Emr::Polyline: case Emr::PolyBezierTo:
-        case Emr::PolylineTo: case Emr::PolyBezier16: case Emr::Polygon16: case Emr::Polyline16:
-        case Emr::PolyBezierTo16: case Emr::PolylineTo16: case Emr::PolyDraw:
+        case Emr::Header:
+            return kMinHeader;
+        case Emr::PolyBezier:
+        case Emr::Polygon:
+        case Emr::Polyline:
+        case Emr::PolyBezierTo:
+        case Emr::PolylineTo:
+        case Emr::PolyBezier16:
+        case Emr::Polygon16:
+        case Emr::Polyline16:
+        case Emr::PolyBezierTo16:
+        case Emr::PolylineTo16:
+        case Emr::PolyDraw:
         case Emr::PolyDraw16:
             return 28;
-        case Emr::PolyPolyline: case Emr::PolyPolygon: case Emr::PolyPolyline16:
+        case Emr::PolyPolyline:
+        case Emr::PolyPolygon:
+        case Emr::PolyPolyline16:
         case Emr::PolyPolygon16:
             return 32;
-        case Emr::SetWindowExtEx: case Emr::SetWindowOrgEx: case Emr::SetViewportExtEx:
-        case Emr::SetViewportOrgEx: case Emr::SetBrushOrgEx: case Emr::OffsetClipRgn:
-        case Emr::MoveToEx: case Emr::LineTo: case Emr::SetTextJustification:
+        case Emr::SetWindowExtEx:
+        case Emr::SetWindowOrgEx:
+        case Emr::SetViewportExtEx:
+        case Emr::SetViewportOrgEx:
+        case Emr::SetBrushOrgEx:
+        case Emr::OffsetClipRgn:
+        case Emr::MoveToEx:
+        case Emr::LineTo:
+        case Emr::SetTextJustification:
             return 16;
-        case Emr::Eof: return 20;
-        case Emr::SetPixelV: return 20;
-        case Emr::SetMapperFlags: case Emr::SetMapMode: case Emr::SetBkMode:
-        case Emr::SetPolyFillMode: case Emr::SetRop2: case Emr::SetStretchBltMode:
-        case Emr::SetTextAlign: case Emr::SetTextColor: case Emr::SetBkColor:
-        case Emr::RestoreDc: case Emr::SelectObject: case Emr::DeleteObject:
-        case Emr::SelectPalette: case Emr::SetArcDirection: case Emr::SetMiterLimit:
-        case Emr::SelectClipPath: case Emr::SetIcmMode: case Emr::SetLayout:
+        case Emr::Eof:
+            return 20;
+        case Emr::SetPixelV:
+            return 20;
+        case Emr::SetMapperFlags:
+        case Emr::SetMapMode:
+        case Emr::SetBkMode:
+        case Emr::SetPolyFillMode:
+        case Emr::SetRop2:
+        case Emr::SetStretchBltMode:
+        case Emr::SetTextAlign:
+        case Emr::SetTextColor:
+        case Emr::SetBkColor:
+        case Emr::RestoreDc:
+        case Emr::SelectObject:
+        case Emr::DeleteObject:
+        case Emr::SelectPalette:
+        case Emr::SetArcDirection:
+        case Emr::SetMiterLimit:
+        case Emr::SelectClipPath:
+        case Emr::SetIcmMode:
+        case Emr::SetLayout:
             return 12;
-        case Emr::ExcludeClipRect: case Emr::IntersectClipRect: case Emr::ScaleViewportExtEx:
-        case Emr::ScaleWindowExtEx: case Emr::Ellipse: case Emr::Rectangle:
-        case Emr::FillPath: case Emr::StrokeAndFillPath: case Emr::StrokePath:
-        case Emr::ExtFloodFill: case Emr::CreateBrushIndirect:
+        case Emr::ExcludeClipRect:
+        case Emr::IntersectClipRect:
+        case Emr::ScaleViewportExtEx:
+        case Emr::ScaleWindowExtEx:
+        case Emr::Ellipse:
+        case Emr::Rectangle:
+        case Emr::FillPath:
+        case Emr::StrokeAndFillPath:
+        case Emr::StrokePath:
+        case Emr::ExtFloodFill:
+        case Emr::CreateBrushIndirect:
             return 24;
-        case Emr::SetWorldTransform: return 32;
-        case Emr::ModifyWorldTransform: return 36;
-        case Emr::CreatePen: return 28;
-        case Emr::AngleArc: return 28;
-        case Emr::RoundRect: return 32;
-        case Emr::Arc: case Emr::Chord: case Emr::Pie: case Emr::ArcTo: return 40;
-        case Emr::CreatePalette: return 16;
-        case Emr::SetPaletteEntries: return 20;
-        case Emr::ResizePalette: return 16;
-        case Emr::GdiComment: return 12;
-        case Emr::FillRgn: return 32;
-        case Emr::FrameRgn: return 40;
-        case Emr::InvertRgn: case Emr::PaintRgn: return 28;
-        case Emr::ExtSelectClipRgn: return 16;
-        case Emr::BitBlt: return 100;
-        case Emr::StretchBlt: case Emr::AlphaBlend: case Emr::TransparentBlt: return 108;
-        case Emr::MaskBlt: return 128;
-        case Emr::PlgBlt: return 140;
-        case Emr::SetDiBitsToDevice: return 76;
-        case Emr::StretchDiBits: return 80;
-        case Emr::ExtCreateFontIndirectW: return 104;
-        case Emr::ExtTextOutA: case Emr::ExtTextOutW: return 76;
-        case Emr::PolyTextOutA: case Emr::PolyTextOutW: return 40;
-        case Emr::CreateMonoBrush: case Emr::CreateDibPatternBrushPt: return 32;
-        case Emr::ExtCreatePen: return 52;
-        case Emr::GradientFill: return 36;
-        default: return 8;
+        case Emr::SetWorldTransform:
+            return 32;
+        case Emr::ModifyWorldTransform:
+            return 36;
+        case Emr::CreatePen:
+            return 28;
+        case Emr::AngleArc:
+            return 28;
+        case Emr::RoundRect:
+            return 32;
+        case Emr::Arc:
+        case Emr::Chord:
+        case Emr::Pie:
+        case Emr::ArcTo:
+            return 40;
+        case Emr::CreatePalette:
+            return 16;
+        case Emr::SetPaletteEntries:
+            return 20;
+        case Emr::ResizePalette:
+            return 16;
+        case Emr::GdiComment:
+            return 12;
+        case Emr::FillRgn:
+            return 32;
+        case Emr::FrameRgn:
+            return 40;
+        case Emr::InvertRgn:
+        case Emr::PaintRgn:
+            return 28;
+        case Emr::ExtSelectClipRgn:
+            return 16;
+        case Emr::BitBlt:
+            return 100;
+        case Emr::StretchBlt:
+        case Emr::AlphaBlend:
+        case Emr::TransparentBlt:
+            return 108;
+        case Emr::MaskBlt:
+            return 128;
+        case Emr::PlgBlt:
+            return 140;
+        case Emr::SetDiBitsToDevice:
+            return 76;
+        case Emr::StretchDiBits:
+            return 80;
+        case Emr::ExtCreateFontIndirectW:
+            return 104;
+        case Emr::ExtTextOutA:
+        case Emr::ExtTextOutW:
+            return 76;
+        case Emr::PolyTextOutA:
+        case Emr::PolyTextOutW:
+            return 40;
+        case Emr::CreateMonoBrush:
+        case Emr::CreateDibPatternBrushPt:
+            return 32;
+        case Emr::ExtCreatePen:
+            return 52;
+        case Emr::GradientFill:
+            return 36;
+        default:
+            return 8;
     }
 }
 
@@ -133,27 +207,48 @@ bool RecordIsSound(const RecordView& r) {
     const auto type = static_cast<Emr>(r.Type());
     if (r.Size() < FixedSize(type)) return false;
     switch (type) {
-        case Emr::PolyBezier: case Emr::Polygon: case Emr::Polyline: case Emr::PolyBezierTo:
+        case Emr::PolyBezier:
+        case Emr::Polygon:
+        case Emr::Polyline:
+        case Emr::PolyBezierTo:
         case Emr::PolylineTo:
             return PointsSound(r, 24, 8, 0);
-        case Emr::PolyBezier16: case Emr::Polygon16: case Emr::Polyline16:
-        case Emr::PolyBezierTo16: case Emr::PolylineTo16:
+        case Emr::PolyBezier16:
+        case Emr::Polygon16:
+        case Emr::Polyline16:
+        case Emr::PolyBezierTo16:
+        case Emr::PolylineTo16:
             return PointsSound(r, 24, 4, 0);
-        case Emr::PolyDraw: return PointsSound(r, 24, 8, 1);
-        case Emr::PolyDraw16: return PointsSound(r, 24, 4, 1);
-        case Emr::PolyPolyline: case Emr::PolyPolygon: return PolyPolySound(r, 8);
-        case Emr::PolyPolyline16: case Emr::PolyPolygon16: return PolyPolySound(r, 4);
-        case Emr::CreatePalette: return r.Has(16, uint64_t{r.U16(14)} * 4);
-        case Emr::SetPaletteEntries: return r.Has(20, uint64_t{r.U32(16)} * 4);
-        case Emr::GdiComment: return r.Has(12, r.U32(8));
-        case Emr::FillRgn: case Emr::InvertRgn: case Emr::PaintRgn:
+        case Emr::PolyDraw:
+            return PointsSound(r, 24, 8, 1);
+        case Emr::PolyDraw16:
+            return PointsSound(r, 24, 4, 1);
+        case Emr::PolyPolyline:
+        case Emr::PolyPolygon:
+            return PolyPolySound(r, 8);
+        case Emr::PolyPolyline16:
+        case Emr::PolyPolygon16:
+            return PolyPolySound(r, 4);
+        case Emr::CreatePalette:
+            return r.Has(16, uint64_t{r.U16(14)} * 4);
+        case Emr::SetPaletteEntries:
+            return r.Has(20, uint64_t{r.U32(16)} * 4);
+        case Emr::GdiComment:
+            return r.Has(12, r.U32(8));
+        case Emr::FillRgn:
+        case Emr::InvertRgn:
+        case Emr::PaintRgn:
             return RegionSound(r, type == Emr::FillRgn ? 32 : 28, r.U32(24));
-        case Emr::FrameRgn: return RegionSound(r, 40, r.U32(24));
+        case Emr::FrameRgn:
+            return RegionSound(r, 40, r.U32(24));
         case Emr::ExtSelectClipRgn:
             // RGN_COPY with no region data resets the clip.
             if (r.U32(8) == 0) return true;
             return RegionSound(r, 16, r.U32(8));
-        case Emr::BitBlt: case Emr::StretchBlt: case Emr::AlphaBlend: case Emr::TransparentBlt:
+        case Emr::BitBlt:
+        case Emr::StretchBlt:
+        case Emr::AlphaBlend:
+        case Emr::TransparentBlt:
             return OptionalDibSound(r, r.U32(84), r.U32(88), r.U32(92), r.U32(96), r.U32(80));
         case Emr::MaskBlt:
             return OptionalDibSound(r, r.U32(84), r.U32(88), r.U32(92), r.U32(96), r.U32(80)) &&
@@ -168,18 +263,20 @@ bool RecordIsSound(const RecordView& r) {
         case Emr::StretchDiBits:
             // A pattern-only raster operation carries no bitmap.
             if (r.U32(52) == 0) return true;
-            return DibLayout::Check(r, r.U32(48), r.U32(52), r.U32(56), r.U32(60), r.U32(64))
-                .Ok();
-        case Emr::CreateMonoBrush: case Emr::CreateDibPatternBrushPt:
-            return DibLayout::Check(r, r.U32(16), r.U32(20), r.U32(24), r.U32(28), r.U32(12))
-                .Ok();
+            return DibLayout::Check(r, r.U32(48), r.U32(52), r.U32(56), r.U32(60), r.U32(64)).Ok();
+        case Emr::CreateMonoBrush:
+        case Emr::CreateDibPatternBrushPt:
+            return DibLayout::Check(r, r.U32(16), r.U32(20), r.U32(24), r.U32(28), r.U32(12)).Ok();
         case Emr::ExtCreatePen: {
             if (!r.Has(52, uint64_t{r.U32(48)} * 4)) return false;
             return OptionalDibSound(r, r.U32(12), r.U32(16), r.U32(20), r.U32(24), 0);
         }
-        case Emr::ExtTextOutA: return TextSound(r, 36, 1);
-        case Emr::ExtTextOutW: return TextSound(r, 36, 2);
-        case Emr::PolyTextOutA: case Emr::PolyTextOutW: {
+        case Emr::ExtTextOutA:
+            return TextSound(r, 36, 1);
+        case Emr::ExtTextOutW:
+            return TextSound(r, 36, 2);
+        case Emr::PolyTextOutA:
+        case Emr::PolyTextOutW: {
             const uint64_t strings = r.U32(36);
             if (!r.Has(40, strings * 40)) return false;
             const uint64_t charSize = type == Emr::PolyTextOutW ? 2 : 1;
@@ -188,8 +285,10 @@ bool RecordIsSound(const RecordView& r) {
             }
             return true;
         }
-        case Emr::GradientFill: return GradientSound(r);
-        default: return true;
+        case Emr::GradientFill:
+            return GradientSound(r);
+        default:
+            return true;
     }
 }
 

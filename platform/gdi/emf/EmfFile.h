@@ -41,19 +41,17 @@ struct EmfHeaderInfo {
 };
 
 class EmfFile {
-public:
+  public:
     static std::unique_ptr<EmfFile> Load(const uint8_t* data, size_t size, EmfError* error);
 
     const EmfHeaderInfo& Header() const { return header_; }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     size_t RecordCount() const { return records_.size(); }
-    RecordView Record(size_t i) const {
-        return RecordView(bytes_.data() + records_[i], sizes_[i]);
-    }
+    RecordView Record(size_t i) const { return RecordView(bytes_.data() + records_[i], sizes_[i]); }
     // Records left out because their contents did not check out.
     size_t Dropped() const { return dropped_; }
 
-private:
+  private:
     EmfHeaderInfo header_;
     std::vector<uint8_t> bytes_;
     std::vector<uint32_t> records_;  // offsets of the sound records, header first

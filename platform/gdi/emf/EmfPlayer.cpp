@@ -13,7 +13,9 @@ namespace {
 
 constexpr uint32_t kStockBit = 0x80000000u;
 
-POINT PointAt(const RecordView& r, size_t off) { return POINT{r.I32(off), r.I32(off + 4)}; }
+POINT PointAt(const RecordView& r, size_t off) {
+    return POINT{r.I32(off), r.I32(off + 4)};
+}
 
 RECT RectAt(const RecordView& r, size_t off) {
     return RECT{r.I32(off), r.I32(off + 4), r.I32(off + 8), r.I32(off + 12)};
@@ -51,7 +53,7 @@ HRGN MakeRegion(const std::vector<uint32_t>& data, const XFORM* xf) {
 
 // A memory DC holding a bitmap copied from a record, for the blit records.
 class SourceBitmap {
-public:
+  public:
     SourceBitmap(HDC like, const DibCopy& dib) {
         if (!dib.Valid()) return;
         dc_ = CreateCompatibleDC(like);
@@ -74,7 +76,7 @@ public:
     HDC Dc() const { return old_ ? dc_ : nullptr; }
     HBITMAP Bitmap() const { return old_ ? bitmap_ : nullptr; }
 
-private:
+  private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ old_ = nullptr;
@@ -84,8 +86,8 @@ private:
 HBITMAP MaskBitmap(const DibCopy& dib) {
     if (!dib.Valid()) return nullptr;
     void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(nullptr, static_cast<const BITMAPINFO*>(dib.Info()),
-                                   dib.Usage(), &bits, nullptr, 0);
+    HBITMAP bmp = CreateDIBSection(nullptr, static_cast<const BITMAPINFO*>(dib.Info()), dib.Usage(),
+                                   &bits, nullptr, 0);
     if (!bmp || !bits) {
         if (bmp) DeleteObject(bmp);
         return nullptr;
@@ -95,8 +97,8 @@ HBITMAP MaskBitmap(const DibCopy& dib) {
     return bmp;
 }
 
-DibCopy RecordDib(const RecordView& r, size_t offBmi, size_t cbBmi, size_t offBits,
-                  size_t cbBits, size_t usage) {
+DibCopy RecordDib(const RecordView& r, size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits,
+                  size_t usage) {
     if (r.U32(cbBmi) == 0) return DibCopy(r, DibLayout{});
     return DibCopy(r, DibLayout::Check(r, r.U32(offBmi), r.U32(cbBmi), r.U32(offBits),
                                        r.U32(cbBits), r.U32(usage)));
@@ -285,19 +287,34 @@ void EmfPlayer::PlayPoly(const RecordView& r, bool small, uint32_t type) {
     const std::vector<POINT> pts = Points(r, 28, count, small);
     const int n = static_cast<int>(std::min<uint32_t>(count, INT32_MAX));
     switch (static_cast<Emr>(type)) {
-        case Emr::PolyBezier: case Emr::PolyBezier16: PolyBezier(hdc_, pts.data(), count); break;
-        case Emr::Polygon: case Emr::Polygon16: Polygon(hdc_, pts.data(), n); break;
-        case Emr::Polyline: case Emr::Polyline16: Polyline(hdc_, pts.data(), n); break;
-        case Emr::PolyBezierTo: case Emr::PolyBezierTo16:
+        case Emr::PolyBezier:
+        case Emr::PolyBezier16:
+            PolyBezier(hdc_, pts.data(), count);
+            break;
+        case Emr::Polygon:
+        case Emr::Polygon16:
+            Polygon(hdc_, pts.data(), n);
+            break;
+        case Emr::Polyline:
+        case Emr::Polyline16:
+            Polyline(hdc_, pts.data(), n);
+            break;
+        case Emr::PolyBezierTo:
+        case Emr::PolyBezierTo16:
             PolyBezierTo(hdc_, pts.data(), count);
             break;
-        case Emr::PolylineTo: case Emr::PolylineTo16: PolylineTo(hdc_, pts.data(), count); break;
-        case Emr::PolyDraw: case Emr::PolyDraw16: {
+        case Emr::PolylineTo:
+        case Emr::PolylineTo16:
+            PolylineTo(hdc_, pts.data(), count);
+            break;
+        case Emr::PolyDraw:
+        case Emr::PolyDraw16: {
             const uint8_t* types = r.At(28 + uint64_t{count} * (small ? 4 : 8), count);
             if (types) PolyDraw(hdc_, pts.data(), types, n);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -330,7 +347,8 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
     std::vector<INT> dx;
     if (wide) {
         text.resize(chars);
-        if (chars) std::memcpy(text.data(), r.At(offString, uint64_t{chars} * 2), size_t{chars} * 2);
+        if (chars)
+            std::memcpy(text.data(), r.At(offString, uint64_t{chars} * 2), size_t{chars} * 2);
         if (offDx && chars) {
             dx.resize(size_t{chars} * (pdy ? 2 : 1));
             std::memcpy(dx.data(), r.At(offDx, dx.size() * 4), dx.size() * 4);
@@ -415,8 +433,8 @@ void EmfPlayer::PlayBlit(const RecordView& r, uint32_t type) {
         SetBkColor(src.Dc(), r.U32(88));
         const POINT dst[3] = {PointAt(r, 24), PointAt(r, 32), PointAt(r, 40)};
         HBITMAP maskBmp = MaskBitmap(mask);
-        PlgBlt(hdc_, dst, src.Dc(), r.I32(48), r.I32(52), r.I32(56), r.I32(60), maskBmp,
-               r.I32(112), r.I32(116));
+        PlgBlt(hdc_, dst, src.Dc(), r.I32(48), r.I32(52), r.I32(56), r.I32(60), maskBmp, r.I32(112),
+               r.I32(116));
         if (maskBmp) DeleteObject(maskBmp);
         return;
     }
@@ -446,7 +464,9 @@ void EmfPlayer::PlayBlit(const RecordView& r, uint32_t type) {
     }
     SetBkColor(src.Dc(), r.U32(76));
     switch (kind) {
-        case Emr::BitBlt: BitBlt(hdc_, x, y, w, h, src.Dc(), xs, ys, rop); break;
+        case Emr::BitBlt:
+            BitBlt(hdc_, x, y, w, h, src.Dc(), xs, ys, rop);
+            break;
         case Emr::StretchBlt:
             StretchBlt(hdc_, x, y, w, h, src.Dc(), xs, ys, r.I32(100), r.I32(104), rop);
             break;
@@ -466,7 +486,8 @@ void EmfPlayer::PlayBlit(const RecordView& r, uint32_t type) {
             if (maskBmp) DeleteObject(maskBmp);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -485,9 +506,14 @@ void EmfPlayer::PlayRegion(const RecordView& r, uint32_t type) {
                 FrameRgn(hdc_, rgn, static_cast<HBRUSH>(b), r.I32(32), r.I32(36));
             }
             break;
-        case Emr::InvertRgn: InvertRgn(hdc_, rgn); break;
-        case Emr::PaintRgn: PaintRgn(hdc_, rgn); break;
-        default: break;
+        case Emr::InvertRgn:
+            InvertRgn(hdc_, rgn);
+            break;
+        case Emr::PaintRgn:
+            PaintRgn(hdc_, rgn);
+            break;
+        default:
+            break;
     }
     DeleteObject(rgn);
 }
@@ -513,50 +539,97 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
     const auto kind = static_cast<Emr>(type);
     // Records that draw are skipped while the mapping is unusable.
     switch (kind) {
-        case Emr::Header: case Emr::Eof: case Emr::GdiComment: return;
+        case Emr::Header:
+        case Emr::Eof:
+        case Emr::GdiComment:
+            return;
 
-        case Emr::PolyBezier: case Emr::Polygon: case Emr::Polyline: case Emr::PolyBezierTo:
-        case Emr::PolylineTo: case Emr::PolyDraw:
+        case Emr::PolyBezier:
+        case Emr::Polygon:
+        case Emr::Polyline:
+        case Emr::PolyBezierTo:
+        case Emr::PolylineTo:
+        case Emr::PolyDraw:
             if (transformOk_) PlayPoly(r, false, type);
             return;
-        case Emr::PolyBezier16: case Emr::Polygon16: case Emr::Polyline16:
-        case Emr::PolyBezierTo16: case Emr::PolylineTo16: case Emr::PolyDraw16:
+        case Emr::PolyBezier16:
+        case Emr::Polygon16:
+        case Emr::Polyline16:
+        case Emr::PolyBezierTo16:
+        case Emr::PolylineTo16:
+        case Emr::PolyDraw16:
             if (transformOk_) PlayPoly(r, true, type);
             return;
-        case Emr::PolyPolyline: case Emr::PolyPolygon:
+        case Emr::PolyPolyline:
+        case Emr::PolyPolygon:
             if (transformOk_) PlayPolyPoly(r, false, type);
             return;
-        case Emr::PolyPolyline16: case Emr::PolyPolygon16:
+        case Emr::PolyPolyline16:
+        case Emr::PolyPolygon16:
             if (transformOk_) PlayPolyPoly(r, true, type);
             return;
 
-        case Emr::SetWindowExtEx: mapping_.SetWindowExt(r.I32(8), r.I32(12)); break;
-        case Emr::SetWindowOrgEx: mapping_.SetWindowOrg(r.I32(8), r.I32(12)); break;
-        case Emr::SetViewportExtEx: mapping_.SetViewportExt(r.I32(8), r.I32(12)); break;
-        case Emr::SetViewportOrgEx: mapping_.SetViewportOrg(r.I32(8), r.I32(12)); break;
-        case Emr::SetMapMode: mapping_.SetMapMode(r.I32(8)); break;
+        case Emr::SetWindowExtEx:
+            mapping_.SetWindowExt(r.I32(8), r.I32(12));
+            break;
+        case Emr::SetWindowOrgEx:
+            mapping_.SetWindowOrg(r.I32(8), r.I32(12));
+            break;
+        case Emr::SetViewportExtEx:
+            mapping_.SetViewportExt(r.I32(8), r.I32(12));
+            break;
+        case Emr::SetViewportOrgEx:
+            mapping_.SetViewportOrg(r.I32(8), r.I32(12));
+            break;
+        case Emr::SetMapMode:
+            mapping_.SetMapMode(r.I32(8));
+            break;
         case Emr::ScaleViewportExtEx:
             mapping_.ScaleViewportExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20));
             break;
         case Emr::ScaleWindowExtEx:
             mapping_.ScaleWindowExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20));
             break;
-        case Emr::SetWorldTransform: mapping_.SetWorld(XformAt(r, 8)); break;
-        case Emr::ModifyWorldTransform: mapping_.ModifyWorld(XformAt(r, 8), r.U32(32)); break;
+        case Emr::SetWorldTransform:
+            mapping_.SetWorld(XformAt(r, 8));
+            break;
+        case Emr::ModifyWorldTransform:
+            mapping_.ModifyWorld(XformAt(r, 8), r.U32(32));
+            break;
 
-        case Emr::SetBrushOrgEx: SetBrushOrgEx(hdc_, r.I32(8), r.I32(12), nullptr); return;
+        case Emr::SetBrushOrgEx:
+            SetBrushOrgEx(hdc_, r.I32(8), r.I32(12), nullptr);
+            return;
         case Emr::SetPixelV:
             if (transformOk_) SetPixelV(hdc_, r.I32(8), r.I32(12), r.U32(16));
             return;
-        case Emr::SetMapperFlags: SetMapperFlags(hdc_, r.U32(8)); return;
-        case Emr::SetBkMode: SetBkMode(hdc_, r.I32(8)); return;
-        case Emr::SetPolyFillMode: SetPolyFillMode(hdc_, r.I32(8)); return;
-        case Emr::SetRop2: SetROP2(hdc_, r.I32(8)); return;
-        case Emr::SetStretchBltMode: SetStretchBltMode(hdc_, r.I32(8)); return;
-        case Emr::SetTextAlign: SetTextAlign(hdc_, r.U32(8)); return;
-        case Emr::SetTextColor: SetTextColor(hdc_, r.U32(8)); return;
-        case Emr::SetBkColor: SetBkColor(hdc_, r.U32(8)); return;
-        case Emr::SetArcDirection: SetArcDirection(hdc_, r.I32(8)); return;
+        case Emr::SetMapperFlags:
+            SetMapperFlags(hdc_, r.U32(8));
+            return;
+        case Emr::SetBkMode:
+            SetBkMode(hdc_, r.I32(8));
+            return;
+        case Emr::SetPolyFillMode:
+            SetPolyFillMode(hdc_, r.I32(8));
+            return;
+        case Emr::SetRop2:
+            SetROP2(hdc_, r.I32(8));
+            return;
+        case Emr::SetStretchBltMode:
+            SetStretchBltMode(hdc_, r.I32(8));
+            return;
+        case Emr::SetTextAlign:
+            SetTextAlign(hdc_, r.U32(8));
+            return;
+        case Emr::SetTextColor:
+            SetTextColor(hdc_, r.U32(8));
+            return;
+        case Emr::SetBkColor:
+            SetBkColor(hdc_, r.U32(8));
+            return;
+        case Emr::SetArcDirection:
+            SetArcDirection(hdc_, r.I32(8));
+            return;
         case Emr::SetMiterLimit: {
             // Written as an integer by some recorders and as a float by others.
             const uint32_t raw = r.U32(8);
@@ -567,18 +640,28 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
         case Emr::SetTextJustification:
             SetTextJustification(hdc_, r.I32(8), r.I32(12));
             return;
-        case Emr::SetLayout: SetLayout(hdc_, r.U32(8)); return;
+        case Emr::SetLayout:
+            SetLayout(hdc_, r.U32(8));
+            return;
 
-        case Emr::OffsetClipRgn: OffsetClipRgn(hdc_, r.I32(8), r.I32(12)); return;
-        case Emr::SetMetaRgn: SetMetaRgn(hdc_); return;
+        case Emr::OffsetClipRgn:
+            OffsetClipRgn(hdc_, r.I32(8), r.I32(12));
+            return;
+        case Emr::SetMetaRgn:
+            SetMetaRgn(hdc_);
+            return;
         case Emr::ExcludeClipRect:
             if (transformOk_) ExcludeClipRect(hdc_, r.I32(8), r.I32(12), r.I32(16), r.I32(20));
             return;
         case Emr::IntersectClipRect:
             if (transformOk_) IntersectClipRect(hdc_, r.I32(8), r.I32(12), r.I32(16), r.I32(20));
             return;
-        case Emr::ExtSelectClipRgn: PlayClipRegion(r); return;
-        case Emr::SelectClipPath: SelectClipPath(hdc_, r.I32(8)); return;
+        case Emr::ExtSelectClipRgn:
+            PlayClipRegion(r);
+            return;
+        case Emr::SelectClipPath:
+            SelectClipPath(hdc_, r.I32(8));
+            return;
 
         case Emr::SaveDc:
             if (static_cast<int>(saves_.size()) >= kMaxSaveDepth || SaveDC(hdc_) == 0) {
@@ -587,7 +670,9 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
                 saves_.push_back(Saved{mapping_});
             }
             return;
-        case Emr::RestoreDc: PlayRestore(r.I32(8)); return;
+        case Emr::RestoreDc:
+            PlayRestore(r.I32(8));
+            return;
 
         case Emr::SelectObject:
             if (HGDIOBJ obj = Object(r.U32(8))) SelectObject(hdc_, obj);
@@ -672,7 +757,9 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
                 }
             }
             return;
-        case Emr::RealizePalette: RealizePalette(hdc_); return;
+        case Emr::RealizePalette:
+            RealizePalette(hdc_);
+            return;
         case Emr::SetPaletteEntries: {
             HGDIOBJ pal = Object(r.U32(8));
             const uint32_t n = r.U32(16);
@@ -691,7 +778,9 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
             return;
         }
 
-        case Emr::MoveToEx: MoveToEx(hdc_, r.I32(8), r.I32(12), nullptr); return;
+        case Emr::MoveToEx:
+            MoveToEx(hdc_, r.I32(8), r.I32(12), nullptr);
+            return;
         case Emr::LineTo:
             if (transformOk_) LineTo(hdc_, r.I32(8), r.I32(12));
             return;
@@ -713,10 +802,15 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
                 RoundRect(hdc_, r.I32(8), r.I32(12), r.I32(16), r.I32(20), r.I32(24), r.I32(28));
             }
             return;
-        case Emr::Arc: case Emr::Chord: case Emr::Pie: case Emr::ArcTo: {
+        case Emr::Arc:
+        case Emr::Chord:
+        case Emr::Pie:
+        case Emr::ArcTo: {
             if (!transformOk_) return;
-            auto fn = kind == Emr::Arc ? &Arc : kind == Emr::Chord ? &Chord
-                      : kind == Emr::Pie ? &Pie : &ArcTo;
+            auto fn = kind == Emr::Arc     ? &Arc
+                      : kind == Emr::Chord ? &Chord
+                      : kind == Emr::Pie   ? &Pie
+                                           : &ArcTo;
             fn(hdc_, r.I32(8), r.I32(12), r.I32(16), r.I32(20), r.I32(24), r.I32(28), r.I32(32),
                r.I32(36));
             return;
@@ -725,9 +819,15 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
             if (transformOk_) ExtFloodFill(hdc_, r.I32(8), r.I32(12), r.U32(16), r.U32(20));
             return;
 
-        case Emr::BeginPath: BeginPath(hdc_); return;
-        case Emr::EndPath: EndPath(hdc_); return;
-        case Emr::CloseFigure: CloseFigure(hdc_); return;
+        case Emr::BeginPath:
+            BeginPath(hdc_);
+            return;
+        case Emr::EndPath:
+            EndPath(hdc_);
+            return;
+        case Emr::CloseFigure:
+            CloseFigure(hdc_);
+            return;
         case Emr::FillPath:
             if (transformOk_) FillPath(hdc_);
             return;
@@ -737,24 +837,40 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
         case Emr::StrokePath:
             if (transformOk_) StrokePath(hdc_);
             return;
-        case Emr::FlattenPath: FlattenPath(hdc_); return;
-        case Emr::WidenPath: WidenPath(hdc_); return;
-        case Emr::AbortPath: AbortPath(hdc_); return;
+        case Emr::FlattenPath:
+            FlattenPath(hdc_);
+            return;
+        case Emr::WidenPath:
+            WidenPath(hdc_);
+            return;
+        case Emr::AbortPath:
+            AbortPath(hdc_);
+            return;
 
-        case Emr::FillRgn: case Emr::FrameRgn: case Emr::InvertRgn: case Emr::PaintRgn:
+        case Emr::FillRgn:
+        case Emr::FrameRgn:
+        case Emr::InvertRgn:
+        case Emr::PaintRgn:
             if (transformOk_) PlayRegion(r, type);
             return;
 
-        case Emr::BitBlt: case Emr::StretchBlt: case Emr::MaskBlt: case Emr::PlgBlt:
-        case Emr::SetDiBitsToDevice: case Emr::StretchDiBits: case Emr::AlphaBlend:
+        case Emr::BitBlt:
+        case Emr::StretchBlt:
+        case Emr::MaskBlt:
+        case Emr::PlgBlt:
+        case Emr::SetDiBitsToDevice:
+        case Emr::StretchDiBits:
+        case Emr::AlphaBlend:
         case Emr::TransparentBlt:
             if (transformOk_) PlayBlit(r, type);
             return;
 
-        case Emr::ExtTextOutA: case Emr::ExtTextOutW:
+        case Emr::ExtTextOutA:
+        case Emr::ExtTextOutW:
             if (transformOk_) PlayText(r, 36, kind == Emr::ExtTextOutW, r.U32(24));
             return;
-        case Emr::PolyTextOutA: case Emr::PolyTextOutW: {
+        case Emr::PolyTextOutA:
+        case Emr::PolyTextOutW: {
             if (!transformOk_) return;
             const uint32_t strings = r.U32(36);
             for (uint32_t i = 0; i < strings; ++i) {
@@ -770,11 +886,13 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
             if (nv) std::memcpy(v.data(), r.At(36, uint64_t{nv} * 16), size_t{nv} * 16);
             const size_t meshBytes = size_t{nt} * (mode == GRADIENT_FILL_TRIANGLE ? 12 : 8);
             std::vector<uint32_t> mesh(meshBytes / 4);
-            if (meshBytes) std::memcpy(mesh.data(), r.At(36 + uint64_t{nv} * 16, meshBytes), meshBytes);
+            if (meshBytes)
+                std::memcpy(mesh.data(), r.At(36 + uint64_t{nv} * 16, meshBytes), meshBytes);
             GradientFill(hdc_, v.data(), nv, mesh.data(), nt, mode);
             return;
         }
-        default: return;  // palettes of colour spaces, escapes, OpenGL: nothing to draw
+        default:
+            return;  // palettes of colour spaces, escapes, OpenGL: nothing to draw
     }
     // The mapping records end here.
     ApplyTransform();

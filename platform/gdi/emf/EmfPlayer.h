@@ -22,7 +22,7 @@
 namespace gdi::emf {
 
 class EmfPlayer {
-public:
+  public:
     // Nested SaveDC records beyond this depth are counted but not saved.
     static constexpr int kMaxSaveDepth = 256;
 
@@ -41,7 +41,7 @@ public:
     // The handle table as a caller of EnumEnhMetaFile sees it.
     std::vector<HGDIOBJ>& Handles() { return handles_; }
 
-private:
+  private:
     struct Saved {
         MetaMapping mapping;
     };

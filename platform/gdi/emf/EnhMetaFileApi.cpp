@@ -118,8 +118,7 @@ BOOL EnumEnhMetaFile(HDC hdc, HENHMETAFILE h, ENHMFENUMPROC proc, LPVOID data, c
     return ok;
 }
 
-BOOL PlayEnhMetaFileRecord(HDC hdc, HANDLETABLE* table, const ENHMETARECORD* record,
-                           UINT handles) {
+BOOL PlayEnhMetaFileRecord(HDC hdc, HANDLETABLE* table, const ENHMETARECORD* record, UINT handles) {
     EmfPlayer* player = tCurrentPlayer;
     if (!player || !hdc || !record || !table) return FALSE;
     if (reinterpret_cast<HGDIOBJ*>(table) != player->Handles().data() ||

@@ -15,7 +15,9 @@ int32_t Clamp32(int64_t v) {
 MetaMapping::MetaMapping(int32_t devicePx[2], int32_t deviceMm[2])
     : devX_(devicePx[0]), devY_(devicePx[1]), mmX_(deviceMm[0]), mmY_(deviceMm[1]) {}
 
-bool MetaMapping::Scalable() const { return mode_ == MM_ISOTROPIC || mode_ == MM_ANISOTROPIC; }
+bool MetaMapping::Scalable() const {
+    return mode_ == MM_ISOTROPIC || mode_ == MM_ANISOTROPIC;
+}
 
 void MetaMapping::SetMapMode(int mode) {
     if (mode < MM_TEXT || mode > MM_ANISOTROPIC) return;
@@ -27,17 +29,30 @@ void MetaMapping::SetMapMode(int mode) {
         vpExtY_ = Clamp32(-devY_);
     };
     switch (mode) {
-        case MM_TEXT: wndExtX_ = wndExtY_ = vpExtX_ = vpExtY_ = 1; break;
-        case MM_LOMETRIC: fixed(10, 1); break;
-        case MM_HIMETRIC: fixed(100, 1); break;
-        case MM_LOENGLISH: fixed(1000, 254); break;
-        case MM_HIENGLISH: fixed(10000, 254); break;
-        case MM_TWIPS: fixed(14400, 254); break;
+        case MM_TEXT:
+            wndExtX_ = wndExtY_ = vpExtX_ = vpExtY_ = 1;
+            break;
+        case MM_LOMETRIC:
+            fixed(10, 1);
+            break;
+        case MM_HIMETRIC:
+            fixed(100, 1);
+            break;
+        case MM_LOENGLISH:
+            fixed(1000, 254);
+            break;
+        case MM_HIENGLISH:
+            fixed(10000, 254);
+            break;
+        case MM_TWIPS:
+            fixed(14400, 254);
+            break;
         case MM_ISOTROPIC:
             // Entering the isotropic mode starts from the metric extents.
             if (mode_ != MM_ISOTROPIC) fixed(10, 1);
             break;
-        default: break;
+        default:
+            break;
     }
     mode_ = mode;
     if (mode_ == MM_ISOTROPIC) FixIsotropic();
@@ -81,10 +96,12 @@ void MetaMapping::FixIsotropic() {
     if (xdim == 0 || ydim == 0) return;
     const double ax = std::abs(xdim), ay = std::abs(ydim);
     if (ax > ay) {
-        const int64_t v = static_cast<int64_t>(double(vpExtX_) * ay / ax + (vpExtX_ > 0 ? 0.5 : -0.5));
+        const int64_t v =
+            static_cast<int64_t>(double(vpExtX_) * ay / ax + (vpExtX_ > 0 ? 0.5 : -0.5));
         vpExtX_ = v == 0 ? (vpExtX_ > 0 ? 1 : -1) : Clamp32(v);
     } else if (ay > ax) {
-        const int64_t v = static_cast<int64_t>(double(vpExtY_) * ax / ay + (vpExtY_ > 0 ? 0.5 : -0.5));
+        const int64_t v =
+            static_cast<int64_t>(double(vpExtY_) * ax / ay + (vpExtY_ > 0 ? 0.5 : -0.5));
         vpExtY_ = v == 0 ? (vpExtY_ > 0 ? 1 : -1) : Clamp32(v);
     }
 }
@@ -97,11 +114,17 @@ bool MetaMapping::SetWorld(const Affine& world) {
 
 bool MetaMapping::ModifyWorld(const Affine& xf, uint32_t mode) {
     switch (mode) {
-        case MWT_IDENTITY: world_ = Affine{}; return true;
-        case MWT_LEFTMULTIPLY: return SetWorld(xf * world_);
-        case MWT_RIGHTMULTIPLY: return SetWorld(world_ * xf);
-        case MWT_SET: return SetWorld(xf);
-        default: return false;
+        case MWT_IDENTITY:
+            world_ = Affine{};
+            return true;
+        case MWT_LEFTMULTIPLY:
+            return SetWorld(xf * world_);
+        case MWT_RIGHTMULTIPLY:
+            return SetWorld(world_ * xf);
+        case MWT_SET:
+            return SetWorld(xf);
+        default:
+            return false;
     }
 }
 

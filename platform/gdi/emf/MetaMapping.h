@@ -13,7 +13,7 @@
 namespace gdi::emf {
 
 class MetaMapping {
-public:
+  public:
     MetaMapping(int32_t devicePx[2], int32_t deviceMm[2]);
 
     void SetMapMode(int mode);
@@ -30,7 +30,7 @@ public:
     // Logical coordinates of the metafile to its reference device.
     Affine ToDevice() const;
 
-private:
+  private:
     bool Scalable() const;
     void FixIsotropic();
 

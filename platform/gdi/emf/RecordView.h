@@ -10,7 +10,7 @@
 namespace gdi::emf {
 
 class RecordView {
-public:
+  public:
     RecordView() = default;
     RecordView(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
@@ -32,7 +32,7 @@ public:
         return Has(off, bytes) ? data_ + off : nullptr;
     }
 
-private:
+  private:
     template <typename T>
     T Read(size_t off) const {
         T v{};

@@ -11,13 +11,13 @@
 namespace gdi::emf::testing {
 
 class EmfBuilder {
-public:
+  public:
     explicit EmfBuilder(int32_t width = 8, int32_t height = 8, uint16_t handles = 4) {
         Put32(1);  // EMR_HEADER
         Put32(108);
         for (int32_t v : {0, 0, width - 1, height - 1}) Put32(uint32_t(v));  // bounds
         for (int32_t v : {0, 0, width, height}) Put32(uint32_t(v));          // frame, .01 mm
-        Put32(0x464D4520);  // " EMF"
+        Put32(0x464D4520);                                                   // " EMF"
         Put32(0x10000);
         Put32(0);  // nBytes, patched
         Put32(0);  // nRecords, patched
@@ -25,7 +25,7 @@ public:
         Put16(0);
         Put32(0);  // no description
         Put32(0);
-        Put32(0);  // no palette
+        Put32(0);                  // no palette
         Put32(1000), Put32(1000);  // device pixels
         Put32(10), Put32(10);      // device millimetres
         Put32(0), Put32(0), Put32(0);
@@ -66,7 +66,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void Put32(uint32_t v) {
         const uint8_t* p = reinterpret_cast<const uint8_t*>(&v);
         bytes_.insert(bytes_.end(), p, p + 4);

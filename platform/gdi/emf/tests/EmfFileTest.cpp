@@ -15,8 +15,8 @@ using testing::Poke32;
 using testing::Words;
 
 constexpr uint32_t kRectangle = 43, kPolyline = 4, kPolyPolygon16 = 91, kExtSelectClipRgn = 75,
-                   kStretchDiBits = 81, kExtTextOutW = 84, kGradientFill = 118,
-                   kCreatePalette = 49, kPolyTextOutW = 97;
+                   kStretchDiBits = 81, kExtTextOutW = 84, kGradientFill = 118, kCreatePalette = 49,
+                   kPolyTextOutW = 97;
 
 std::unique_ptr<EmfFile> Load(const std::vector<uint8_t>& bytes, EmfError* error = nullptr) {
     return EmfFile::Load(bytes.data(), bytes.size(), error);
@@ -100,19 +100,19 @@ TEST(EmfFile, DropsRecordsWhoseContentsLie) {
     const Case cases[] = {
         // 0x20000001 points of 8 bytes wrap to 8 bytes in 32-bit arithmetic.
         {"point count overflowing 32 bits", kPolyline, Words({0, 0, 1, 1, 0x20000001, 1, 1})},
-        {"polygon counts not summing to the points",
-         kPolyPolygon16, Words({0, 0, 1, 1, 1, 3, 4, 0, 0, 0, 0})},
-        {"region with more rectangles than bytes",
-         kExtSelectClipRgn, Words({48, 5, 32, 1, 1000, 16, 0, 0, 1, 1, 0, 0, 1, 1})},
+        {"polygon counts not summing to the points", kPolyPolygon16,
+         Words({0, 0, 1, 1, 1, 3, 4, 0, 0, 0, 0})},
+        {"region with more rectangles than bytes", kExtSelectClipRgn,
+         Words({48, 5, 32, 1, 1000, 16, 0, 0, 1, 1, 0, 0, 1, 1})},
         {"bitmap with short bits", kStretchDiBits, bitmapRecord},
         {"bitmap header larger than its block", kStretchDiBits, overlongHeader},
         {"bitmap bits outside the record", kStretchDiBits, bitsOutside},
-        {"text longer than the record",
-         kExtTextOutW, Words({0, 0, 1, 1, 1, 0, 0, 0, 0, 500, 76, 0, 0, 0, 0, 0, 0, 0})},
-        {"poly text with too many strings",
-         kPolyTextOutW, Words({0, 0, 1, 1, 1, 0, 0, 0x10000000})},
-        {"gradient vertex index out of range",
-         kGradientFill, Words({0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 5})},
+        {"text longer than the record", kExtTextOutW,
+         Words({0, 0, 1, 1, 1, 0, 0, 0, 0, 500, 76, 0, 0, 0, 0, 0, 0, 0})},
+        {"poly text with too many strings", kPolyTextOutW,
+         Words({0, 0, 1, 1, 1, 0, 0, 0x10000000})},
+        {"gradient vertex index out of range", kGradientFill,
+         Words({0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 5})},
         {"palette with more entries than bytes", kCreatePalette, Words({1, 0x00FF0300, 0})},
         {"record shorter than its fixed part", kRectangle, Words({0, 0})},
     };
