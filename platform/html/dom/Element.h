@@ -1,0 +1,83 @@
+#pragma once
+// An element: a tag and an ordered list of attributes. Attribute names are
+// kept as they were written (the serializer writes them back so) and
+// compared without regard to ASCII case. SetAttribute and RemoveAttribute
+// are the only ways an attribute changes; both report to the document's
+// observers.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/html/dom/Node.h"
+#include "platform/html/dom/TagId.h"
+
+namespace html {
+
+enum class Namespace : uint8_t { Html, Svg, MathMl };
+
+struct Attribute {
+    std::u16string name;
+    std::u16string value;
+};
+
+class Element final : public Node {
+  public:
+    // `localName` is lower-cased for HTML elements.
+    static Ref<Element> Create(Document* document, std::u16string_view localName,
+                               Namespace ns = Namespace::Html);
+
+    TagId tagId() const { return tag_; }
+    Namespace ns() const { return ns_; }
+    bool Is(TagId id) const { return tag_ == id && ns_ == Namespace::Html; }
+    const std::u16string& localName() const { return *name_; }
+    // The tag name in upper case, as the object model reports it.
+    std::u16string tagName() const;
+
+    size_t attributeCount() const { return attributes_.size(); }
+    const Attribute& attributeAt(size_t i) const { return attributes_[i]; }
+    // Null when absent. Name matched without regard to ASCII case.
+    const std::u16string* GetAttribute(std::u16string_view name) const;
+    bool HasAttribute(std::u16string_view name) const { return GetAttribute(name) != nullptr; }
+    // The value, or empty when absent.
+    std::u16string AttributeOr(std::u16string_view name, std::u16string_view fallback = {}) const;
+    // Sets the value; a new attribute goes at `indexIfNew` (the end when past
+    // it). InvalidCharacter for a name that markup cannot carry.
+    DomError SetAttribute(std::u16string_view name, std::u16string_view value,
+                          size_t indexIfNew = static_cast<size_t>(-1));
+    // False when there was no such attribute.
+    bool RemoveAttribute(std::u16string_view name);
+    // Whether markup can carry `name` as an attribute name.
+    static bool IsValidAttributeName(std::u16string_view name);
+
+    std::u16string id() const { return AttributeOr(u"id"); }
+    std::u16string className() const { return AttributeOr(u"class"); }
+
+    // For the parser: appends without checks or reports (detached elements).
+    void AppendAttributeUnobserved(std::u16string name, std::u16string value) {
+        attributes_.push_back({std::move(name), std::move(value)});
+    }
+
+  private:
+    Element(Document* document, const std::u16string* name, TagId tag, Namespace ns)
+        : Node(document, NodeType::Element), name_(name), tag_(tag), ns_(ns) {}
+    size_t FindAttribute(std::u16string_view name) const;
+
+    const std::u16string* name_;  // interned by the document
+    std::vector<Attribute> attributes_;
+    TagId tag_;
+    Namespace ns_;
+};
+
+// ASCII case-insensitive comparison, as HTML names compare.
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
+std::u16string ToAsciiLower(std::u16string_view s);
+std::u16string ToAsciiUpper(std::u16string_view s);
+
+inline Element* AsElement(Node* n) {
+    return n && n->IsElement() ? static_cast<Element*>(n) : nullptr;
+}
+inline const Element* AsElement(const Node* n) {
+    return n && n->IsElement() ? static_cast<const Element*>(n) : nullptr;
+}
+
+}  // namespace html

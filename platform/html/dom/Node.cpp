@@ -1,0 +1,216 @@
+#include "platform/html/dom/Node.h"
+
+#include <algorithm>
+
+#include "platform/html/dom/CharacterData.h"
+#include "platform/html/dom/Document.h"
+#include "platform/html/dom/Element.h"
+
+namespace html {
+
+Node::Node(Document* document, NodeType type)
+    : document_(document), type_(type), connected_(type == NodeType::Document) {
+    if (type != NodeType::Document) document_->NodeCreated();
+}
+
+Node::~Node() {
+    if (type_ != NodeType::Document) document_->NodeDestroyed();
+}
+
+void Node::Release() const {
+    if (--refs_ == 0) const_cast<Node*>(this)->LastReleased();
+}
+
+void Node::LastReleased() {
+    Destroy(this);
+}
+
+// Deletes a node and every child whose last reference it held, with a work
+// list instead of recursion: a tree 100,000 levels deep must not use the
+// stack for its depth.
+void Node::Destroy(Node* node) {
+    thread_local std::vector<Node*>* pending = nullptr;
+    if (pending) {
+        pending->push_back(node);
+        return;
+    }
+    std::vector<Node*> work{node};
+    pending = &work;
+    while (!work.empty()) {
+        Node* n = work.back();
+        work.pop_back();
+        for (Node* c : n->children_) {
+            c->parent_ = c->prev_ = c->next_ = nullptr;
+            c->connected_ = false;
+            if (--c->refs_ == 0) work.push_back(c);
+        }
+        n->children_.clear();
+        delete n;
+    }
+    pending = nullptr;
+}
+
+void Node::DropChildren() {
+    std::vector<Node*> kids;
+    kids.swap(children_);
+    for (Node* c : kids) {
+        c->parent_ = c->prev_ = c->next_ = nullptr;
+        c->SetConnected(false);
+        c->Release();
+    }
+    staleFrom_ = 0;
+}
+
+Element* Node::parentElement() const {
+    return parent_ && parent_->IsElement() ? static_cast<Element*>(parent_) : nullptr;
+}
+
+size_t Node::index() const {
+    const Node* p = parent_;
+    if (!p) return 0;
+    if (index_ < p->staleFrom_ && index_ < p->children_.size() && p->children_[index_] == this)
+        return index_;
+    for (size_t i = p->staleFrom_; i < p->children_.size(); ++i) p->children_[i]->index_ = i;
+    p->staleFrom_ = p->children_.size();
+    return index_;
+}
+
+void Node::InvalidateIndexesFrom(size_t position) {
+    staleFrom_ = std::min(staleFrom_, position);
+}
+
+bool Node::Contains(const Node* other) const {
+    for (; other; other = other->parent_)
+        if (other == this) return true;
+    return false;
+}
+
+int Node::CompareOrder(const Node* a, const Node* b) {
+    if (a == b) return 0;
+    std::vector<const Node*> pa, pb;
+    for (const Node* n = a; n; n = n->parent_) pa.push_back(n);
+    for (const Node* n = b; n; n = n->parent_) pb.push_back(n);
+    if (pa.back() != pb.back()) return std::less<const Node*>()(pa.back(), pb.back()) ? -1 : 1;
+    // Walk down from the common root to where the chains part.
+    size_t i = pa.size(), j = pb.size();
+    while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) --i, --j;
+    if (i == 0) return -1;  // a is an ancestor of b
+    if (j == 0) return 1;
+    return pa[i - 1]->index() < pb[j - 1]->index() ? -1 : 1;
+}
+
+Node* Node::NextInOrder(const Node* within) const {
+    if (!children_.empty()) return children_.front();
+    return NextSkippingChildren(within);
+}
+
+Node* Node::NextSkippingChildren(const Node* within) const {
+    for (const Node* n = this; n && n != within; n = n->parent_)
+        if (n->next_) return n->next_;
+    return nullptr;
+}
+
+Node* Node::PreviousInOrder(const Node* within) const {
+    if (this == within) return nullptr;
+    if (prev_) return prev_->LastDescendant();
+    return parent_ == within ? nullptr : parent_;
+}
+
+Node* Node::LastDescendant() const {
+    const Node* n = this;
+    while (!n->children_.empty()) n = n->children_.back();
+    return const_cast<Node*>(n);
+}
+
+DomError Node::CheckInsertion(const Node* child, const Node* reference) const {
+    if (!child || child->IsDocument()) return DomError::HierarchyRequest;
+    if (IsCharacterData() || type_ == NodeType::DocumentType) return DomError::HierarchyRequest;
+    if (child->document_ != document_) return DomError::HierarchyRequest;
+    // Only a node with children can be our ancestor, and a connected node's
+    // ancestors are all connected: skip the walk up when either rules it out.
+    if (child == this) return DomError::HierarchyRequest;
+    if (child->HasChildren() && !(connected_ && !child->connected_) && child->Contains(this))
+        return DomError::HierarchyRequest;
+    if (reference && reference->parent_ != this) return DomError::NotFound;
+    return DomError::None;
+}
+
+DomError Node::InsertBefore(Ref<Node> child, Node* reference) {
+    if (DomError e = CheckInsertion(child.get(), reference); Failed(e)) return e;
+    document_->Touch();
+    if (reference == child.get()) reference = child->next_;
+    if (child->parent_) child->parent_->RemoveChild(child.get());
+    // The reference stays our child: removing `child` cannot move it.
+    size_t at = reference ? reference->index() : children_.size();
+    Node* c = child.Detach();
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), c);
+    c->parent_ = this;
+    c->prev_ = at > 0 ? children_[at - 1] : nullptr;
+    c->next_ = reference;
+    if (c->prev_) c->prev_->next_ = c;
+    if (reference) reference->prev_ = c;
+    c->index_ = at;
+    if (at + 1 == children_.size() && staleFrom_ >= at)
+        staleFrom_ = at + 1;  // appended: every index still right
+    else
+        InvalidateIndexesFrom(at);
+    if (connected_) {
+        c->SetConnected(true);
+        document_->NotifyInserted(c);
+    }
+    return DomError::None;
+}
+
+Ref<Node> Node::RemoveChild(Node* child) {
+    if (!child || child->parent_ != this) return nullptr;
+    document_->Touch();
+    bool wasConnected = connected_;
+    if (wasConnected) document_->NotifyWillRemove(child);
+    // An observer may not change the tree, so the child is still here.
+    size_t at = child->index();
+    Node* oldNext = child->next_;
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+    if (child->prev_) child->prev_->next_ = child->next_;
+    if (child->next_) child->next_->prev_ = child->prev_;
+    child->parent_ = child->prev_ = child->next_ = nullptr;
+    InvalidateIndexesFrom(at);
+    Ref<Node> out = Ref<Node>::Adopt(child);
+    if (wasConnected) {
+        child->SetConnected(false);
+        document_->NotifyRemoved(child, this, oldNext);
+    }
+    return out;
+}
+
+Ref<Node> Node::Remove() {
+    return parent_ ? parent_->RemoveChild(this) : Ref<Node>(this);
+}
+
+void Node::RemoveAllChildren() {
+    while (!children_.empty()) RemoveChild(children_.back());
+}
+
+void Node::AppendUnobserved(Ref<Node> child) {
+    Node* c = child.Detach();
+    c->parent_ = this;
+    c->prev_ = children_.empty() ? nullptr : children_.back();
+    if (c->prev_) c->prev_->next_ = c;
+    c->next_ = nullptr;
+    c->index_ = children_.size();
+    if (staleFrom_ == children_.size()) ++staleFrom_;
+    children_.push_back(c);
+    if (connected_) c->SetConnected(true);
+}
+
+void Node::SetConnected(bool connected) {
+    for (Node* n = this; n; n = n->NextInOrder(this)) n->connected_ = connected;
+}
+
+std::u16string Node::TextContent() const {
+    std::u16string out;
+    for (const Node* n = this; n; n = n->NextInOrder(this))
+        if (n->IsText()) out += static_cast<const CharacterData*>(n)->data();
+    return out;
+}
+
+}  // namespace html
