@@ -32,7 +32,9 @@ Matrix Rotation(int tenths) {
     return r;
 }
 
-double Length(PointD v) { return std::hypot(v.x, v.y); }
+double Length(PointD v) {
+    return std::hypot(v.x, v.y);
+}
 
 double Snap(double v) {
     double r = std::round(v * 1e6) / 1e6;
@@ -80,8 +82,8 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         residual.m12 *= logEm;
         residual.m21 *= logEm;
         residual.m22 *= logEm;
-        out.logicalAdvance = lin.ApplyVector(Rotation(spec.escapement).m11,
-                                             Rotation(spec.escapement).m12);
+        out.logicalAdvance =
+            lin.ApplyVector(Rotation(spec.escapement).m11, Rotation(spec.escapement).m12);
         out.logPerPxX = out.logPerPxY = logEm;
     } else {
         Matrix page = dc.PageMatrix();
@@ -109,7 +111,8 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         residual = Matrix{};
     }
     if (std::fabs(widthRatio - 1) > 1e-9) {
-        p.xPx = std::clamp(static_cast<int>(std::floor(p.emPx * widthRatio + 0.5)), 1, 16 * kMaxEmPx);
+        p.xPx =
+            std::clamp(static_cast<int>(std::floor(p.emPx * widthRatio + 0.5)), 1, 16 * kMaxEmPx);
         if (p.xPx == p.emPx) p.xPx = 0;
     }
     out.toDevice = residual;

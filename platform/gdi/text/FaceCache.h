@@ -13,7 +13,7 @@ namespace gdi::text {
 // the text layer holds Lock(). Faces stay open until exit: there are only as
 // many as there are font files in use.
 class FaceCache {
-public:
+  public:
     static std::recursive_mutex& Lock();
     // The face of file `path`, index `index`, or null if it cannot be opened.
     // Caller holds Lock().

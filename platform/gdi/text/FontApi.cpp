@@ -9,7 +9,9 @@ using namespace gdi::text;
 
 namespace {
 
-LONG ToLogical(double px, double logPerPx) { return RoundCoord(px * logPerPx); }
+LONG ToLogical(double px, double logPerPx) {
+    return RoundCoord(px * logPerPx);
+}
 
 bool SelectedFont(HDC hdc, std::shared_ptr<DeviceContext>& dc, DeviceFont& df) {
     dc = LookupDc(hdc);
@@ -28,10 +30,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* lf) {
     return Publish<HFONT>(f);
 }
 
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                  LPCWSTR face) {
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face) {
     LOGFONTW lf{};
     lf.lfHeight = height;
     lf.lfWidth = width;
@@ -78,8 +79,8 @@ BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* tm) {
     t.tmUnderlined = spec.underline ? 255 : 0;
     t.tmStruckOut = spec.strikeOut ? 255 : 0;
     t.tmPitchAndFamily = m.pitchAndFamily;
-    t.tmCharSet = symbol ? SYMBOL_CHARSET
-                         : (spec.charSet == DEFAULT_CHARSET ? ANSI_CHARSET : spec.charSet);
+    t.tmCharSet =
+        symbol ? SYMBOL_CHARSET : (spec.charSet == DEFAULT_CHARSET ? ANSI_CHARSET : spec.charSet);
     *tm = t;
     return TRUE;
 }
@@ -136,8 +137,7 @@ BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int maxExtent, INT*
 BOOL GetCharWidth32W(HDC hdc, UINT first, UINT last, INT* out) {
     std::shared_ptr<DeviceContext> dc;
     DeviceFont df;
-    if (!out || last < first || last - first >= 0x10000 || !SelectedFont(hdc, dc, df))
-        return FALSE;
+    if (!out || last < first || last - first >= 0x10000 || !SelectedFont(hdc, dc, df)) return FALSE;
     for (UINT c = first; c <= last; ++c) {
         uint32_t g = df.font->GlyphIndex(char32_t(c));
         out[c - first] = ToLogical(df.font->Advance(g), df.logPerPxX);

@@ -15,7 +15,7 @@ FontSpec SpecFromLog(const LOGFONTW& lf);
 // matched face and the sizes it has been realized at. The LOGFONTW never
 // changes after creation, so the match is made once.
 class FontEntry {
-public:
+  public:
     // The entry of `font`, made on first use. Null when no face can be found.
     static std::shared_ptr<FontEntry> Of(Font& font);
 
@@ -24,7 +24,7 @@ public:
     // The font at these device parameters (cached; a handful per font).
     std::shared_ptr<RealizedFont> Realize(const RealizeParams& params);
 
-private:
+  private:
     FontSpec spec_;
     MatchedFace face_;
     std::mutex mutex_;

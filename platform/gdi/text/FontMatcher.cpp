@@ -170,9 +170,8 @@ bool FontMatcher::Match(const FontSpec& spec, MatchedFace& out) {
     MatchedFace m;
     std::string gotFamily;
     int gotWeight = 0, gotSlant = 0, gotSpacing = 0;
-    bool found = !family.empty() &&
-                 Query(family, wantBold ? 700 : 400, spec.italic, m, gotFamily, gotWeight, gotSlant,
-                       gotSpacing);
+    bool found = !family.empty() && Query(family, wantBold ? 700 : 400, spec.italic, m, gotFamily,
+                                          gotWeight, gotSlant, gotSpacing);
     // fontconfig always answers something; an answer of another family means
     // the name is not installed, and the font mapper's pitch/family rule wins.
     if (found && stand == Stand::None && Lower(gotFamily) != lower) found = false;

@@ -25,7 +25,7 @@ struct MatchedFace {
 // as the original font mapper does, never to nothing. Results are memoised;
 // safe to call from several threads.
 class FontMatcher {
-public:
+  public:
     // False only when no font at all is installed.
     static bool Match(const FontSpec& spec, MatchedFace& out);
 };

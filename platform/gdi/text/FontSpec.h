@@ -7,9 +7,9 @@ namespace gdi::text {
 // The parts of a logical font request that decide which face is drawn and how.
 // Kept apart from LOGFONTW so the font layer has a hashable value key.
 struct FontSpec {
-    std::u16string face;  // up to the first NUL, at most 31 characters
-    int32_t height = 0;   // < 0: em height, > 0: cell height, 0: default (logical units)
-    int32_t width = 0;    // 0: natural, else average character width (logical units)
+    std::u16string face;      // up to the first NUL, at most 31 characters
+    int32_t height = 0;       // < 0: em height, > 0: cell height, 0: default (logical units)
+    int32_t width = 0;        // 0: natural, else average character width (logical units)
     int32_t escapement = 0;   // tenths of a degree, counter-clockwise
     int32_t orientation = 0;  // tenths of a degree
     int32_t weight = 0;       // 0 means normal (400)

@@ -54,7 +54,8 @@ void BlendGlyph(DeviceContext& dc, const GlyphImage& img, int x, int y, COLORREF
         int lo = int(std::max<int64_t>(x0, INT32_MIN)), hi = int(std::min<int64_t>(x1, INT32_MAX));
         vis.ForEachRun(int(row), lo, hi, [&](int a, int b) {
             if (clip)
-                clip->ForEachRun(int(row), a, b, [&](int c, int d) { run(int(row), levels, c, d); });
+                clip->ForEachRun(int(row), a, b,
+                                 [&](int c, int d) { run(int(row), levels, c, d); });
             else
                 run(int(row), levels, a, b);
         });

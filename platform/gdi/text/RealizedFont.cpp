@@ -17,12 +17,16 @@
 namespace gdi::text {
 namespace {
 
-int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int RoundHalfUp(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 
 // The shear of a made-up italic: about 12 degrees, as the platform slants.
 constexpr double kObliqueShear = 0.2126;
 
-FT_Fixed ToFixed(double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); }
+FT_Fixed ToFixed(double v) {
+    return static_cast<FT_Fixed>(std::lround(v * 65536.0));
+}
 
 struct OutlineSink {
     std::vector<PointD>* pts;
@@ -31,7 +35,9 @@ struct OutlineSink {
     bool open = false;
 };
 
-PointD ToDevice(const FT_Vector* v) { return {v->x / 64.0, -v->y / 64.0}; }
+PointD ToDevice(const FT_Vector* v) {
+    return {v->x / 64.0, -v->y / 64.0};
+}
 
 void CloseOpen(OutlineSink* s) {
     if (s->open && !s->types->empty()) s->types->back() |= PT_CLOSEFIGURE;
@@ -206,12 +212,14 @@ uint32_t RealizedFont::GlyphIndex(char32_t ch) {
 bool RealizedFont::Load(uint32_t glyph, bool render) {
     FT_Activate_Size(size_);
     FT_Set_Transform(ft_, nullptr, nullptr);
-    FT_Int32 flags = FT_LOAD_NO_BITMAP | (params_.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    FT_Int32 flags =
+        FT_LOAD_NO_BITMAP | (params_.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
     if (FT_Load_Glyph(ft_, glyph, flags) != 0) return false;
     FT_GlyphSlot slot = ft_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return !render;
     if (face_.syntheticBold) {
-        FT_Pos strength = std::max<FT_Pos>(64, FT_MulFix(ft_->units_per_EM, size_->metrics.y_scale) / 24);
+        FT_Pos strength =
+            std::max<FT_Pos>(64, FT_MulFix(ft_->units_per_EM, size_->metrics.y_scale) / 24);
         FT_Outline_EmboldenXY(&slot->outline, strength, 0);
     }
     FT_Matrix mx{0x10000, 0, 0, 0x10000};
@@ -268,7 +276,8 @@ const GlyphImage& RealizedFont::Image(uint32_t glyph) {
                     out[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 16 : 0;
             } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
                 // Seventeen levels, as the platform's gray glyphs have.
-                for (int x = 0; x < img.width; ++x) out[x] = static_cast<uint8_t>((row[x] * 17) >> 8);
+                for (int x = 0; x < img.width; ++x)
+                    out[x] = static_cast<uint8_t>((row[x] * 17) >> 8);
             }
         }
     }

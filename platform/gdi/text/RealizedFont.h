@@ -70,7 +70,7 @@ struct FaceUnits {
 };
 
 class RealizedFont {
-public:
+  public:
     static bool Units(const MatchedFace& face, FaceUnits& out);
     static std::shared_ptr<RealizedFont> Create(const MatchedFace& face, const FontSpec& spec,
                                                 const RealizeParams& params);
@@ -91,7 +91,7 @@ public:
     // as closed figures of PT_MOVETO / PT_LINETO / PT_BEZIERTO points.
     void Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types);
 
-private:
+  private:
     RealizedFont() = default;
     bool Load(uint32_t glyph, bool render);  // caller holds the FreeType lock
 

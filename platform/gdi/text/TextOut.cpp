@@ -136,8 +136,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
             AddQuadToPath(st.path, q);
         }
         if (spec.strikeOut && count) {
-            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize,
-                     q);
+            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
             AddQuadToPath(st.path, q);
         }
     } else {
@@ -173,8 +172,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
             FillSpans(dc, ScanQuad(q, limit), fg, clip);
         }
         if (spec.strikeOut && count) {
-            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize,
-                     q);
+            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
             FillSpans(dc, ScanQuad(q, limit), fg, clip);
         }
     }
