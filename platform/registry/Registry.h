@@ -42,7 +42,8 @@ constexpr DWORD REG_DWORD = 4;
 // Opens (creating as needed) every key along `subKey` ("a\b\c"; "" or null is
 // `parent` itself). *result must be closed with RegCloseKey.
 LONG RegCreateKey(HKEY parent, const char* subKey, HKEY* result);
-// Opens an existing key; ERROR_FILE_NOT_FOUND when it does not exist.
+// Opens an existing key; ERROR_FILE_NOT_FOUND when it does not exist (also
+// for HKEY_CLASSES_ROOT itself while nothing is registered at all).
 LONG RegOpenKey(HKEY parent, const char* subKey, HKEY* result);
 LONG RegCloseKey(HKEY key);
 
@@ -80,7 +81,14 @@ LONG GetKeyName(HKEY key, std::string* name);
 const char* ErrorText(LONG error);
 
 // The database path the location rule gives now:
-// $CURAT_REGISTRY, else ${XDG_CONFIG_HOME:-$HOME/.config}/curat/registry.db.
+// $CURAT_REGISTRY, else ${XDG_CONFIG_HOME:-$HOME/.config}/curat/registry.db
+// (a relative XDG_CONFIG_HOME is ignored, as its own rules say). Missing
+// folders on the way are made, readable by the user only.
+// Failures: ERROR_CANTOPEN (no usable file there), ERROR_BADDB (not a
+// registry: not SQLite, or another program's schema), ERROR_REGISTRY_CORRUPT
+// (our file, damaged), ERROR_CANTWRITE / ERROR_CANTREAD (locked past the busy
+// timeout, disk full, I/O error). The file is never changed or replaced on a
+// failure; callers go on with their defaults.
 std::string DatabasePath();
 
 // Closes the process's connection; the next call opens the database again
