@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     " (KEY starts with HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKCR or HKCU)";
 
 int BadArguments(const std::string& message) {
-    std::cerr << "curat-reg: " << message << "\n" << kUsage << "\n";
+    std::cerr << "curat-reg: " << message << "; " << kUsage << "\n";
     return 2;
 }
 

@@ -53,6 +53,7 @@ TEST_F(CuratReg, BadArgumentsExitTwo) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage: curat-reg"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
         EXPECT_TRUE(r.out.empty());
     }
 }
