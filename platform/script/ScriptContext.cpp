@@ -1,5 +1,6 @@
 #include "platform/script/ScriptContext.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,10 @@
 #include <sstream>
 
 #include "duktape.h"
+#include "platform/base/Utf.h"
+#include "platform/script/DispatchBridge.h"
+#include "platform/script/JsDispatch.h"
+#include "platform/script/JsText.h"
 
 namespace script_detail {
 void ForceInterrupt(duk_hthread* thr);
@@ -15,10 +20,7 @@ void ForceInterrupt(duk_hthread* thr);
 namespace script {
 namespace {
 
-constexpr int32_t kOk = 0;
-constexpr int32_t kAbort = static_cast<int32_t>(0x80004004);      // E_ABORT
-constexpr int32_t kFail = static_cast<int32_t>(0x80004005);       // E_FAIL
-constexpr int32_t kException = static_cast<int32_t>(0x80020009);  // DISP_E_EXCEPTION
+constexpr const char* kNativeIndex = DUK_HIDDEN_SYMBOL("native");
 
 // Reached only for errors outside any protected call, which our entry
 // points never make; there is no sane way to continue the heap after one.
@@ -36,7 +38,7 @@ struct ThrownValue {
     std::string text;
     std::string file;
     int line = 0;
-    int32_t hresult = 0;
+    HRESULT hresult = 0;
 };
 
 // Reads what it can of the thrown value at index 0; getters on it may run
@@ -64,7 +66,9 @@ duk_ret_t ReadThrown(duk_context* ctx, void* udata) {
 }  // namespace
 
 ScriptContext::ScriptContext(const ScriptLimits& limits)
-    : budget_(limits.memoryBytes, limits.timeMs) {
+    : budget_(limits.memoryBytes, limits.timeMs),
+      bridge_(std::make_unique<DispatchBridge>(*this)),
+      link_(std::make_shared<ContextLink>(ContextLink{this})) {
     budget_.setOwner(this);
 }
 
@@ -74,21 +78,28 @@ std::unique_ptr<ScriptContext> ScriptContext::Create(const ScriptLimits& limits)
                                     &context->budget_, Fatal);
     if (!context->ctx_) return nullptr;
     ScriptError error;
-    int32_t hr = context->Protected(
-        [](duk_hthread* ctx) {
+    HRESULT hr = context->Protected(
+        [&](duk_hthread* ctx) {
             duk_push_global_object(ctx);
             duk_del_prop_string(ctx, -1, "Duktape");
+            context->bridge_->Install(ctx);
         },
         &error);
-    if (hr != kOk) return nullptr;
+    if (hr != S_OK) return nullptr;
     return context;
 }
 
 ScriptContext::~ScriptContext() {
+    // COM objects made from this context's values may live on; from now on
+    // they see a dead context and leave the heap alone.
+    link_->context = nullptr;
     if (!ctx_) return;
     // Destruction runs the remaining finalizers; keep them inside the budget.
     budget_.Arm();
+    ++depth_;
     duk_destroy_heap(ctx_);
+    ctx_ = nullptr;
+    bridge_->ReleaseAll();
 }
 
 ScriptContext* ScriptContext::From(duk_hthread* ctx) {
@@ -97,7 +108,7 @@ ScriptContext* ScriptContext::From(duk_hthread* ctx) {
     return static_cast<ScriptContext*>(static_cast<ScriptBudget*>(functions.udata)->owner());
 }
 
-int32_t ScriptContext::Protected(const std::function<void(duk_hthread*)>& body,
+HRESULT ScriptContext::Protected(const std::function<void(duk_hthread*)>& body,
                                  ScriptError* error) {
     const bool outermost = depth_ == 0;
     if (outermost) {
@@ -106,10 +117,10 @@ int32_t ScriptContext::Protected(const std::function<void(duk_hthread*)>& body,
     }
     ++depth_;
     duk_idx_t top = duk_get_top(ctx_);
-    int32_t hr = kOk;
+    HRESULT hr = S_OK;
     if (duk_safe_call(ctx_, RunBody, const_cast<std::function<void(duk_hthread*)>*>(&body), 0, 1) !=
         DUK_EXEC_SUCCESS) {
-        hr = budget_.StopRequested() ? kAbort : kException;
+        hr = budget_.StopRequested() ? E_ABORT : DISP_E_EXCEPTION;
         ScriptError scratch;
         Describe(error ? error : &scratch);
     }
@@ -141,19 +152,114 @@ void ScriptContext::Describe(ScriptError* error) {
     }
 }
 
-int32_t ScriptContext::Eval(std::string_view source, std::string_view fileName,
-                            ScriptError* error) {
-    return Protected(
+HRESULT ScriptContext::Eval(std::string_view source, std::string_view fileName, ScriptError* error,
+                            Variant* result) {
+    Variant value;
+    HRESULT hr = Protected(
         [&](duk_hthread* ctx) {
             duk_push_lstring(ctx, source.data(), source.size());
             duk_push_lstring(ctx, fileName.data(), fileName.size());
             duk_compile(ctx, DUK_COMPILE_EVAL);
             duk_call(ctx, 0);
+            if (result) bridge_->ToVariant(ctx, -1, &value);
         },
         error);
+    if (SUCCEEDED(hr) && result) *result = std::move(value);
+    return hr;
 }
 
-int32_t ScriptContext::EvalFile(const std::string& path, ScriptError* error) {
+HRESULT ScriptContext::Call(std::string_view name, const std::vector<Variant>& args,
+                            Variant* result, ScriptError* error) {
+    Variant value;
+    bool found = true;
+    HRESULT hr = Protected(
+        [&](duk_hthread* ctx) {
+            duk_require_stack(ctx, static_cast<duk_idx_t>(args.size()) + 4);
+            duk_push_global_object(ctx);
+            duk_push_lstring(ctx, name.data(), name.size());
+            duk_get_prop(ctx, -2);
+            if (!duk_is_callable(ctx, -1)) {
+                found = false;
+                return;
+            }
+            duk_swap_top(ctx, -2);  // [function global]
+            for (const Variant& arg : args) bridge_->PushVariant(ctx, arg);
+            duk_call_method(ctx, static_cast<duk_idx_t>(args.size()));
+            if (result) bridge_->ToVariant(ctx, -1, &value);
+        },
+        error);
+    if (SUCCEEDED(hr) && !found) {
+        if (error) {
+            *error = ScriptError{};
+            error->message = "TypeError: no function named " + std::string(name);
+            error->hresult = DISP_E_UNKNOWNNAME;
+        }
+        return DISP_E_UNKNOWNNAME;
+    }
+    if (SUCCEEDED(hr) && result) *result = std::move(value);
+    return hr;
+}
+
+HRESULT ScriptContext::AddObject(std::string_view name, IDispatch* object) {
+    return Protected(
+        [&](duk_hthread* ctx) {
+            duk_push_global_object(ctx);
+            duk_push_lstring(ctx, name.data(), name.size());
+            bridge_->PushDispatch(ctx, object);
+            duk_put_prop(ctx, -3);
+        },
+        nullptr);
+}
+
+HRESULT ScriptContext::AddFunction(std::string_view name, NativeFunction function) {
+    natives_.push_back(std::make_unique<std::pair<std::u16string, NativeFunction>>(
+        base::Utf8ToUtf16(name), std::move(function)));
+    double index = static_cast<double>(natives_.size() - 1);
+    return Protected(
+        [&](duk_hthread* ctx) {
+            duk_push_global_object(ctx);
+            duk_push_lstring(ctx, name.data(), name.size());
+            duk_push_c_function(ctx, CallNative, DUK_VARARGS);
+            duk_push_number(ctx, index);
+            duk_put_prop_string(ctx, -2, kNativeIndex);
+            duk_put_prop(ctx, -3);
+        },
+        nullptr);
+}
+
+int ScriptContext::CallNative(duk_hthread* ctx) {
+    ScriptContext* self = From(ctx);
+    duk_idx_t count = duk_get_top(ctx);
+    duk_push_current_function(ctx);
+    duk_get_prop_string(ctx, -1, kNativeIndex);
+    auto& native = *self->natives_.at(static_cast<size_t>(duk_get_number(ctx, -1)));
+    duk_pop_2(ctx);
+    std::vector<Variant> args(static_cast<size_t>(count));
+    for (duk_idx_t i = 0; i < count; ++i)
+        self->bridge_->ToVariant(ctx, i, &args[static_cast<size_t>(i)]);
+    Variant result;
+    HRESULT hr = native.second(args, &result);
+    if (FAILED(hr)) DispatchBridge::ThrowFailure(ctx, hr, native.first, nullptr);
+    self->bridge_->PushVariant(ctx, result);
+    return 1;
+}
+
+HRESULT ScriptContext::GetGlobalObject(IDispatch** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    ComPtr<JsDispatch> global;
+    HRESULT hr = Protected(
+        [&](duk_hthread* ctx) {
+            duk_push_global_object(ctx);
+            global = JsDispatch::Create(*this, ctx, -1);
+        },
+        nullptr);
+    if (FAILED(hr)) return hr;
+    *out = global.Detach();
+    return S_OK;
+}
+
+HRESULT ScriptContext::EvalFile(const std::string& path, ScriptError* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) {
@@ -161,7 +267,7 @@ int32_t ScriptContext::EvalFile(const std::string& path, ScriptError* error) {
             error->file = path;
             error->message = std::string("cannot read the script: ") + std::strerror(errno);
         }
-        return kFail;
+        return E_FAIL;
     }
     std::ostringstream text;
     text << in.rdbuf();
@@ -185,9 +291,7 @@ void ScriptContext::SetPrint(std::function<void(std::string_view line)> sink) {
                     duk_idx_t n = duk_get_top(c);
                     for (duk_idx_t i = 0; i < n; ++i) {
                         if (i) line += ' ';
-                        duk_size_t len = 0;
-                        const char* text = duk_to_lstring(c, i, &len);
-                        line.append(text, len);
+                        line += detail::ToUtf8(c, i);
                     }
                     ScriptContext* self = From(c);
                     if (self->print_) self->print_(line);
