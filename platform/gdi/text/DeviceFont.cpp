@@ -41,14 +41,19 @@ double Snap(double v) {
     return r == 0 ? 0 : r;  // no negative zero in cache keys
 }
 
-// Em height in pixels for a request of `height` logical units scaled by `scale`.
-int EmPixels(const FontSpec& spec, const FaceUnits& u, double scale) {
+// Em height (in 64ths of a pixel) for a request of `height` logical units
+// scaled by `scale`. The scaled height is cut to the whole pixels it fully
+// covers (a hair under 18 pixels is 17) before a cell height is turned into
+// an em. `gasp` gets the same size, which picks the face's smoothing rule.
+int EmPixels(const FontSpec& spec, const FaceUnits& u, double scale, int& gasp) {
     double h = spec.height == 0 ? kDefaultCellHeight : std::fabs(double(spec.height));
     double px = h * scale;
-    // A positive height asks for the cell (ascent + descent), not the em.
-    if (spec.height >= 0) px = px * u.upem / (u.winAscent + u.winDescent);
     if (!(px == px)) px = 1;
-    return std::clamp(static_cast<int>(std::floor(px + 0.5)), 1, kMaxEmPx);
+    px = std::floor(std::clamp(px, 1.0, double(kMaxEmPx)) + 1e-9);
+    // A positive height asks for the cell (ascent + descent), not the em.
+    if (spec.height >= 0) px = std::floor(px * u.upem / (u.winAscent + u.winDescent) + 0.5);
+    gasp = std::clamp(static_cast<int>(px), 1, kMaxEmPx);
+    return gasp * 64;
 }
 
 }  // namespace
@@ -75,8 +80,8 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         // The em is measured along the glyphs' own vertical.
         double sy = Length(glyph.ApplyVector(0, 1));
         if (!(sy > 1e-9)) return false;
-        p.emPx = EmPixels(spec, units, sy);
-        double logEm = p.emPx / sy;  // logical units per font pixel
+        p.em64 = EmPixels(spec, units, sy, p.gaspPpem);
+        double logEm = p.em64 / 64.0 / sy;  // logical units per font pixel
         residual = glyph;
         residual.m11 *= logEm;
         residual.m12 *= logEm;
@@ -89,7 +94,7 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);
         if (!(sx > 1e-9) || !(sy > 1e-9)) return false;
-        p.emPx = EmPixels(spec, units, sy);
+        p.em64 = EmPixels(spec, units, sy, p.gaspPpem);
         residual = Rotation(spec.escapement);
         // A squeezed page stretches glyphs with it.
         widthRatio = sx / sy;
@@ -100,7 +105,7 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
     }
     if (spec.width != 0) {
         // lfWidth is the average character width the glyphs are stretched to.
-        double avgPx = units.avgWidth * p.emPx / units.upem;
+        double avgPx = units.avgWidth * p.em64 / 64.0 / units.upem;
         double wantPx = std::fabs(double(spec.width)) / out.logPerPxX;
         if (avgPx > 0) widthRatio *= wantPx / (avgPx * widthRatio);
     }
@@ -111,9 +116,9 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         residual = Matrix{};
     }
     if (std::fabs(widthRatio - 1) > 1e-9) {
-        p.xPx =
-            std::clamp(static_cast<int>(std::floor(p.emPx * widthRatio + 0.5)), 1, 16 * kMaxEmPx);
-        if (p.xPx == p.emPx) p.xPx = 0;
+        p.x64 = std::clamp(static_cast<int>(std::floor(p.em64 * widthRatio + 0.5)), 1,
+                           16 * 64 * kMaxEmPx);
+        if (p.x64 == p.em64) p.x64 = 0;
     }
     out.toDevice = residual;
     // The realized font takes the residual in its own y-up space.

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GASP_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_SIZES_H
@@ -119,20 +120,26 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     std::shared_ptr<RealizedFont> rf(new RealizedFont());
     rf->face_ = face;
     rf->params_ = params;
-    rf->params_.emPx = std::clamp(params.emPx, 1, 16384);
-    if (rf->params_.xPx < 0) rf->params_.xPx = 0;
-    if (rf->params_.xPx > 65536) rf->params_.xPx = 65536;
+    rf->params_.em64 = std::clamp(params.em64, 1, 16384 * 64);
+    rf->params_.x64 = std::clamp(params.x64, 0, 65536 * 64);
     rf->italic_ = spec.italic;
     rf->ft_ = ft;
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
     FT_Activate_Size(rf->size_);
-    int em = rf->params_.emPx;
-    int xem = rf->params_.xPx ? rf->params_.xPx : em;
-    if (FT_Set_Pixel_Sizes(ft, static_cast<FT_UInt>(xem), static_cast<FT_UInt>(em)) != 0)
-        return nullptr;
+    const int em64 = rf->params_.em64;
+    const int x64 = rf->params_.x64 ? rf->params_.x64 : em64;
+    // At 72 dpi a point is a pixel, so these are pixel sizes in 26.6.
+    if (FT_Set_Char_Size(ft, x64, em64, 72, 72) != 0) return nullptr;
+    const double em = em64 / 64.0, xem = x64 / 64.0;
     if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) != 0 &&
         FT_Select_Charmap(ft, FT_ENCODING_MS_SYMBOL) == 0)
         rf->symbolCmap_ = true;
+
+    // The face says at which sizes gray smoothing helps; below that it is
+    // drawn hinted in black and white.
+    rf->mono_ = params.mono;
+    FT_Int gasp = FT_Get_Gasp(ft, FT_UInt(params.gaspPpem > 0 ? params.gaspPpem : RoundHalfUp(em)));
+    if (gasp != FT_GASP_NO_TABLE && !(gasp & FT_GASP_DO_GRAY)) rf->mono_ = true;
 
     FontMetrics& m = rf->metrics_;
     double upem = ft->units_per_EM ? ft->units_per_EM : 2048;
@@ -142,10 +149,10 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     auto* post = static_cast<TT_Postscript*>(FT_Get_Sfnt_Table(ft, FT_SFNT_POST));
     double winA = 0, winD = 0;
     WinMetrics(ft, winA, winD);
-    m.emPx = em;
+    m.emPx = RoundHalfUp(em);
     m.ascent = RoundHalfUp(winA * sy);
     m.descent = RoundHalfUp(winD * sy);
-    m.internalLeading = std::max(0, m.ascent + m.descent - em);
+    m.internalLeading = std::max(0, m.ascent + m.descent - m.emPx);
     if (hhea) {
         double gap = hhea->Line_Gap - ((winA + winD) - (hhea->Ascender - hhea->Descender));
         m.externalLeading = std::max(0, RoundHalfUp(gap * sy));
@@ -212,8 +219,7 @@ uint32_t RealizedFont::GlyphIndex(char32_t ch) {
 bool RealizedFont::Load(uint32_t glyph, bool render) {
     FT_Activate_Size(size_);
     FT_Set_Transform(ft_, nullptr, nullptr);
-    FT_Int32 flags =
-        FT_LOAD_NO_BITMAP | (params_.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    FT_Int32 flags = FT_LOAD_NO_BITMAP | (mono_ ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
     if (FT_Load_Glyph(ft_, glyph, flags) != 0) return false;
     FT_GlyphSlot slot = ft_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return !render;
@@ -236,7 +242,7 @@ bool RealizedFont::Load(uint32_t glyph, bool render) {
     }
     if (transform) FT_Outline_Transform(&slot->outline, &mx);
     if (render) {
-        if (FT_Render_Glyph(slot, params_.mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
+        if (FT_Render_Glyph(slot, mono_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
             return false;
     }
     return true;

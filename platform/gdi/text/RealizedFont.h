@@ -46,12 +46,14 @@ struct GlyphImage {
 
 // How a font is realized on a device.
 struct RealizeParams {
-    int emPx = 12;  // em height in device pixels
-    int xPx = 0;    // em width when stretched (lfWidth); 0 = emPx
+    int em64 = 12 * 64;  // em height in 64ths of a device pixel
+    int x64 = 0;         // em width when stretched (lfWidth); 0 = em64
     // Further transform of the glyphs in the font's y-up pixel space
     // (rotation, shear, mirroring). Identity keeps the hinted pixel-grid shapes.
     double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
     bool mono = false;
+    // Size the face's smoothing table (gasp) is consulted at; 0 = the em.
+    int gaspPpem = 0;
 
     bool operator==(const RealizeParams&) const = default;
     bool IsIdentity() const { return m11 == 1 && m12 == 0 && m21 == 0 && m22 == 1; }
@@ -101,6 +103,7 @@ class RealizedFont {
     FT_Face ft_ = nullptr;
     FT_Size size_ = nullptr;
     bool symbolCmap_ = false;
+    bool mono_ = false;  // drawn without gray levels
     FontMetrics metrics_;
     std::unordered_map<uint32_t, int> advances_;
     std::unordered_map<uint32_t, GlyphImage> images_;
