@@ -17,12 +17,11 @@
 
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Element.h"
+#include "platform/html/dom/ElementCollection.h"
 #include "platform/html/dom/MutationObserver.h"
 #include "platform/html/dom/Node.h"
 
 namespace html {
-
-class ElementCollection;
 
 class Document final : public Node {
   public:

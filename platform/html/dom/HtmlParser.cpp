@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/base/Utf.h"
+#include "platform/html/dom/DepthLimiter.h"
 #include "platform/html/dom/Document.h"
 
 namespace html {
@@ -56,9 +57,13 @@ struct Parse {
         options.max_errors = 0;  // we never read them
         options.fragment_context = context;
         options.fragment_namespace = ns;
+        if (DepthLimiter::Limit(utf8, &limited_)) utf8 = limited_;
         output = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
     }
     // No gumbo_destroy_output: the arena goes at once, without recursion.
+
+  private:
+    std::string limited_;  // gumbo's output points into the text it parsed
 };
 
 std::u16string FromUtf8(const char* s, size_t n) {
