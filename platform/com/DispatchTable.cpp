@@ -1,11 +1,21 @@
 #include "platform/com/DispatchTable.h"
 
+#include <algorithm>
+
 #include "platform/base/Utf.h"
 
 namespace com {
 namespace {
 
-thread_local std::string errorDescription;
+// A plain buffer, not a std::string: a thread_local with a destructor pins
+// its module in memory until the thread ends, and modules must unload.
+constexpr size_t kMaxDescription = 1024;
+thread_local char errorDescription[kMaxDescription];
+thread_local size_t errorLength;
+
+void ClearDescription() {
+    errorLength = 0;
+}
 
 char16_t Fold(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
@@ -86,7 +96,12 @@ const Member* InterfaceInfo::FindName(std::u16string_view name) const {
 }
 
 void SetErrorDescription(std::string_view utf8) {
-    errorDescription.assign(utf8);
+    size_t n = std::min(utf8.size(), kMaxDescription);
+    // Cut at a character boundary, not inside a UTF-8 sequence.
+    if (n < utf8.size())
+        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+    std::copy_n(utf8.data(), n, errorDescription);
+    errorLength = n;
 }
 
 HRESULT ReportException(const char* source, HRESULT hr, EXCEPINFO* excep) {
@@ -94,10 +109,10 @@ HRESULT ReportException(const char* source, HRESULT hr, EXCEPINFO* excep) {
         *excep = EXCEPINFO{};
         excep->scode = hr;
         excep->bstrSource = Bstr(source ? source : "").Detach();
-        if (!errorDescription.empty())
-            excep->bstrDescription = Bstr(std::string_view(errorDescription)).Detach();
+        if (errorLength)
+            excep->bstrDescription = Bstr(std::string_view(errorDescription, errorLength)).Detach();
     }
-    errorDescription.clear();
+    ClearDescription();
     return DISP_E_EXCEPTION;
 }
 
@@ -190,7 +205,7 @@ HRESULT DispatchInvoke(const InterfaceInfo& info, IUnknown* self, DISPID id, WOR
         args[i] = &defaults[i];
     }
 
-    errorDescription.clear();
+    ClearDescription();
     int bad = -1;
     HRESULT hr = m->invoke(self, args.data(), result, &bad);
     if (bad >= 0) {

@@ -1,0 +1,16 @@
+#pragma once
+// Calling a component module's registration exports, as a registration tool
+// does: load the module, call DllRegisterServer or DllUnregisterServer,
+// unload it. A module that is missing, is not a shared library or lacks the
+// export gives a failure code and a message, never a crash.
+#include <string>
+
+#include "platform/com/Types.h"
+
+namespace com {
+
+// The export's own result, or CO_E_DLLNOTFOUND (no such file),
+// CO_E_ERRORINDLL (cannot be loaded, or no such export); *message says why.
+HRESULT CallRegistrationExport(const std::string& path, bool unregister, std::string* message);
+
+}  // namespace com
