@@ -42,3 +42,36 @@ std::vector<Span> EllipseSpans(int l, int t, int r, int b) {
 }
 
 }  // namespace gdi
+
+namespace gdi {
+
+PointD ArcPoint(double l, double t, double r, double b, double a) {
+    double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
+    return {cx + rx * std::cos(a), cy - ry * std::sin(a)};
+}
+
+double ArcAngle(double l, double t, double r, double b, double x, double y) {
+    double cx = (l + r) / 2, cy = (t + b) / 2, rx = std::fabs(r - l) / 2, ry = std::fabs(b - t) / 2;
+    if (rx == 0 || ry == 0) return std::atan2(-(y - cy), x - cx);
+    return std::atan2(-(y - cy) * rx, (x - cx) * ry);
+}
+
+void ArcBeziers(double l, double t, double r, double b, double a0, double sweep,
+                std::vector<PointD>& out) {
+    double rx = (r - l) / 2, ry = (b - t) / 2;
+    out.push_back(ArcPoint(l, t, r, b, a0));
+    int n = std::max(1, int(std::ceil(std::fabs(sweep) / (3.14159265358979323846 / 2) - 1e-9)));
+    double d = sweep / n, k = 4.0 / 3.0 * std::tan(d / 4);
+    for (int i = 0; i < n; ++i) {
+        double t0 = a0 + d * i, t1 = a0 + d * (i + 1);
+        PointD p0 = ArcPoint(l, t, r, b, t0), p3 = ArcPoint(l, t, r, b, t1);
+        // Derivative of (cx + rx cos a, cy - ry sin a).
+        PointD d0{-rx * std::sin(t0), -ry * std::cos(t0)},
+            d1{-rx * std::sin(t1), -ry * std::cos(t1)};
+        out.push_back({p0.x + k * d0.x, p0.y + k * d0.y});
+        out.push_back({p3.x - k * d1.x, p3.y - k * d1.y});
+        out.push_back(p3);
+    }
+}
+
+}  // namespace gdi

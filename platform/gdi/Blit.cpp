@@ -1,0 +1,236 @@
+#include "platform/gdi/Blit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/BrushSampler.h"
+#include "platform/gdi/Rop.h"
+
+namespace gdi {
+namespace {
+
+struct ColorMap {
+    const Bitmap& src;
+    Bitmap& dst;
+    COLORREF fg, bg, srcBk;
+    COLORREF lastIn = CLR_INVALID;
+    uint32_t lastOut = 0;
+
+    COLORREF SourceColor(int x, int y) const {
+        if (src.Bpp() == 1 && !src.IsDib()) return src.GetNative(x, y) ? bg : fg;
+        return src.GetPixel(x, y);
+    }
+    uint32_t ToDest(COLORREF c) {
+        if (c == lastIn) return lastOut;
+        lastIn = c;
+        if (dst.Bpp() == 1 && !dst.IsDib() && !(src.Bpp() == 1))
+            lastOut = c == srcBk ? 1 : 0;
+        else
+            lastOut = dst.ToNative(c);
+        return lastOut;
+    }
+};
+
+COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1) {
+    if (mode == COLORONCOLOR || (x1 - x0 <= 1 && y1 - y0 <= 1)) return cm.SourceColor(x0, y0);
+    // Cap the work per destination pixel on extreme shrinking.
+    int stepX = std::max(1, (x1 - x0) / 16), stepY = std::max(1, (y1 - y0) / 16);
+    if (mode == HALFTONE) {
+        uint64_t r = 0, g = 0, b = 0, n = 0;
+        for (int y = y0; y < y1; y += stepY)
+            for (int x = x0; x < x1; x += stepX) {
+                COLORREF c = cm.SourceColor(x, y);
+                r += GetRValue(c);
+                g += GetGValue(c);
+                b += GetBValue(c);
+                ++n;
+            }
+        return RGB(BYTE((r + n / 2) / n), BYTE((g + n / 2) / n), BYTE((b + n / 2) / n));
+    }
+    COLORREF acc = mode == BLACKONWHITE ? 0xFFFFFF : 0;
+    for (int y = y0; y < y1; y += stepY)
+        for (int x = x0; x < x1; x += stepX) {
+            COLORREF c = cm.SourceColor(x, y);
+            acc = mode == BLACKONWHITE ? (acc & c) : (acc | c);
+        }
+    return acc;
+}
+
+}  // namespace
+
+void Blit(DeviceContext& dc, const BlitSpec& s) {
+    Bitmap* dst = dc.Surface();
+    if (!dst || s.dw == 0 || s.dh == 0) return;
+    uint8_t rop = uint8_t(s.rop >> 16);
+    uint8_t backRop = uint8_t(s.backRop >> 16);
+    bool useSrc = Rop3UsesSource(rop) || (s.mask && Rop3UsesSource(backRop));
+    bool usePat = Rop3UsesPattern(rop) || (s.mask && Rop3UsesPattern(backRop));
+    if (useSrc && (!s.src || s.sw == 0 || s.sh == 0)) return;
+    int64_t dx = s.dx, dy = s.dy, dw = s.dw, dh = s.dh;
+    bool mirrorX = false, mirrorY = false;
+    if (dw < 0) {
+        dx += dw;
+        dw = -dw;
+        mirrorX = !mirrorX;
+    }
+    if (dh < 0) {
+        dy += dh;
+        dh = -dh;
+        mirrorY = !mirrorY;
+    }
+    int64_t sx = s.sx, sy = s.sy, sw = s.sw, sh = s.sh;
+    if (useSrc) {
+        if (sw < 0) {
+            sx += sw;
+            sw = -sw;
+            mirrorX = !mirrorX;
+        }
+        if (sh < 0) {
+            sy += sh;
+            sh = -sh;
+            mirrorY = !mirrorY;
+        }
+    }
+    const Region& vis = dc.Visible();
+    RECT vb = vis.Bounds();
+    int64_t x0 = std::max<int64_t>(dx, vb.left), x1 = std::min<int64_t>(dx + dw, vb.right);
+    int64_t y0 = std::max<int64_t>(dy, vb.top), y1 = std::min<int64_t>(dy + dh, vb.bottom);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    Brush scratch;
+    const Brush* brush = nullptr;
+    if (usePat) {
+        const auto& b = dc.State().brush;
+        if (b && b->dcBrush) {
+            scratch.color = dc.State().dcBrushColor;
+            brush = &scratch;
+        } else if (b && !b->IsNull()) {
+            brush = b.get();
+        } else {
+            brush = &scratch;  // a null brush acts as black
+            scratch.color = 0;
+        }
+    }
+    std::optional<BrushSampler> pat;
+    if (brush) pat.emplace(dc, *brush);
+    std::optional<ColorMap> cm;
+    if (s.src)
+        cm.emplace(ColorMap{*s.src, *dst, dc.ResolveColor(dc.State().textColor),
+                            dc.ResolveColor(dc.State().bkColor), s.srcBkColor});
+    const int mode = dc.State().stretchMode;
+    const uint32_t nmask = dst->NativeMask();
+    const bool plainCopy =
+        rop == 0xCC && !s.mask && !s.transparent && s.src && s.src->Bpp() == dst->Bpp() &&
+        sw == dw && sh == dh && !mirrorX &&
+        (s.src->Bpp() >= 24 || s.src->Colors().size() == dst->Colors().size()) &&
+        (s.src->Bpp() != 1 || (s.src->IsDib() && dst->IsDib())) &&
+        s.src->HasMasks() == dst->HasMasks() && s.src->Bpp() >= 8 &&
+        (s.src->Bpp() > 8 ||
+         std::equal(
+             s.src->Colors().begin(), s.src->Colors().end(), dst->Colors().begin(),
+             [](const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, 3) == 0; }));
+    const int bytesPP = dst->Bpp() / 8;
+
+    for (int64_t py = y0; py < y1; ++py) {
+        int64_t i = py - dy;
+        int64_t j = mirrorY ? dh - 1 - i : i;
+        int srow0 = 0, srow1 = 1;
+        if (useSrc) {
+            srow0 = int(sy + j * sh / dh);
+            srow1 = std::max(srow0 + 1, int(sy + (j + 1) * sh / dh));
+            if (srow0 < 0 || srow0 >= s.src->Height()) continue;
+            srow1 = std::min(srow1, s.src->Height());
+        }
+        vis.ForEachRun(int(py), int(x0), int(x1), [&](int a, int b) {
+            if (plainCopy) {
+                // Same format, no stretch: copy the bytes of the run that the source has.
+                int64_t sa = sx + (a - dx), sb = sx + (b - dx);
+                int64_t ca = std::max<int64_t>(sa, 0), cb = std::min<int64_t>(sb, s.src->Width());
+                if (ca < cb)
+                    std::memcpy(dst->Row(int(py)) + (a + (ca - sa)) * bytesPP,
+                                s.src->Row(srow0) + ca * bytesPP, size_t(cb - ca) * bytesPP);
+                return;
+            }
+            for (int px = a; px < b; ++px) {
+                int64_t ii = px - dx;
+                int64_t jj = mirrorX ? dw - 1 - ii : ii;
+                uint32_t srcN = 0, patN = 0;
+                if (useSrc) {
+                    int sc0 = int(sx + jj * sw / dw);
+                    int sc1 = std::max(sc0 + 1, int(sx + (jj + 1) * sw / dw));
+                    if (sc0 < 0 || sc0 >= s.src->Width()) continue;
+                    sc1 = std::min(sc1, s.src->Width());
+                    COLORREF c = Combine(*cm, mode, sc0, sc1, srow0, srow1);
+                    if (s.transparent && c == *s.transparent) continue;
+                    srcN = cm->ToDest(c);
+                }
+                if (pat && !pat->At(px, int(py), patN)) patN = dst->GetNative(px, int(py));
+                uint8_t r = rop;
+                if (s.mask) {
+                    int64_t mxp = s.mx + ii, myp = s.my + i;
+                    bool bit = mxp >= 0 && myp >= 0 && mxp < s.mask->Width() &&
+                               myp < s.mask->Height() && s.mask->GetNative(int(mxp), int(myp));
+                    if (!bit) r = backRop;
+                }
+                uint32_t d = Rop3UsesDest(r) ? dst->GetNative(px, int(py)) : 0;
+                dst->SetNative(px, int(py), ApplyRop3(r, patN, srcN, d) & nmask);
+            }
+        });
+    }
+}
+
+void BlitAffine(DeviceContext& dc, const Bitmap& src, int sx, int sy, int sw, int sh,
+                const Matrix& m, DWORD rop3, const Bitmap* mask, int mx, int my) {
+    Bitmap* dst = dc.Surface();
+    if (!dst || sw == 0 || sh == 0 || !m.Invertible()) return;
+    Matrix inv = m.Inverse();
+    PointD c[4] = {m.Apply(sx, sy), m.Apply(sx + sw, sy), m.Apply(sx, sy + sh),
+                   m.Apply(sx + sw, sy + sh)};
+    double minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (auto& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const Region& vis = dc.Visible();
+    RECT vb = vis.Bounds();
+    int x0 = std::max<int>(vb.left, int(std::floor(ClampCoord(minX))));
+    int x1 = std::min<int>(vb.right, int(std::ceil(ClampCoord(maxX))));
+    int y0 = std::max<int>(vb.top, int(std::floor(ClampCoord(minY))));
+    int y1 = std::min<int>(vb.bottom, int(std::ceil(ClampCoord(maxY))));
+    uint8_t rop = uint8_t(rop3 >> 16);
+    ColorMap cm{src, *dst, dc.ResolveColor(dc.State().textColor),
+                dc.ResolveColor(dc.State().bkColor), RGB(255, 255, 255)};
+    Brush scratch;
+    const Brush* brush = dc.State().brush.get();
+    if (!brush || brush->IsNull() || brush->dcBrush) {
+        scratch.color = brush && brush->dcBrush ? dc.State().dcBrushColor : 0;
+        brush = &scratch;
+    }
+    BrushSampler pat(dc, *brush);
+    int minSx = std::min(sx, sx + sw), maxSx = std::max(sx, sx + sw);
+    int minSy = std::min(sy, sy + sh), maxSy = std::max(sy, sy + sh);
+    for (int py = y0; py < y1; ++py) {
+        vis.ForEachRun(py, x0, x1, [&](int a, int b) {
+            for (int px = a; px < b; ++px) {
+                PointD q = inv.Apply(px + 0.5, py + 0.5);
+                int qx = int(std::floor(q.x)), qy = int(std::floor(q.y));
+                if (qx < minSx || qx >= maxSx || qy < minSy || qy >= maxSy) continue;
+                if (qx < 0 || qy < 0 || qx >= src.Width() || qy >= src.Height()) continue;
+                if (mask) {
+                    int mxp = mx + (qx - minSx), myp = my + (qy - minSy);
+                    if (mxp < 0 || myp < 0 || mxp >= mask->Width() || myp >= mask->Height() ||
+                        !mask->GetNative(mxp, myp))
+                        continue;
+                }
+                uint32_t srcN = cm.ToDest(cm.SourceColor(qx, qy)), patN = 0;
+                if (Rop3UsesPattern(rop) && !pat.At(px, py, patN)) patN = dst->GetNative(px, py);
+                uint32_t d = Rop3UsesDest(rop) ? dst->GetNative(px, py) : 0;
+                dst->SetNative(px, py, ApplyRop3(rop, patN, srcN, d) & dst->NativeMask());
+            }
+        });
+    }
+}
+
+}  // namespace gdi

@@ -1,0 +1,404 @@
+// Block transfers, DIB drawing, alpha blending and gradients.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/Blit.h"
+#include "platform/gdi/Dib.h"
+#include "platform/gdi/Raster.h"
+#include "platform/gdi/RegionOps.h"
+#include "platform/gdi/Rop.h"
+
+using namespace gdi;
+
+namespace {
+
+// A logical rectangle x, y, w, h as a signed device rectangle (mirrored
+// when the mapping flips it). False when the mapping rotates or shears.
+bool DeviceBox(DeviceContext& dc, int x, int y, int w, int h, int& dx, int& dy, int& dw, int& dh) {
+    const Matrix& m = dc.ToDevice();
+    if (!m.IsScaleTranslate()) return false;
+    PointD a = m.Apply(x, y), b = m.Apply(double(x) + w, double(y) + h);
+    dx = RoundCoord(a.x);
+    dy = RoundCoord(a.y);
+    int ex = RoundCoord(b.x), ey = RoundCoord(b.y);
+    dw = ex - dx;
+    dh = ey - dy;
+    return true;
+}
+
+// Matrix from source-pixel space of a (x, y, w, h) source rectangle to the
+// destination device for a logical destination rectangle.
+Matrix SourceToDevice(DeviceContext& dc, int x, int y, int w, int h, double sx, double sy,
+                      double sw, double sh) {
+    Matrix toLogical{w / sw, 0, 0, h / sh, x - sx * (w / sw), y - sy * (h / sh)};
+    return toLogical.Then(dc.ToDevice());
+}
+
+bool DoBlt(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws, int hs, DWORD rop,
+           bool stretch, const Bitmap* mask, int mx, int my, DWORD backRop,
+           std::optional<COLORREF> transp) {
+    auto dc = LookupDc(hdc);
+    if (!dc) return false;
+    uint8_t r3 = uint8_t(rop >> 16);
+    std::shared_ptr<DeviceContext> src;
+    bool needSrc = Rop3UsesSource(r3) || (mask && Rop3UsesSource(uint8_t(backRop >> 16)));
+    if (needSrc) {
+        src = LookupDc(hsrc);
+        if (!src || !src->Surface()) return false;
+    }
+    if (!dc->MappingValid()) return true;
+    if (!stretch) {
+        ws = w;
+        hs = h;
+    }
+    BlitSpec s;
+    s.rop = rop;
+    s.mask = mask;
+    s.mx = mx;
+    s.my = my;
+    s.backRop = backRop;
+    s.transparent = transp;
+    if (src) {
+        s.src = src->Surface();
+        s.srcBkColor = src->ResolveColor(src->State().bkColor);
+        // Source rectangle in the source DC's device pixels.
+        if (!src->MappingValid()) return true;
+        const Matrix& sm = src->ToDevice();
+        if (!sm.IsScaleTranslate()) return false;
+        PointD a = sm.Apply(xs, ys), b = sm.Apply(double(xs) + ws, double(ys) + hs);
+        s.sx = RoundCoord(a.x);
+        s.sy = RoundCoord(a.y);
+        s.sw = RoundCoord(b.x) - s.sx;
+        s.sh = RoundCoord(b.y) - s.sy;
+    }
+    if (!DeviceBox(*dc, x, y, w, h, s.dx, s.dy, s.dw, s.dh)) {
+        if (!src) {
+            // Pattern-only operations under rotation fill the parallelogram.
+            const Matrix& m = dc->ToDevice();
+            PointD p[4] = {m.Apply(x, y), m.Apply(double(x) + w, y),
+                           m.Apply(double(x) + w, double(y) + h), m.Apply(x, double(y) + h)};
+            int n = 4;
+            auto spans = ScanPolygons(p, &n, 1, ALTERNATE, dc->Visible().Bounds());
+            for (const Span& sp : spans) {
+                BlitSpec q = s;
+                q.dx = sp.x0;
+                q.dy = sp.y;
+                q.dw = sp.x1 - sp.x0;
+                q.dh = 1;
+                Blit(*dc, q);
+            }
+            return true;
+        }
+        Matrix m = SourceToDevice(*dc, x, y, w, h, s.sx, s.sy, s.sw, s.sh);
+        BlitAffine(*dc, *s.src, s.sx, s.sy, s.sw, s.sh, m, rop, mask, mx, my);
+        return true;
+    }
+    if (!stretch && src) {
+        // BitBlt copies pixel for pixel even when the two mappings differ.
+        s.sw = s.dw;
+        s.sh = s.dh;
+    }
+    Blit(*dc, s);
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
+    uint8_t r3 = uint8_t(rop >> 16);
+    if (Rop3UsesSource(r3)) return FALSE;
+    return DoBlt(hdc, x, y, w, h, nullptr, 0, 0, 0, 0, rop, false, nullptr, 0, 0, rop, std::nullopt)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL BitBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, DWORD rop) {
+    return DoBlt(hdc, x, y, w, h, src, xs, ys, w, h, rop & 0x00FFFFFF, false, nullptr, 0, 0, rop,
+                 std::nullopt)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL StretchBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
+                DWORD rop) {
+    return DoBlt(hdc, x, y, w, h, src, xs, ys, ws, hs, rop & 0x00FFFFFF, true, nullptr, 0, 0, rop,
+                 std::nullopt)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL MaskBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, HBITMAP hmask, int mx,
+             int my, DWORD rop4) {
+    DWORD fore = rop4 & 0x00FFFFFF;
+    DWORD back = ((rop4 >> 8) & 0x00FF0000) | 0x0000AA29;
+    if (!hmask) return BitBlt(hdc, x, y, w, h, src, xs, ys, fore);
+    auto mask = Lookup<Bitmap>(hmask, OBJ_BITMAP);
+    if (!mask || mask->Bpp() != 1) return FALSE;
+    return DoBlt(hdc, x, y, w, h, src, xs, ys, w, h, fore, false, mask.get(), mx, my, back,
+                 std::nullopt)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL PlgBlt(HDC hdc, const POINT* p, HDC hsrc, int xs, int ys, int ws, int hs, HBITMAP hmask,
+            int mx, int my) {
+    auto dc = LookupDc(hdc);
+    auto src = LookupDc(hsrc);
+    if (!dc || !src || !p || !src->Surface()) return FALSE;
+    std::shared_ptr<Bitmap> mask;
+    if (hmask) {
+        mask = Lookup<Bitmap>(hmask, OBJ_BITMAP);
+        if (!mask || mask->Bpp() != 1) return FALSE;
+    }
+    if (!dc->MappingValid() || !src->MappingValid() || ws == 0 || hs == 0) return TRUE;
+    const Matrix& sm = src->ToDevice();
+    PointD a = sm.Apply(xs, ys), b = sm.Apply(double(xs) + ws, double(ys) + hs);
+    int sx = RoundCoord(a.x), sy = RoundCoord(a.y), sw = RoundCoord(b.x) - sx,
+        sh = RoundCoord(b.y) - sy;
+    if (sw == 0 || sh == 0) return TRUE;
+    // Source pixel space -> logical parallelogram -> device.
+    Matrix toLogical;
+    toLogical.m11 = double(p[1].x - p[0].x) / sw;
+    toLogical.m12 = double(p[1].y - p[0].y) / sw;
+    toLogical.m21 = double(p[2].x - p[0].x) / sh;
+    toLogical.m22 = double(p[2].y - p[0].y) / sh;
+    toLogical.dx = p[0].x - sx * toLogical.m11 - sy * toLogical.m21;
+    toLogical.dy = p[0].y - sx * toLogical.m12 - sy * toLogical.m22;
+    Matrix m = toLogical.Then(dc->ToDevice());
+    if (!m.Invertible()) return TRUE;
+    BlitAffine(*dc, *src->Surface(), sx, sy, sw, sh, m, SRCCOPY, mask.get(), mx, my);
+    return TRUE;
+}
+
+BOOL TransparentBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
+                    UINT transparent) {
+    if (w < 0 || h < 0 || ws < 0 || hs < 0) return FALSE;
+    auto dc = LookupDc(hdc);
+    if (!dc) return FALSE;
+    int saved = dc->State().stretchMode;
+    dc->State().stretchMode = COLORONCOLOR;
+    bool ok = DoBlt(hdc, x, y, w, h, src, xs, ys, ws, hs, SRCCOPY, true, nullptr, 0, 0, SRCCOPY,
+                    COLORREF(transparent & 0xFFFFFF));
+    dc->State().stretchMode = saved;
+    return ok ? TRUE : FALSE;
+}
+
+BOOL AlphaBlend(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws, int hs,
+                BLENDFUNCTION bf) {
+    auto dc = LookupDc(hdc);
+    auto src = LookupDc(hsrc);
+    if (!dc || !src || !src->Surface() || !dc->Surface()) return FALSE;
+    if (bf.BlendOp != AC_SRC_OVER || w < 0 || h < 0 || ws < 0 || hs < 0) return FALSE;
+    if (!dc->MappingValid() || !src->MappingValid()) return TRUE;
+    Bitmap& sb = *src->Surface();
+    Bitmap& db = *dc->Surface();
+    const Matrix& sm = src->ToDevice();
+    PointD a = sm.Apply(xs, ys), b = sm.Apply(double(xs) + ws, double(ys) + hs);
+    int sx = RoundCoord(a.x), sy = RoundCoord(a.y), sw = RoundCoord(b.x) - sx,
+        sh = RoundCoord(b.y) - sy;
+    // The source rectangle must lie inside the source bitmap.
+    if (sx < 0 || sy < 0 || sw < 0 || sh < 0 || sx + sw > sb.Width() || sy + sh > sb.Height())
+        return FALSE;
+    int dx, dy, dw, dh;
+    if (!DeviceBox(*dc, x, y, w, h, dx, dy, dw, dh)) return FALSE;
+    if (dw < 0) {
+        dx += dw;
+        dw = -dw;
+    }
+    if (dh < 0) {
+        dy += dh;
+        dh = -dh;
+    }
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return TRUE;
+    const bool perPixel = (bf.AlphaFormat & AC_SRC_ALPHA) && sb.Bpp() == 32;
+    const int sca = bf.SourceConstantAlpha;
+    const Region& vis = dc->Visible();
+    RECT vb = vis.Bounds();
+    int y0 = std::max(dy, int(vb.top)), y1 = std::min<int64_t>(int64_t(dy) + dh, vb.bottom);
+    int x0 = std::max(dx, int(vb.left)), x1 = std::min<int64_t>(int64_t(dx) + dw, vb.right);
+    for (int py = y0; py < y1; ++py) {
+        int srow = sy + int(int64_t(py - dy) * sh / dh);
+        vis.ForEachRun(py, x0, x1, [&](int l, int r) {
+            for (int px = l; px < r; ++px) {
+                int scol = sx + int(int64_t(px - dx) * sw / dw);
+                COLORREF s = sb.GetPixel(scol, srow);
+                COLORREF d = db.GetPixel(px, py);
+                int sr = GetRValue(s), sg = GetGValue(s), sbv = GetBValue(s);
+                int out[3];
+                if (perPixel) {
+                    uint32_t v = sb.GetNative(scol, srow);
+                    int sa = int(v >> 24);
+                    // Premultiplied source scaled by the constant alpha.
+                    sr = (sr * sca + 127) / 255;
+                    sg = (sg * sca + 127) / 255;
+                    sbv = (sbv * sca + 127) / 255;
+                    sa = (sa * sca + 127) / 255;
+                    out[0] = std::min(255, sr + (GetRValue(d) * (255 - sa) + 127) / 255);
+                    out[1] = std::min(255, sg + (GetGValue(d) * (255 - sa) + 127) / 255);
+                    out[2] = std::min(255, sbv + (GetBValue(d) * (255 - sa) + 127) / 255);
+                } else {
+                    out[0] = (sr * sca + GetRValue(d) * (255 - sca) + 127) / 255;
+                    out[1] = (sg * sca + GetGValue(d) * (255 - sca) + 127) / 255;
+                    out[2] = (sbv * sca + GetBValue(d) * (255 - sca) + 127) / 255;
+                }
+                db.SetPixel(px, py, RGB(BYTE(out[0]), BYTE(out[1]), BYTE(out[2])));
+            }
+        });
+    }
+    return TRUE;
+}
+
+BOOL GradientFill(HDC hdc, TRIVERTEX* v, ULONG nv, void* mesh, ULONG nm, ULONG mode) {
+    auto dc = LookupDc(hdc);
+    if (!dc || !v || !mesh || !dc->Surface()) return FALSE;
+    if (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V &&
+        mode != GRADIENT_FILL_TRIANGLE)
+        return FALSE;
+    if (!dc->MappingValid()) return TRUE;
+    Bitmap& bm = *dc->Surface();
+    const Region& vis = dc->Visible();
+    std::vector<PointD> pts(nv);
+    for (ULONG i = 0; i < nv; ++i) pts[i] = dc->ToDevice().Apply(v[i].x, v[i].y);
+    auto chan = [](COLOR16 c) { return double(c >> 8); };
+    if (mode != GRADIENT_FILL_TRIANGLE) {
+        const GRADIENT_RECT* rects = static_cast<const GRADIENT_RECT*>(mesh);
+        for (ULONG i = 0; i < nm; ++i) {
+            if (rects[i].UpperLeft >= nv || rects[i].LowerRight >= nv) return FALSE;
+            const TRIVERTEX& a = v[rects[i].UpperLeft];
+            const TRIVERTEX& b = v[rects[i].LowerRight];
+            PointD pa = pts[rects[i].UpperLeft], pb = pts[rects[i].LowerRight];
+            int l = RoundCoord(std::min(pa.x, pb.x)), r = RoundCoord(std::max(pa.x, pb.x));
+            int t = RoundCoord(std::min(pa.y, pb.y)), btm = RoundCoord(std::max(pa.y, pb.y));
+            bool swapped = mode == GRADIENT_FILL_RECT_H ? pa.x > pb.x : pa.y > pb.y;
+            const TRIVERTEX& c0 = swapped ? b : a;
+            const TRIVERTEX& c1 = swapped ? a : b;
+            int len = mode == GRADIENT_FILL_RECT_H ? r - l : btm - t;
+            RECT vb = vis.Bounds();
+            for (int y = std::max(t, int(vb.top)); y < std::min(btm, int(vb.bottom)); ++y) {
+                vis.ForEachRun(
+                    y, std::max(l, int(vb.left)), std::min(r, int(vb.right)), [&](int x0, int x1) {
+                        for (int x = x0; x < x1; ++x) {
+                            int pos = mode == GRADIENT_FILL_RECT_H ? x - l : y - t;
+                            double f = len > 0 ? double(pos) / len : 0;
+                            auto mix = [&](COLOR16 p, COLOR16 q) {
+                                return BYTE(
+                                    std::clamp(int(chan(p) + (chan(q) - chan(p)) * f), 0, 255));
+                            };
+                            bm.SetPixel(x, y,
+                                        RGB(mix(c0.Red, c1.Red), mix(c0.Green, c1.Green),
+                                            mix(c0.Blue, c1.Blue)));
+                        }
+                    });
+            }
+        }
+        return TRUE;
+    }
+    const GRADIENT_TRIANGLE* tris = static_cast<const GRADIENT_TRIANGLE*>(mesh);
+    for (ULONG i = 0; i < nm; ++i) {
+        ULONG id[3] = {tris[i].Vertex1, tris[i].Vertex2, tris[i].Vertex3};
+        if (id[0] >= nv || id[1] >= nv || id[2] >= nv) return FALSE;
+        PointD p[3] = {pts[id[0]], pts[id[1]], pts[id[2]]};
+        for (auto& q : p) q = {double(RoundCoord(q.x)), double(RoundCoord(q.y))};
+        double det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+        if (det == 0) continue;
+        int n = 3;
+        auto spans = ScanPolygons(p, &n, 1, ALTERNATE, vis.Bounds());
+        for (const Span& s : spans) {
+            vis.ForEachRun(s.y, s.x0, s.x1, [&](int x0, int x1) {
+                for (int x = x0; x < x1; ++x) {
+                    double w1 =
+                        ((x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (s.y - p[0].y)) /
+                        det;
+                    double w2 =
+                        ((p[1].x - p[0].x) * (s.y - p[0].y) - (x - p[0].x) * (p[1].y - p[0].y)) /
+                        det;
+                    double w0 = 1 - w1 - w2;
+                    auto mix = [&](COLOR16 TRIVERTEX::*c) {
+                        double val = chan(v[id[0]].*c) * w0 + chan(v[id[1]].*c) * w1 +
+                                     chan(v[id[2]].*c) * w2;
+                        return BYTE(std::clamp(int(val), 0, 255));
+                    };
+                    bm.SetPixel(
+                        x, s.y,
+                        RGB(mix(&TRIVERTEX::Red), mix(&TRIVERTEX::Green), mix(&TRIVERTEX::Blue)));
+                }
+            });
+        }
+    }
+    return TRUE;
+}
+
+int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, int hs,
+                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+    auto dc = LookupDc(hdc);
+    if (!dc || !info) return 0;
+    uint8_t r3 = uint8_t(rop >> 16);
+    std::shared_ptr<Bitmap> src;
+    DibInfo di;
+    if (Rop3UsesSource(r3)) {
+        if (!bits || !ParseDibInfo(info, SIZE_MAX, usage, dc->State().palette.get(), di)) return 0;
+        src = BitmapFromDib(di, bits, SIZE_MAX);
+        if (!src) return 0;
+    }
+    if (!dc->MappingValid()) return h < 0 ? -h : h;
+    BlitSpec s;
+    s.rop = rop & 0x00FFFFFF;
+    s.src = src.get();
+    if (src) {
+        // Source y counts from the bottom row of a bottom-up DIB.
+        s.sx = xs;
+        s.sw = ws;
+        s.sy = di.topDown ? ys : di.height - ys - hs;
+        s.sh = hs;
+        if (!di.topDown && hs < 0) s.sy = di.height - ys;
+    }
+    if (!DeviceBox(*dc, x, y, w, h, s.dx, s.dy, s.dw, s.dh)) {
+        if (!src) return 0;
+        Matrix m = SourceToDevice(*dc, x, y, w, h, s.sx, s.sy, s.sw, s.sh);
+        BlitAffine(*dc, *src, s.sx, s.sy, s.sw, s.sh, m, rop, nullptr, 0, 0);
+        return hs < 0 ? -hs : hs;
+    }
+    Blit(*dc, s);
+    return hs < 0 ? -hs : hs;
+}
+
+int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int xs, int ys, UINT startScan,
+                      UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
+    auto dc = LookupDc(hdc);
+    if (!dc || !info || !bits || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return 0;
+    DibInfo di;
+    if (!ParseDibInfo(info, SIZE_MAX, usage, dc->State().palette.get(), di)) return 0;
+    // The bits hold `lines` scan lines beginning at startScan.
+    if (lines == 0 || startScan >= UINT(di.height)) return 0;
+    UINT avail = std::min<UINT>(lines, UINT(di.height) - startScan);
+    DibInfo band = di;
+    band.height = int(avail);
+    band.imageBytes = band.stride * avail;
+    auto src = BitmapFromDib(band, bits, SIZE_MAX);
+    if (!src) return 0;
+    if (!dc->MappingValid()) return int(avail);
+    POINT d = dc->LpToDpRounded(POINT{x, y});
+    BlitSpec s;
+    s.src = src.get();
+    s.dx = d.x;
+    s.dy = d.y;
+    s.dw = int(w);
+    s.dh = int(h);
+    s.sx = xs;
+    s.sw = int(w);
+    s.sh = int(h);
+    if (di.topDown) {
+        s.sy = ys - int(startScan);
+    } else {
+        // Rows of the band from the top: the band's top row is scan startScan + avail - 1.
+        int top = int(startScan) + int(avail) - 1;  // highest scan held, counted from the bottom
+        s.sy = top - (ys + int(h) - 1);
+    }
+    Blit(*dc, s);
+    return int(avail);
+}
+
+}  // extern "C"

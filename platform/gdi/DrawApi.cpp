@@ -1,0 +1,612 @@
+// Lines, curves and shapes.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/Draw.h"
+#include "platform/gdi/Raster.h"
+#include "platform/gdi/RegionOps.h"
+#include "platform/gdi/Shapes.h"
+
+using namespace gdi;
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958647692;
+// Point lists longer than this are refused (a metafile cannot hold more).
+constexpr int64_t kMaxPoints = int64_t(1) << 26;
+
+PointD Dev(DeviceContext& dc, double x, double y) {
+    PointD p = dc.ToDevice().Apply(x, y);
+    return {ClampCoord(p.x), ClampCoord(p.y)};
+}
+
+// Device points are snapped to the pixel grid, as the platform's are.
+PointD DevI(DeviceContext& dc, double x, double y) {
+    PointD p = Dev(dc, x, y);
+    return {double(RoundCoord(p.x)), double(RoundCoord(p.y))};
+}
+
+// The box of a shape in the space the shape is built in: device pixels with
+// the right and bottom edges excluded in compatible mode; logical units
+// (transformed point by point later) in advanced mode.
+struct Box {
+    double l, t, r, b;
+    bool device;
+};
+
+Box ShapeBox(DeviceContext& dc, int l, int t, int r, int b) {
+    if (dc.State().graphicsMode == GM_COMPATIBLE || dc.ToDevice().IsScaleTranslate()) {
+        PointD a = DevI(dc, l, t), c = DevI(dc, r, b);
+        Box box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y),
+                true};
+        if (dc.State().graphicsMode == GM_COMPATIBLE) {
+            box.r -= 1;
+            box.b -= 1;
+        }
+        return box;
+    }
+    return Box{double(std::min(l, r)), double(std::min(t, b)), double(std::max(l, r)),
+               double(std::max(t, b)), false};
+}
+
+PointD BoxPoint(DeviceContext& dc, const Box& box, PointD p) {
+    return box.device ? p : Dev(dc, p.x, p.y);
+}
+
+// PS_INSIDEFRAME keeps a wide pen inside the box.
+void InsideFrame(DeviceContext& dc, Box& box) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->LineStyle() != PS_INSIDEFRAME || !pen->IsGeometric()) return;
+    double w = PenDeviceWidth(dc);
+    if (!box.device) w = pen->width;
+    if (w <= 1) return;
+    double h = w / 2;
+    if (box.r - box.l < w || box.b - box.t < w) {
+        double cx = (box.l + box.r) / 2, cy = (box.t + box.b) / 2;
+        box = Box{cx, cy, cx, cy, box.device};
+        return;
+    }
+    box.l += h;
+    box.t += h;
+    box.r -= h;
+    box.b -= h;
+    if (box.device) {
+        box.l = std::floor(box.l);
+        box.t = std::floor(box.t);
+        box.r = std::ceil(box.r);
+        box.b = std::ceil(box.b);
+    }
+}
+
+void AddArc(DeviceContext& dc, const Box& box, double a0, double sweep, Outline& o, bool moveFirst,
+            bool lineFirst) {
+    std::vector<PointD> bz;
+    ArcBeziers(box.l, box.t, box.r, box.b, a0, sweep, bz);
+    PointD s = BoxPoint(dc, box, bz[0]);
+    if (moveFirst)
+        o.MoveTo(s);
+    else if (lineFirst)
+        o.LineTo(s);
+    for (size_t i = 1; i + 2 < bz.size(); i += 3) {
+        o.BezierTo(BoxPoint(dc, box, bz[i]), BoxPoint(dc, box, bz[i + 1]),
+                   BoxPoint(dc, box, bz[i + 2]));
+    }
+}
+
+// Whether arcs run the other way round on the device (a mirroring mapping).
+bool Mirrored(DeviceContext& dc, const Box& box) {
+    return !box.device ? dc.ToDevice().Determinant() < 0 : false;
+}
+
+// Start angle and sweep of an arc from its two radial points.
+void ArcSweep(DeviceContext& dc, const Box& box, int l, int t, int r, int b, int xs, int ys, int xe,
+              int ye, double& a0, double& sweep) {
+    double sx = xs, sy = ys, ex = xe, ey = ye;
+    double bl = l, bt = t, br = r, bb = b;
+    if (box.device) {
+        PointD s = DevI(dc, xs, ys), e = DevI(dc, xe, ye);
+        sx = s.x;
+        sy = s.y;
+        ex = e.x;
+        ey = e.y;
+        bl = box.l;
+        bt = box.t;
+        br = box.r;
+        bb = box.b;
+    }
+    a0 = ArcAngle(bl, bt, br, bb, sx, sy);
+    double a1 = ArcAngle(bl, bt, br, bb, ex, ey);
+    bool ccw = dc.State().arcDirection == AD_COUNTERCLOCKWISE;
+    if (Mirrored(dc, box)) ccw = !ccw;
+    // A device mapping that flips an axis also flips the visual direction.
+    if (box.device) {
+        const Matrix& m = dc.ToDevice();
+        if (m.m11 * m.m22 < 0) ccw = !ccw;
+    }
+    double d = ccw ? a1 - a0 : a0 - a1;
+    while (d <= 1e-12) d += kTwoPi;
+    while (d > kTwoPi + 1e-12) d -= kTwoPi;
+    sweep = ccw ? d : -d;
+}
+
+template <class F>
+BOOL WithDc(HDC hdc, F&& f) {
+    auto dc = LookupDc(hdc);
+    if (!dc) return FALSE;
+    return f(*dc) ? TRUE : FALSE;
+}
+
+bool ValidCount(int64_t n, int64_t min) {
+    return n >= min && n <= kMaxPoints;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* old) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (old) *old = dc.State().curPos;
+        dc.State().curPos = POINT{x, y};
+        if (dc.State().path.state == Path::State::Open) dc.State().path.MoveTo(DevI(dc, x, y));
+        return true;
+    });
+}
+
+BOOL GetCurrentPositionEx(HDC hdc, POINT* out) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!out) return false;
+        *out = dc.State().curPos;
+        return true;
+    });
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        Outline o;
+        o.fromCurrent = true;
+        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+        o.LineTo(DevI(dc, x, y));
+        Render(dc, o, false);
+        dc.State().curPos = POINT{x, y};
+        return true;
+    });
+}
+
+BOOL Polyline(HDC hdc, const POINT* pts, int count) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !ValidCount(count, 2)) return false;
+        Outline o;
+        o.MoveTo(DevI(dc, pts[0].x, pts[0].y));
+        for (int i = 1; i < count; ++i) o.LineTo(DevI(dc, pts[i].x, pts[i].y));
+        Render(dc, o, false);
+        return true;
+    });
+}
+
+BOOL PolylineTo(HDC hdc, const POINT* pts, DWORD count) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !ValidCount(count, 1)) return false;
+        Outline o;
+        o.fromCurrent = true;
+        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+        for (DWORD i = 0; i < count; ++i) o.LineTo(DevI(dc, pts[i].x, pts[i].y));
+        Render(dc, o, false);
+        dc.State().curPos = pts[count - 1];
+        return true;
+    });
+}
+
+BOOL PolyPolyline(HDC hdc, const POINT* pts, const DWORD* counts, DWORD polys) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !counts || polys == 0) return false;
+        int64_t total = 0;
+        for (DWORD i = 0; i < polys; ++i) {
+            if (counts[i] < 2) return false;
+            total += counts[i];
+            if (total > kMaxPoints) return false;
+        }
+        Outline o;
+        size_t k = 0;
+        for (DWORD i = 0; i < polys; ++i) {
+            o.MoveTo(DevI(dc, pts[k].x, pts[k].y));
+            for (DWORD j = 1; j < counts[i]; ++j) o.LineTo(DevI(dc, pts[k + j].x, pts[k + j].y));
+            k += counts[i];
+        }
+        Render(dc, o, false);
+        return true;
+    });
+}
+
+BOOL PolyPolygon(HDC hdc, const POINT* pts, const INT* counts, int polys) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !counts || polys <= 0) return false;
+        int64_t total = 0;
+        for (int i = 0; i < polys; ++i) {
+            if (counts[i] < 2) return false;
+            total += counts[i];
+            if (total > kMaxPoints) return false;
+        }
+        Outline o;
+        size_t k = 0;
+        for (int i = 0; i < polys; ++i) {
+            o.MoveTo(DevI(dc, pts[k].x, pts[k].y));
+            for (int j = 1; j < counts[i]; ++j)
+                o.LineTo(DevI(dc, pts[k + size_t(j)].x, pts[k + size_t(j)].y));
+            o.Close();
+            k += size_t(counts[i]);
+        }
+        Render(dc, o, true);
+        return true;
+    });
+}
+
+BOOL Polygon(HDC hdc, const POINT* pts, int count) {
+    if (count < 2) return FALSE;
+    return PolyPolygon(hdc, pts, &count, 1);
+}
+
+BOOL PolyBezier(HDC hdc, const POINT* pts, DWORD count) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !ValidCount(count, 1) || (count - 1) % 3 != 0) return false;
+        Outline o;
+        o.MoveTo(DevI(dc, pts[0].x, pts[0].y));
+        for (DWORD i = 1; i + 2 < count; i += 3)
+            o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
+                       DevI(dc, pts[i + 2].x, pts[i + 2].y));
+        Render(dc, o, false);
+        return true;
+    });
+}
+
+BOOL PolyBezierTo(HDC hdc, const POINT* pts, DWORD count) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !ValidCount(count, 3) || count % 3 != 0) return false;
+        Outline o;
+        o.fromCurrent = true;
+        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+        for (DWORD i = 0; i + 2 < count; i += 3)
+            o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
+                       DevI(dc, pts[i + 2].x, pts[i + 2].y));
+        Render(dc, o, false);
+        dc.State().curPos = pts[count - 1];
+        return true;
+    });
+}
+
+BOOL PolyDraw(HDC hdc, const POINT* pts, const BYTE* types, int count) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (!pts || !types || !ValidCount(count, 1)) return false;
+        // Check the whole list first: a bad type draws nothing.
+        for (int i = 0; i < count; ++i) {
+            BYTE t = types[i] & ~PT_CLOSEFIGURE;
+            if (t == PT_BEZIERTO) {
+                if (i + 2 >= count || (types[i + 1] & ~PT_CLOSEFIGURE) != PT_BEZIERTO ||
+                    (types[i + 2] & ~PT_CLOSEFIGURE) != PT_BEZIERTO)
+                    return false;
+                i += 2;
+            } else if (t != PT_MOVETO && t != PT_LINETO) {
+                return false;
+            }
+        }
+        Outline o;
+        o.fromCurrent = true;
+        POINT cur = dc.State().curPos;
+        o.MoveTo(DevI(dc, cur.x, cur.y));
+        POINT figureStart = cur;
+        for (int i = 0; i < count; ++i) {
+            BYTE t = types[i] & ~PT_CLOSEFIGURE;
+            if (t == PT_MOVETO) {
+                o.MoveTo(DevI(dc, pts[i].x, pts[i].y));
+                figureStart = pts[i];
+                cur = pts[i];
+            } else if (t == PT_LINETO) {
+                o.LineTo(DevI(dc, pts[i].x, pts[i].y));
+                cur = pts[i];
+            } else {
+                o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
+                           DevI(dc, pts[i + 2].x, pts[i + 2].y));
+                i += 2;
+                cur = pts[i];
+            }
+            if (types[i] & PT_CLOSEFIGURE) {
+                o.Close();
+                cur = figureStart;
+                // Drawing goes on from the figure's start.
+                o.MoveTo(DevI(dc, cur.x, cur.y));
+            }
+        }
+        Render(dc, o, false);
+        dc.State().curPos = cur;
+        return true;
+    });
+}
+
+BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        Box box = ShapeBox(dc, l, t, r, b);
+        InsideFrame(dc, box);
+        Outline o;
+        o.MoveTo(BoxPoint(dc, box, {box.l, box.t}));
+        o.LineTo(BoxPoint(dc, box, {box.r, box.t}));
+        o.LineTo(BoxPoint(dc, box, {box.r, box.b}));
+        o.LineTo(BoxPoint(dc, box, {box.l, box.b}));
+        o.Close();
+        if (dc.State().path.state == Path::State::Open) {
+            // Paths get the figure counter-clockwise from the top-left.
+            Outline p;
+            p.MoveTo(o.pts[0]);
+            p.LineTo(o.pts[3]);
+            p.LineTo(o.pts[2]);
+            p.LineTo(o.pts[1]);
+            p.Close();
+            Render(dc, p, true);
+            return true;
+        }
+        Render(dc, o, true);
+        return true;
+    });
+}
+
+BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int ew, int eh) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        Box box = ShapeBox(dc, l, t, r, b);
+        InsideFrame(dc, box);
+        double w = box.r - box.l, h = box.b - box.t;
+        double ex = std::fabs(double(ew)), ey = std::fabs(double(eh));
+        if (box.device) {
+            const Matrix& m = dc.ToDevice();
+            ex = std::fabs(ew * m.m11);
+            ey = std::fabs(eh * m.m22);
+        }
+        ex = std::min(ex, w);
+        ey = std::min(ey, h);
+        if (ex <= 0 || ey <= 0) return Rectangle(hdc, l, t, r, b) != FALSE;
+        Outline o;
+        constexpr double q = kTwoPi / 4;
+        // Corners as quarter arcs, counter-clockwise from the top-right.
+        Box tr{box.r - ex, box.t, box.r, box.t + ey, box.device};
+        Box tl{box.l, box.t, box.l + ex, box.t + ey, box.device};
+        Box bl{box.l, box.b - ey, box.l + ex, box.b, box.device};
+        Box br{box.r - ex, box.b - ey, box.r, box.b, box.device};
+        AddArc(dc, tr, 0, q, o, true, false);
+        AddArc(dc, tl, q, q, o, false, true);
+        AddArc(dc, bl, 2 * q, q, o, false, true);
+        AddArc(dc, br, 3 * q, q, o, false, true);
+        o.Close();
+        Render(dc, o, true);
+        return true;
+    });
+}
+
+BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        Box box = ShapeBox(dc, l, t, r, b);
+        InsideFrame(dc, box);
+        Outline o;
+        AddArc(dc, box, 0, kTwoPi, o, true, false);
+        o.Close();
+        Render(dc, o, true);
+        return true;
+    });
+}
+
+static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye,
+                     int kind /* 0 arc, 1 arcto, 2 chord, 3 pie */) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        Box box = ShapeBox(dc, l, t, r, b);
+        if (kind >= 2) InsideFrame(dc, box);
+        double a0, sweep;
+        ArcSweep(dc, box, l, t, r, b, xs, ys, xe, ye, a0, sweep);
+        Outline o;
+        if (kind == 1) {
+            o.fromCurrent = true;
+            o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+            AddArc(dc, box, a0, sweep, o, false, true);
+        } else if (kind == 3) {
+            PointD c = BoxPoint(dc, box, {(box.l + box.r) / 2, (box.t + box.b) / 2});
+            if (box.device) c = {std::floor(c.x + 0.5), std::floor(c.y + 0.5)};
+            o.MoveTo(c);
+            AddArc(dc, box, a0, sweep, o, false, true);
+            o.Close();
+        } else {
+            AddArc(dc, box, a0, sweep, o, true, false);
+            if (kind == 2) o.Close();
+        }
+        Render(dc, o, kind >= 2);
+        if (kind == 1) {
+            // The current position goes to the arc's end.
+            PointD end = o.pts.back();
+            POINT lp{RoundCoord(dc.ToLogical().Apply(end.x, end.y).x),
+                     RoundCoord(dc.ToLogical().Apply(end.x, end.y).y)};
+            dc.State().curPos = lp;
+        }
+        return true;
+    });
+}
+
+BOOL Arc(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 0);
+}
+BOOL ArcTo(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 1);
+}
+BOOL Chord(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 2);
+}
+BOOL Pie(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 3);
+}
+
+BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        if (radius > 0x7FFFFFFF || !std::isfinite(start) || !std::isfinite(sweep)) return false;
+        double r = radius;
+        double a0 = start * kTwoPi / 360, sw = sweep * kTwoPi / 360;
+        sw = std::clamp(sw, -kTwoPi * 1000, kTwoPi * 1000);
+        Box box{x - r, y - r, x + r, y + r, false};
+        Outline o;
+        o.fromCurrent = true;
+        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+        // The angles are in logical space whatever the mapping.
+        std::vector<PointD> bz;
+        ArcBeziers(box.l, box.t, box.r, box.b, a0, sw, bz);
+        o.LineTo(Dev(dc, bz[0].x, bz[0].y));
+        for (size_t i = 1; i + 2 < bz.size(); i += 3)
+            o.BezierTo(Dev(dc, bz[i].x, bz[i].y), Dev(dc, bz[i + 1].x, bz[i + 1].y),
+                       Dev(dc, bz[i + 2].x, bz[i + 2].y));
+        Render(dc, o, false);
+        PointD end = bz.back();
+        dc.State().curPos = POINT{RoundCoord(end.x), RoundCoord(end.y)};
+        return true;
+    });
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    auto dc = LookupDc(hdc);
+    if (!dc) return CLR_INVALID;
+    Bitmap* bm = dc->Surface();
+    if (!bm || !dc->MappingValid()) return CLR_INVALID;
+    POINT p = dc->LpToDpRounded(POINT{x, y});
+    if (!dc->Visible().Contains(p.x, p.y)) return CLR_INVALID;
+    uint32_t v = bm->ToNative(dc->ResolveColor(color));
+    bm->SetNative(p.x, p.y, v);
+    return bm->FromNative(v);
+}
+
+BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color) {
+    return SetPixel(hdc, x, y, color) != CLR_INVALID ? TRUE : FALSE;
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+    auto dc = LookupDc(hdc);
+    if (!dc) return CLR_INVALID;
+    Bitmap* bm = dc->Surface();
+    if (!bm || !dc->MappingValid()) return CLR_INVALID;
+    POINT p = dc->LpToDpRounded(POINT{x, y});
+    if (!dc->Visible().Contains(p.x, p.y)) return CLR_INVALID;
+    return bm->GetPixel(p.x, p.y);
+}
+
+}  // extern "C"
+
+namespace {
+
+// A logical rectangle as device spans (any transform), right and bottom
+// edges excluded.
+std::vector<Span> RectSpans(DeviceContext& dc, const RECT& rc) {
+    const Matrix& m = dc.ToDevice();
+    RECT limit = dc.Visible().Bounds();
+    if (m.IsScaleTranslate()) {
+        RECT d = LogicalRectToDevice(dc, rc.left, rc.top, rc.right, rc.bottom);
+        std::vector<Span> spans;
+        int t = std::max(d.top, limit.top), b = std::min(d.bottom, limit.bottom);
+        int l = std::max(d.left, limit.left), r = std::min(d.right, limit.right);
+        if (l < r)
+            for (int y = t; y < b; ++y) spans.push_back({y, l, r});
+        return spans;
+    }
+    PointD p[4] = {m.Apply(rc.left, rc.top), m.Apply(rc.right, rc.top),
+                   m.Apply(rc.right, rc.bottom), m.Apply(rc.left, rc.bottom)};
+    int n = 4;
+    return ScanPolygons(p, &n, 1, ALTERNATE, limit);
+}
+
+}  // namespace
+
+extern "C" {
+
+int FillRect(HDC hdc, const RECT* rc, HBRUSH hb) {
+    auto dc = LookupDc(hdc);
+    auto brush = Lookup<Brush>(hb, OBJ_BRUSH);
+    if (!dc || !rc || !brush) return 0;
+    if (!dc->MappingValid()) return 1;
+    Brush scratch;
+    const Brush* b = brush.get();
+    if (brush->dcBrush) {
+        scratch.color = dc->State().dcBrushColor;
+        b = &scratch;
+    }
+    auto spans = RectSpans(*dc, *rc);
+    FillSpansBrush(*dc, spans.data(), spans.size(), *b, R2_COPYPEN);
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rc, HBRUSH hb) {
+    auto dc = LookupDc(hdc);
+    auto brush = Lookup<Brush>(hb, OBJ_BRUSH);
+    if (!dc || !rc || !brush) return 0;
+    if (!dc->MappingValid()) return 1;
+    RECT d = LogicalRectToDevice(*dc, rc->left, rc->top, rc->right, rc->bottom);
+    if (d.left >= d.right || d.top >= d.bottom) return 1;
+    Region outer(d);
+    Region inner(RECT{d.left + 1, d.top + 1, d.right - 1, d.bottom - 1});
+    Brush scratch;
+    const Brush* b = brush.get();
+    if (brush->dcBrush) {
+        scratch.color = dc->State().dcBrushColor;
+        b = &scratch;
+    }
+    FillRegion(*dc, Region::Combine(outer, inner, RGN_DIFF), *b, R2_COPYPEN);
+    return 1;
+}
+
+BOOL InvertRect(HDC hdc, const RECT* rc) {
+    auto dc = LookupDc(hdc);
+    if (!dc || !rc) return FALSE;
+    if (!dc->MappingValid()) return TRUE;
+    auto spans = RectSpans(*dc, *rc);
+    FillSpansSolid(*dc, spans.data(), spans.size(), 0, R2_NOT);
+    return TRUE;
+}
+
+BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
+    auto dc = LookupDc(hdc);
+    if (!dc || !dc->Surface() || !dc->MappingValid()) return FALSE;
+    Bitmap& bm = *dc->Surface();
+    POINT p = dc->LpToDpRounded(POINT{x, y});
+    const Region& vis = dc->Visible();
+    if (!vis.Contains(p.x, p.y)) return FALSE;
+    uint32_t ref = bm.ToNative(dc->ResolveColor(color));
+    auto inside = [&](int px, int py) {
+        uint32_t v = bm.GetNative(px, py);
+        return type == FLOODFILLSURFACE ? v == ref : v != ref;
+    };
+    if (!inside(p.x, p.y)) return FALSE;
+    // Scanline fill into a mask first, then paint the spans with the brush.
+    int w = bm.Width(), h = bm.Height();
+    std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
+    std::vector<Span> spans;
+    std::vector<POINT> stack{p};
+    while (!stack.empty()) {
+        POINT q = stack.back();
+        stack.pop_back();
+        if (seen[size_t(q.y) * size_t(w) + size_t(q.x)] || !inside(q.x, q.y) ||
+            !vis.Contains(q.x, q.y))
+            continue;
+        int x0 = q.x, x1 = q.x;
+        auto ok = [&](int px) {
+            return !seen[size_t(q.y) * size_t(w) + size_t(px)] && inside(px, q.y) &&
+                   vis.Contains(px, q.y);
+        };
+        while (x0 > 0 && ok(x0 - 1)) --x0;
+        while (x1 + 1 < w && ok(x1 + 1)) ++x1;
+        for (int px = x0; px <= x1; ++px) seen[size_t(q.y) * size_t(w) + size_t(px)] = 1;
+        spans.push_back({q.y, x0, x1 + 1});
+        for (int ny : {q.y - 1, q.y + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            for (int px = x0; px <= x1; ++px)
+                if (!seen[size_t(ny) * size_t(w) + size_t(px)]) stack.push_back(POINT{px, ny});
+        }
+    }
+    Brush scratch;
+    const Brush* b = FillBrush(*dc, scratch);
+    if (b) FillSpansBrush(*dc, spans.data(), spans.size(), *b, dc->State().rop2);
+    return TRUE;
+}
+
+BOOL FloodFill(HDC hdc, int x, int y, COLORREF color) {
+    return ExtFloodFill(hdc, x, y, color, FLOODFILLBORDER);
+}
+
+}  // extern "C"

@@ -1,0 +1,345 @@
+#include "platform/gdi/Stroke.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/Raster.h"
+
+namespace gdi {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+void AddPixel(std::vector<Span>& v, int x, int y) {
+    if (!v.empty() && v.back().y == y) {
+        if (v.back().x1 == x) {
+            ++v.back().x1;
+            return;
+        }
+        if (v.back().x0 == x + 1) {
+            --v.back().x0;
+            return;
+        }
+    }
+    v.push_back({y, x, x + 1});
+}
+
+std::vector<int> CosmeticPattern(const Pen& pen) {
+    switch (pen.LineStyle()) {
+        case PS_DASH:
+            return {18, 6};
+        case PS_DOT:
+            return {3, 3};
+        case PS_DASHDOT:
+            return {9, 6, 3, 6};
+        case PS_DASHDOTDOT:
+            return {9, 3, 3, 3, 3, 3};
+        case PS_ALTERNATE:
+            return {1, 1};
+        case PS_USERSTYLE: {
+            std::vector<int> p;
+            for (DWORD d : pen.userStyle) p.push_back(int(std::min<DWORD>(d, 1 << 20)));
+            int total = 0;
+            for (int v : p) total += v;
+            if (total == 0) p.clear();
+            return p;
+        }
+        default:
+            return {};
+    }
+}
+
+std::vector<double> GeometricPattern(const Pen& pen, double w) {
+    switch (pen.LineStyle()) {
+        case PS_DASH:
+            return {3 * w, w};
+        case PS_DOT:
+            return {w, w};
+        case PS_DASHDOT:
+            return {3 * w, w, w, w};
+        case PS_DASHDOTDOT:
+            return {3 * w, w, w, w, w, w};
+        case PS_USERSTYLE: {
+            std::vector<double> p;
+            double total = 0;
+            for (DWORD d : pen.userStyle) {
+                p.push_back(double(d) * w / std::max(1, pen.width));
+                total += p.back();
+            }
+            if (total <= 0) p.clear();
+            return p;
+        }
+        default:
+            return {};
+    }
+}
+
+double Cross(PointD a, PointD b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<PointD> poly) {
+    if (poly.size() < 3) return;
+    double area = 0;
+    for (size_t i = 0; i < poly.size(); ++i) area += Cross(poly[i], poly[(i + 1) % poly.size()]);
+    if (area == 0) return;
+    if (area < 0) std::reverse(poly.begin(), poly.end());
+    pts.insert(pts.end(), poly.begin(), poly.end());
+    counts.push_back(int(poly.size()));
+}
+
+void AddCircle(std::vector<PointD>& pts, std::vector<int>& counts, PointD c, double r) {
+    int n = std::clamp(int(std::ceil(kPi * 2 * r / 2.0)), 8, 256);
+    std::vector<PointD> poly;
+    for (int i = 0; i < n; ++i) {
+        double a = 2 * kPi * i / n;
+        poly.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    AddPolygon(pts, counts, std::move(poly));
+}
+
+// Outline of one open or closed polyline of a solid wide pen.
+void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWORD join, double w,
+                     double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts) {
+    std::vector<PointD> p;
+    for (const PointD& q : in)
+        if (p.empty() || q.x != p.back().x || q.y != p.back().y) p.push_back(q);
+    if (closed && p.size() > 1 && p.front().x == p.back().x && p.front().y == p.back().y)
+        p.pop_back();
+    double h = w / 2;
+    if (p.size() == 1) {
+        // A lone point: round and square caps still draw a dot.
+        if (cap == PS_ENDCAP_ROUND && !closed) AddCircle(pts, counts, p[0], h);
+        if (cap == PS_ENDCAP_SQUARE && !closed)
+            AddPolygon(pts, counts,
+                       {{p[0].x - h, p[0].y - h},
+                        {p[0].x + h, p[0].y - h},
+                        {p[0].x + h, p[0].y + h},
+                        {p[0].x - h, p[0].y + h}});
+        return;
+    }
+    size_t n = p.size();
+    size_t segs = closed ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) {
+        PointD a = p[i], b = p[(i + 1) % n];
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        double ux = dx / len, uy = dy / len;
+        double nx = -uy * h, ny = ux * h;
+        if (!closed && cap == PS_ENDCAP_SQUARE) {
+            if (i == 0) a = {a.x - ux * h, a.y - uy * h};
+            if (i == segs - 1) b = {b.x + ux * h, b.y + uy * h};
+        }
+        AddPolygon(pts, counts,
+                   {{a.x + nx, a.y + ny},
+                    {b.x + nx, b.y + ny},
+                    {b.x - nx, b.y - ny},
+                    {a.x - nx, a.y - ny}});
+    }
+    // Joins at inner vertices (and all vertices of a closed figure).
+    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+        PointD prev = p[(i + n - 1) % n], v = p[i], next = p[(i + 1) % n];
+        if (join == PS_JOIN_ROUND) {
+            AddCircle(pts, counts, v, h);
+            continue;
+        }
+        PointD d0{v.x - prev.x, v.y - prev.y}, d1{next.x - v.x, next.y - v.y};
+        double l0 = std::hypot(d0.x, d0.y), l1 = std::hypot(d1.x, d1.y);
+        d0 = {d0.x / l0, d0.y / l0};
+        d1 = {d1.x / l1, d1.y / l1};
+        double turn = Cross(d0, d1);
+        if (std::fabs(turn) < 1e-9) continue;
+        // The outer side of the turn.
+        double s = turn > 0 ? -1 : 1;
+        PointD o0{v.x - d0.y * h * s, v.y + d0.x * h * s};
+        PointD o1{v.x - d1.y * h * s, v.y + d1.x * h * s};
+        if (join == PS_JOIN_MITER) {
+            double cosHalf = std::sqrt(std::max(0.0, (1 + (d0.x * d1.x + d0.y * d1.y)) / 2));
+            if (cosHalf > 1e-9 && 1 / cosHalf <= miterLimit) {
+                PointD bis{o0.x + o1.x - 2 * v.x, o0.y + o1.y - 2 * v.y};
+                double bl = std::hypot(bis.x, bis.y);
+                if (bl > 1e-12) {
+                    double m = h / cosHalf;
+                    PointD tip{v.x + bis.x / bl * m, v.y + bis.y / bl * m};
+                    AddPolygon(pts, counts, {v, o0, tip, o1});
+                    continue;
+                }
+            }
+        }
+        AddPolygon(pts, counts, {v, o0, o1});
+    }
+    if (!closed && cap == PS_ENDCAP_ROUND) {
+        AddCircle(pts, counts, p.front(), h);
+        AddCircle(pts, counts, p.back(), h);
+    }
+}
+
+// Splits a polyline into dashes of the pattern (lengths along the line).
+std::vector<std::vector<PointD>> Dashes(const std::vector<PointD>& p, bool closed,
+                                        const std::vector<double>& pattern) {
+    std::vector<std::vector<PointD>> out;
+    std::vector<PointD> pts = p;
+    if (closed && !p.empty()) pts.push_back(p.front());
+    size_t idx = 0;
+    double left = pattern[0];
+    bool on = true;
+    std::vector<PointD> cur;
+    if (!pts.empty()) cur.push_back(pts[0]);
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        PointD a = pts[i], b = pts[i + 1];
+        double len = std::hypot(b.x - a.x, b.y - a.y), done = 0;
+        while (len - done > left) {
+            done += left;
+            PointD m{a.x + (b.x - a.x) * done / len, a.y + (b.y - a.y) * done / len};
+            if (on) {
+                cur.push_back(m);
+                out.push_back(cur);
+            }
+            cur.assign(1, m);
+            on = !on;
+            idx = (idx + 1) % pattern.size();
+            left = pattern[idx];
+            if (out.size() > 100000) return out;
+        }
+        left -= len - done;
+        if (on)
+            cur.push_back(b);
+        else
+            cur.assign(1, b);
+    }
+    if (on && cur.size() > 1) out.push_back(cur);
+    return out;
+}
+
+}  // namespace
+
+void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
+                  std::vector<Span>& off, const RECT& limit) {
+    int64_t dx = int64_t(b.x) - a.x, dy = int64_t(b.y) - a.y;
+    int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    bool xMajor = adx >= ady;
+    int64_t steps = xMajor ? adx : ady;
+    if (steps == 0) return;
+    int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    // Steps whose major coordinate lies inside the limit.
+    int64_t lo = 0, hi = steps;
+    {
+        int64_t start = xMajor ? a.x : a.y, s = xMajor ? sx : sy;
+        int64_t mn = xMajor ? limit.left : limit.top, mx = xMajor ? limit.right : limit.bottom;
+        if (s > 0) {
+            lo = std::max<int64_t>(lo, mn - start);
+            hi = std::min<int64_t>(hi, mx - start);
+        } else {
+            lo = std::max<int64_t>(lo, start - (mx - 1));
+            hi = std::min<int64_t>(hi, start - mn + 1);
+        }
+    }
+    int total = 0;
+    for (int v : style.pattern) total += v;
+    for (int64_t i = lo; i < hi; ++i) {
+        // Minor offset rounds to nearest; exact halves go toward the start.
+        int64_t m = FloorDiv(2 * i * minor + major - 1, 2 * major);
+        int64_t x = xMajor ? a.x + sx * i : a.x + sx * m;
+        int64_t y = xMajor ? a.y + sy * m : a.y + sy * i;
+        if (x < limit.left || x >= limit.right || y < limit.top || y >= limit.bottom) continue;
+        bool isOn = true;
+        if (total > 0) {
+            int64_t q = (style.pos + i) % total;
+            size_t k = 0;
+            while (q >= style.pattern[k]) {
+                q -= style.pattern[k];
+                ++k;
+            }
+            isOn = (k % 2) == 0;
+        }
+        AddPixel(isOn ? on : off, int(x), int(y));
+    }
+    if (total > 0) style.pos = int((style.pos + steps) % total);
+}
+
+double PenDeviceWidth(DeviceContext& dc) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || !pen->IsGeometric()) return 1;
+    const Matrix& m = dc.ToDevice();
+    double sx = std::hypot(m.m11, m.m12);
+    double w = pen->width * sx;
+    if (dc.State().graphicsMode == GM_COMPATIBLE) w = pen->width * std::fabs(m.m11);
+    return w;
+}
+
+void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double miterLimit,
+                 std::vector<PointD>& pts, std::vector<int>& counts) {
+    DWORD cap = pen.EndCap(), join = pen.Join();
+    std::vector<double> pattern = GeometricPattern(pen, w);
+    for (const Figure& f : figs) {
+        if (f.pts.empty()) continue;
+        if (pattern.empty()) {
+            OutlinePolyline(f.pts, f.closed, cap, join, w, miterLimit, pts, counts);
+        } else {
+            for (auto& d : Dashes(f.pts, f.closed, pattern))
+                OutlinePolyline(d, false, cap, join, w, miterLimit, pts, counts);
+        }
+    }
+}
+
+void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs) {
+    const auto pen = dc.State().pen;
+    if (!pen || pen->IsNull() || !dc.Surface()) return;
+    int rop2 = dc.State().rop2;
+    double w = PenDeviceWidth(dc);
+    RECT limit = dc.Visible().Bounds();
+    if (!pen->IsGeometric() || w <= 1.0) {
+        CosmeticStyle style;
+        style.pattern = CosmeticPattern(*pen);
+        std::vector<Span> on, off;
+        for (const Figure& f : figs) {
+            if (f.pts.empty()) continue;
+            std::vector<POINT> p;
+            for (const PointD& q : f.pts) p.push_back(POINT{RoundCoord(q.x), RoundCoord(q.y)});
+            if (f.closed) p.push_back(p.front());
+            for (size_t i = 0; i + 1 < p.size(); ++i)
+                CosmeticLine(p[i], p[i + 1], style, on, off, limit);
+        }
+        std::stable_sort(on.begin(), on.end(),
+                         [](const Span& a, const Span& b) { return a.y < b.y; });
+        FillSpansSolid(dc, on.data(), on.size(), dc.PenColor(), rop2);
+        if (!off.empty() && dc.State().bkMode == OPAQUE)
+            FillSpansSolid(dc, off.data(), off.size(), dc.State().bkColor, rop2);
+        return;
+    }
+    std::vector<PointD> pts;
+    std::vector<int> counts;
+    WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts);
+    if (counts.empty()) return;
+    Brush solid;
+    const Brush* b = pen->brush.get();
+    if (!b || pen->dcPen) {
+        solid.color = dc.PenColor();
+        b = &solid;
+    }
+    FillPolygons(dc, pts.data(), counts.data(), int(counts.size()), WINDING, *b, rop2);
+}
+
+void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode) {
+    Brush scratch;
+    const Brush* b = FillBrush(dc, scratch);
+    if (!b || !dc.Surface()) return;
+    std::vector<PointD> pts;
+    std::vector<int> counts;
+    for (const Figure& f : figs) {
+        if (f.pts.size() < 2) continue;
+        pts.insert(pts.end(), f.pts.begin(), f.pts.end());
+        counts.push_back(int(f.pts.size()));
+    }
+    if (!counts.empty())
+        FillPolygons(dc, pts.data(), counts.data(), int(counts.size()), fillMode, *b,
+                     dc.State().rop2);
+}
+
+}  // namespace gdi

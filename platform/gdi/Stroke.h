@@ -1,0 +1,38 @@
+// Drawing outlines and interiors of figures in device coordinates: cosmetic
+// pens step pixel by pixel (last pixel of an open figure left out, dash
+// styles counted along the major axis), geometric pens become polygons
+// (segments, joins, caps, dashes) filled with the pen's brush.
+#pragma once
+
+#include <vector>
+
+#include "platform/gdi/DeviceContext.h"
+
+namespace gdi {
+
+struct Figure {
+    std::vector<PointD> pts;
+    bool closed = false;
+};
+
+// Strokes with the DC's pen and ROP2. Does nothing for a null pen.
+void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs);
+// Fills the closed interior of figures with the DC's brush (fill mode given).
+void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode);
+// Device width of the DC's pen (1 for cosmetic pens).
+double PenDeviceWidth(DeviceContext& dc);
+// The outline polygons a geometric pen of `width` would fill for the figures
+// (WidenPath uses this). Each polygon is counter-clockwise.
+void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double width, double miterLimit,
+                 std::vector<PointD>& pts, std::vector<int>& counts);
+
+// One cosmetic line pixel pass from a to b (end pixel excluded), with the
+// style position carried in *styleState (null: solid).
+struct CosmeticStyle {
+    std::vector<int> pattern;  // on/off lengths in pixels; empty = solid
+    int pos = 0;
+};
+void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
+                  std::vector<Span>& off, const RECT& limit);
+
+}  // namespace gdi

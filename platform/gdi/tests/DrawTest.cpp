@@ -1,0 +1,98 @@
+// Exact pixels of the basic drawing rules.
+#include "platform/gdi/tests/PixelFixture.h"
+
+namespace {
+
+using DrawTest = PixelTest;
+
+TEST_F(DrawTest, LineLeavesOutItsLastPixel) {
+    MoveToEx(dc_, 1, 1, nullptr);
+    LineTo(dc_, 5, 1);
+    EXPECT_EQ(Picture(), "........|.####...|........|........|........|........|........|........");
+    POINT p;
+    GetCurrentPositionEx(dc_, &p);
+    EXPECT_EQ(p.x, 5);
+}
+
+TEST_F(DrawTest, RectangleExcludesRightAndBottomEdges) {
+    SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc_, 1, 1, 5, 4);
+    EXPECT_EQ(Picture(), "........|.####...|.####...|.####...|........|........|........|........");
+}
+
+TEST_F(DrawTest, NullPenRectangleIsOnePixelSmaller) {
+    SelectObject(dc_, GetStockObject(NULL_PEN));
+    SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc_, 1, 1, 5, 4);
+    EXPECT_EQ(Picture(), "........|.###....|.###....|........|........|........|........|........");
+}
+
+TEST_F(DrawTest, PolygonCoversLeftTopEdgesOnly) {
+    SelectObject(dc_, GetStockObject(NULL_PEN));
+    SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    POINT tri[3] = {{0, 0}, {4, 0}, {0, 4}};
+    Polygon(dc_, tri, 3);
+    EXPECT_EQ(Picture(), "####....|###.....|##......|#.......|........|........|........|........");
+}
+
+TEST_F(DrawTest, AlternateAndWindingDifferInTheOverlap) {
+    SelectObject(dc_, GetStockObject(NULL_PEN));
+    SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    // Two squares drawn the same way round; their overlap is a hole only
+    // in alternate mode.
+    POINT pts[8] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}, {6, 2}, {6, 6}, {2, 6}};
+    INT counts[2] = {4, 4};
+    PolyPolygon(dc_, pts, counts, 2);
+    EXPECT_EQ(Picture(), "####....|####....|##..##..|##..##..|..####..|..####..|........|........");
+    SetPolyFillMode(dc_, WINDING);
+    PolyPolygon(dc_, pts, counts, 2);
+    EXPECT_EQ(Picture(), "####....|####....|######..|######..|..####..|..####..|........|........");
+}
+
+TEST_F(DrawTest, ClipRegionLimitsDrawing) {
+    HRGN clip = CreateRectRgn(2, 2, 4, 8);
+    SelectClipRgn(dc_, clip);
+    DeleteObject(clip);
+    RECT all{0, 0, 8, 8};
+    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(Picture(), "........|........|..##....|..##....|..##....|..##....|..##....|..##....");
+    SelectClipRgn(dc_, nullptr);
+    RECT r{0, 0, 1, 1};
+    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(At(0, 0), RGB(0, 0, 0));
+}
+
+TEST_F(DrawTest, Rop2TruthTable) {
+    // Pen 0x0F0F0F over destination 0x333333, for each of the 16 codes.
+    const BYTE pen = 0x0F, dst = 0x33;
+    const BYTE expect[16] = {0x00,
+                             BYTE(~(pen | dst)),
+                             BYTE(~pen & dst),
+                             BYTE(~pen),
+                             BYTE(pen & ~dst),
+                             BYTE(~dst),
+                             BYTE(pen ^ dst),
+                             BYTE(~(pen & dst)),
+                             BYTE(pen & dst),
+                             BYTE(~(pen ^ dst)),
+                             dst,
+                             BYTE(~pen | dst),
+                             pen,
+                             BYTE(pen | ~dst),
+                             BYTE(pen | dst),
+                             0xFF};
+    HPEN p = CreatePen(PS_SOLID, 1, RGB(pen, pen, pen));
+    SelectObject(dc_, p);
+    for (int rop = R2_BLACK; rop <= R2_WHITE; ++rop) {
+        SetPixelV(dc_, 0, 0, RGB(dst, dst, dst));
+        SetROP2(dc_, rop);
+        MoveToEx(dc_, 0, 0, nullptr);
+        LineTo(dc_, 1, 0);
+        EXPECT_EQ(GetPixel(dc_, 0, 0), RGB(expect[rop - 1], expect[rop - 1], expect[rop - 1]))
+            << "rop2 " << rop;
+    }
+    SelectObject(dc_, GetStockObject(BLACK_PEN));
+    DeleteObject(p);
+}
+
+}  // namespace
