@@ -90,6 +90,7 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         out.logicalAdvance =
             lin.ApplyVector(Rotation(spec.escapement).m11, Rotation(spec.escapement).m12);
         out.logPerPxX = out.logPerPxY = logEm;
+        out.compatible = false;
     } else {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);
@@ -100,6 +101,9 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         widthRatio = sx / sy;
         Matrix esc = Rotation(spec.escapement);
         out.logicalAdvance = {esc.m11 * sx, esc.m12 * sy};
+        out.compatible = true;
+        out.logicalScale = sx;
+        out.baseline = {esc.m11, esc.m12};
         out.logPerPxX = 1 / sx;
         out.logPerPxY = 1 / sy;
     }
@@ -107,18 +111,12 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         // lfWidth is the average character width the glyphs are stretched to.
         double avgPx = units.avgWidth * p.em64 / 64.0 / units.upem;
         double wantPx = std::fabs(double(spec.width)) / out.logPerPxX;
-        if (avgPx > 0) widthRatio *= wantPx / (avgPx * widthRatio);
+        if (avgPx > 0) widthRatio = wantPx / avgPx;
     }
-    // A pure horizontal stretch is realized as a wider font, hinted as such.
-    if (std::fabs(residual.m12) < 1e-9 && std::fabs(residual.m21) < 1e-9 && residual.m11 > 0 &&
-        residual.m22 > 0) {
-        widthRatio *= residual.m11 / residual.m22;
-        residual = Matrix{};
-    }
+    // Stretching is applied to the hinted outlines, as the platform does.
     if (std::fabs(widthRatio - 1) > 1e-9) {
-        p.x64 = std::clamp(static_cast<int>(std::floor(p.em64 * widthRatio + 0.5)), 1,
-                           16 * 64 * kMaxEmPx);
-        if (p.x64 == p.em64) p.x64 = 0;
+        residual = Matrix{widthRatio, 0, 0, 1, 0, 0}.Then(residual);
+        out.widthScale = widthRatio;
     }
     out.toDevice = residual;
     // The realized font takes the residual in its own y-up space.

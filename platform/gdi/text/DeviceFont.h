@@ -22,6 +22,13 @@ struct DeviceFont {
     Matrix toDevice;
     // Device vector of one logical unit along the baseline (lpDx, extents).
     PointD logicalAdvance{1, 0};
+    // Compatible mode: distances along the baseline are whole device pixels,
+    // `logicalScale` of them per logical unit, in direction `baseline`.
+    bool compatible = true;
+    double logicalScale = 1;
+    PointD baseline{1, 0};
+    // Horizontal stretch of the glyphs (lfWidth, a squeezed page).
+    double widthScale = 1;
     // Logical units per font pixel, horizontally and vertically (metrics).
     double logPerPxX = 1;
     double logPerPxY = 1;

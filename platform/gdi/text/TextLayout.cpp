@@ -27,14 +27,21 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
     for (UINT i = 0; i < count; ++i) {
         uint32_t g = glyphIndices ? uint32_t(text[i]) : rf.GlyphIndex(text[i]);
         out.glyphs[i] = g;
+        const DeviceFont& df = out.df;
         PointD adv;
         if (dx && pdy) {
-            // Pairs of logical x and y offsets.
-            adv = page.ApplyVector(dx[2 * i], dx[2 * i + 1]);
+            // Pairs of logical x and y offsets, y counted upwards as in
+            // the glyphs' own space.
+            adv = page.ApplyVector(dx[2 * i], -double(dx[2 * i + 1]));
+            if (df.compatible) adv = {double(RoundCoord(adv.x)), double(RoundCoord(adv.y))};
         } else if (dx) {
-            adv = {out.df.logicalAdvance.x * dx[i], out.df.logicalAdvance.y * dx[i]};
+            if (df.compatible) {
+                double len = RoundCoord(dx[i] * df.logicalScale);
+                adv = {df.baseline.x * len, df.baseline.y * len};
+            } else {
+                adv = {df.logicalAdvance.x * dx[i], df.logicalAdvance.y * dx[i]};
+            }
         } else {
-            adv = out.df.Offset(rf.Advance(g), 0);
             double extra = st.charExtra;
             if (breaks > 0 && text[i] == u' ') {
                 extra += st.breakExtra / st.breakCount;
@@ -42,8 +49,15 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
                     extra += st.breakExtra > 0 ? 1 : -1;
                 ++breakSeen;
             }
-            adv.x += out.df.logicalAdvance.x * extra;
-            adv.y += out.df.logicalAdvance.y * extra;
+            if (df.compatible) {
+                double len =
+                    RoundCoord(rf.Advance(g) * df.widthScale) + RoundCoord(extra * df.logicalScale);
+                adv = {df.baseline.x * len, df.baseline.y * len};
+            } else {
+                adv = df.Offset(rf.Advance(g), 0);
+                adv.x += df.logicalAdvance.x * extra;
+                adv.y += df.logicalAdvance.y * extra;
+            }
         }
         out.advances[i] = adv;
         out.total.x += adv.x;

@@ -49,6 +49,11 @@ void FillSpans(DeviceContext& dc, std::vector<Span> spans, COLORREF color, const
     if (!spans.empty()) FillSpansSolid(dc, spans.data(), spans.size(), color, R2_COPYPEN);
 }
 
+// The underline position is the stroke's centre line.
+int UnderlineTop(const FontMetrics& fm) {
+    return fm.underlinePos - fm.underlineSize / 2;
+}
+
 void AddQuadToPath(Path& path, const PointD (&q)[4]) {
     path.MoveTo(q[0]);
     for (int i = 1; i < 4; ++i) path.LineTo(q[i - 1], q[i]);
@@ -102,7 +107,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     // The reference point, then the baseline origin the alignment makes of it.
     UINT align = st.textAlign;
     POINT ref = (align & TA_UPDATECP) ? st.curPos : POINT{x, y};
+    // The reference point snaps to a pixel; offsets from it are kept exact
+    // and each glyph lands on the pixel its pen position falls in.
     PointD origin = dc.LpToDp(ref.x, ref.y);
+    origin = {double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
     UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
     if (h == TA_RIGHT) {
         origin.x -= lay.total.x;
@@ -117,22 +125,21 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         origin.x += d.x;
         origin.y += d.y;
     }
-    // Glyphs sit on whole pixels.
     std::vector<PointD> pens(count);
     PointD pen = origin;
     for (UINT i = 0; i < count; ++i) {
-        pens[i] = {double(RoundCoord(pen.x)), double(RoundCoord(pen.y))};
+        pens[i] = {std::floor(pen.x + 1e-7), std::floor(pen.y + 1e-7)};
         pen.x += lay.advances[i].x;
         pen.y += lay.advances[i].y;
     }
     const double width = lay.FontWidth();
-    const PointD start{double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
+    const PointD start{std::floor(origin.x + 1e-7), std::floor(origin.y + 1e-7)};
 
     if (inPath) {
         for (UINT i = 0; i < count; ++i) AddGlyphToPath(st.path, rf, lay.glyphs[i], pens[i]);
         PointD q[4];
         if (spec.underline && count) {
-            FontQuad(df, start, 0, fm.underlinePos, width, fm.underlinePos + fm.underlineSize, q);
+            FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
             AddQuadToPath(st.path, q);
         }
         if (spec.strikeOut && count) {
@@ -168,7 +175,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         }
         PointD q[4];
         if (spec.underline && count) {
-            FontQuad(df, start, 0, fm.underlinePos, width, fm.underlinePos + fm.underlineSize, q);
+            FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
             FillSpans(dc, ScanQuad(q, limit), fg, clip);
         }
         if (spec.strikeOut && count) {
