@@ -6,8 +6,7 @@
 #include <unistd.h>
 
 #include <string>
-
-#include "platform/base/Paths.h"
+#include <vector>
 
 namespace registry::detail {
 namespace {
@@ -74,7 +73,10 @@ LONG Database::Ensure() {
 }
 
 void Database::Forget() {
-    // The parent process still owns this connection and its locks.
+    // The parent process still owns this connection and its locks; it stays
+    // reachable so that leak checkers do not count it.
+    static auto* abandoned = new std::vector<sqlite3*>;
+    abandoned->push_back(db_);
     db_ = nullptr;
     statements_.clear();
     depth_ = 0;

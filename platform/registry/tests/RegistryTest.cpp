@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/registry/Registry.h"
 #include "platform/registry/tests/TempRegistry.h"
@@ -299,6 +302,28 @@ TEST_F(Registry, TransactionsCommitWholeOrNothingAndNest) {
     EXPECT_FALSE(exists("F"));
     make("G");  // the registry is usable again
     EXPECT_TRUE(exists("G"));
+}
+
+TEST_F(Registry, AnotherThreadsWriteStaysOutOfAnOpenTransaction) {
+    std::atomic<bool> begun{false}, written{false};
+    std::thread other;
+    {
+        registry::Transaction transaction;
+        ASSERT_EQ(registry::SetDword(HKEY_CURRENT_USER, "mine", 1), ERROR_SUCCESS);
+        other = std::thread([&] {
+            begun = true;
+            written = registry::SetDword(HKEY_CURRENT_USER, "theirs", 2) == ERROR_SUCCESS;
+        });
+        while (!begun) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(written);  // it waits for the transaction to end
+    }                           // rolled back: had the other write joined it, it would be gone too
+    other.join();
+    EXPECT_TRUE(written);
+    DWORD value = 0;
+    EXPECT_EQ(registry::GetDword(HKEY_CURRENT_USER, "mine", &value), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(registry::GetDword(HKEY_CURRENT_USER, "theirs", &value), ERROR_SUCCESS);
+    EXPECT_EQ(value, 2u);
 }
 
 TEST(RegistryLocation, FollowsTheRuleAndCreatesPrivateFolders) {
