@@ -29,6 +29,7 @@ struct IGadget : IDispatch {
     virtual HRESULT Items(VARIANT* items) = 0;
     virtual HRESULT Fail() = 0;
     virtual HRESULT Keep(VARIANT value) = 0;
+    virtual HRESULT Call(VARIANT function, VARIANT arg, VARIANT* result) = 0;
 };
 
 const com::InterfaceInfo& IGadget::Info() {
@@ -40,7 +41,8 @@ const com::InterfaceInfo& IGadget::Info() {
         com::Method<&IGadget::TypeOf>("TypeOf", 4, {com::Optional("value")}),
         com::Method<&IGadget::Echo>("Echo", 5, {"value"}),
         com::PropGet<&IGadget::get_Child>("Child", 6), com::Method<&IGadget::Items>("Items", 7),
-        com::Method<&IGadget::Fail>("Fail", 8), com::Method<&IGadget::Keep>("Keep", 9, {"value"}));
+        com::Method<&IGadget::Fail>("Fail", 8), com::Method<&IGadget::Keep>("Keep", 9, {"value"}),
+        com::Method<&IGadget::Call>("Call", 10, {"function", "arg"}));
     return info;
 }
 
@@ -132,6 +134,17 @@ class Gadget : public com::ComObject<Gadget, com::DispatchImpl<IGadget>> {
     }
     HRESULT Fail() override { return E_ACCESSDENIED; }
     HRESULT Keep(VARIANT v) override { return VariantCopy(&kept, &v); }
+    // Calls a script function back, as an event source does.
+    HRESULT Call(VARIANT function, VARIANT arg, VARIANT* result) override {
+        if (function.vt != VT_DISPATCH || !function.pdispVal) return E_INVALIDARG;
+        DISPPARAMS params{&arg, nullptr, 1, 0};
+        EXCEPINFO excep{};
+        HRESULT hr = function.pdispVal->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD, &params,
+                                               result, &excep, nullptr);
+        SysFreeString(excep.bstrSource);
+        SysFreeString(excep.bstrDescription);
+        return hr == DISP_E_EXCEPTION ? excep.scode : hr;
+    }
 };
 
 class Bridge : public ::testing::Test {
@@ -313,6 +326,13 @@ TEST_F(Bridge, FunctionsAreEventHandlersThroughTheirValue) {
                                                   &params, result.put(), nullptr, nullptr));
     EXPECT_EQ("handled", result.Utf8());
     EXPECT_EQ(std::vector<std::string>({"4"}), Run("print(hits);"));
+}
+
+TEST_F(Bridge, RecursionThroughCOMEndsInAnErrorNotACrash) {
+    EXPECT_EQ(std::vector<std::string>({"bottom", "caught"}),
+              Run("function down(n) { return n > 0 ? g.Call(down, n - 1) : 'bottom'; }"
+                  "print(down(20));"
+                  "try { down(1e6); } catch (e) { print('caught'); }"));
 }
 
 TEST_F(Bridge, GlobalObjectAndCallReachScriptFunctions) {
