@@ -92,7 +92,8 @@ const char* ErrorText(LONG error);
 std::string DatabasePath();
 
 // Closes the process's connection; the next call opens the database again
-// from the location rule (tests point CURAT_REGISTRY at a fresh file).
+// from the location rule (tests point CURAT_REGISTRY at a fresh file). Open
+// key handles survive it and go on naming the same key of the same file.
 void Reset();
 
 // Groups every write made on this thread until Commit into one SQLite

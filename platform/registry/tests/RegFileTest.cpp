@@ -191,6 +191,14 @@ TEST_F(RegFileRegistry, ExportWritesTheFamiliarForm) {
     EXPECT_EQ(registry::ExportRegFile(HKEY_CLASSES_ROOT, "Nothing", &text, &message),
               ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(message, "key not found");
+    // A name that no .reg line can hold stops the export rather than corrupting it.
+    HKEY odd = nullptr;
+    ASSERT_EQ(RegCreateKey(HKEY_CLASSES_ROOT, "Curat.Curator\\Two\nLines", &odd), ERROR_SUCCESS);
+    RegCloseKey(odd);
+    EXPECT_EQ(registry::ExportRegFile(HKEY_CLASSES_ROOT, "Curat.Curator", &text, &message),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_NE(message.find("line break"), std::string::npos) << message;
+    EXPECT_TRUE(text.empty());
 }
 
 TEST_F(RegFileRegistry, ExportDeleteImportGivesTheSameExport) {
