@@ -7,7 +7,8 @@
 
 namespace com {
 
-HRESULT CallRegistrationExport(const std::string& path, bool unregister, std::string* message) {
+HRESULT CallRegistrationExport(const std::string& path, bool unregister, std::string* message,
+                               bool keepLoaded) {
     message->clear();
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
@@ -34,7 +35,7 @@ HRESULT CallRegistrationExport(const std::string& path, bool unregister, std::st
         return CO_E_ERRORINDLL;
     }
     HRESULT hr = fn();
-    dlclose(handle);
+    if (!keepLoaded) dlclose(handle);
     return hr;
 }
 

@@ -11,6 +11,10 @@ namespace com {
 
 // The export's own result, or CO_E_DLLNOTFOUND (no such file),
 // CO_E_ERRORINDLL (cannot be loaded, or no such export); *message says why.
-HRESULT CallRegistrationExport(const std::string& path, bool unregister, std::string* message);
+// With keepLoaded the module stays in memory after a successful call: a
+// tool about to exit keeps the module's own state (its registry connection)
+// reachable rather than leaking it with the unloaded module.
+HRESULT CallRegistrationExport(const std::string& path, bool unregister, std::string* message,
+                               bool keepLoaded = false);
 
 }  // namespace com
