@@ -47,6 +47,10 @@ class BrushSampler {
 
     // Native value at device pixel (x, y); false to leave the pixel alone.
     bool At(int x, int y, uint32_t& out) {
+        if (solid_) {
+            out = solidNative_;
+            return true;
+        }
         if (b_.style == BS_HATCHED) {
             int h = b_.hatch >= 0 && b_.hatch < 6 ? b_.hatch : 0;
             int px = Mod(x - org_.x, 8), py = Mod(y - org_.y, 8);

@@ -240,11 +240,13 @@ void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
             hi = std::min<int64_t>(hi, start - mn + 1);
         }
     }
+    const int minorSign = xMajor ? sy : sx;
     int total = 0;
     for (int v : style.pattern) total += v;
     for (int64_t i = lo; i < hi; ++i) {
-        // Minor offset rounds to nearest; exact halves go toward the start.
-        int64_t m = FloorDiv(2 * i * minor + major - 1, 2 * major);
+        // The minor coordinate rounds to nearest; exact halves go to the
+        // smaller coordinate whichever way the line runs.
+        int64_t m = FloorDiv(2 * i * minor + major - (minorSign < 0 ? 0 : 1), 2 * major);
         int64_t x = xMajor ? a.x + sx * i : a.x + sx * m;
         int64_t y = xMajor ? a.y + sy * m : a.y + sy * i;
         if (x < limit.left || x >= limit.right || y < limit.top || y >= limit.bottom) continue;
