@@ -11,6 +11,7 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
     out.glyphs.resize(count);
     out.advances.resize(count);
     out.total = {0, 0};
+    out.exactLength = 0;
     const DcState& st = dc.State();
     // Justification spreads breakExtra over the break characters, the
     // remainder going to the first ones.
@@ -33,10 +34,14 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
             // Pairs of logical x and y offsets, y counted upwards as in
             // the glyphs' own space.
             adv = page.ApplyVector(dx[2 * i], -double(dx[2 * i + 1]));
-            if (df.compatible) adv = {double(RoundCoord(adv.x)), double(RoundCoord(adv.y))};
+            if (df.compatible) {
+                adv = {double(RoundCoord(adv.x)), double(RoundCoord(adv.y))};
+                out.exactLength += adv.x * df.baseline.x + adv.y * df.baseline.y;
+            }
         } else if (dx) {
             if (df.compatible) {
                 double len = RoundCoord(dx[i] * df.logicalScale);
+                out.exactLength += dx[i] * df.logicalScale;
                 adv = {df.baseline.x * len, df.baseline.y * len};
             } else {
                 adv = {df.logicalAdvance.x * dx[i], df.logicalAdvance.y * dx[i]};
@@ -70,6 +75,11 @@ double TextLayout::FontWidth() const {
     const Matrix& m = df.toDevice;
     if (!m.Invertible()) return 0;
     return m.Inverse().ApplyVector(total.x, total.y).x;
+}
+
+double TextLayout::BoxWidth() const {
+    if (!df.compatible) return FontWidth();
+    return std::floor(exactLength + 1e-7);
 }
 
 }  // namespace gdi::text

@@ -132,7 +132,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         pen.x += lay.advances[i].x;
         pen.y += lay.advances[i].y;
     }
-    const double width = lay.FontWidth();
+    const double width = lay.BoxWidth();
     const PointD start{std::floor(origin.x + 1e-7), std::floor(origin.y + 1e-7)};
 
     if (inPath) {
@@ -164,14 +164,45 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         COLORREF bk = dc.ResolveColor(st.bkColor);
         COLORREF fg = dc.ResolveColor(st.textColor);
         if (haveRc && (options & ETO_OPAQUE)) FillSpans(dc, rcSpans, bk, nullptr);
+        // The opaque background box. Glyphs are drawn into its band: what
+        // reaches above or below it is cut off, what reaches past its ends is not.
+        std::optional<Region> band;
         if (st.bkMode == OPAQUE && count) {
-            PointD q[4];
-            FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
-            FillSpans(dc, ScanQuad(q, limit), bk, clip);
+            // Far enough to reach past the surface from anywhere on the line.
+            const double kFar = std::fabs(start.x) + std::fabs(start.y) + std::fabs(width) +
+                                double(limit.right) + double(limit.bottom) + 16.0 * fm.emPx;
+            std::vector<Span> boxSpans, bandSpans;
+            if (pdy) {
+                // Glyphs moved off the line: the box bounds every glyph's cell.
+                double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+                for (UINT i = 0; i < count; ++i) {
+                    PointD q[4];
+                    double len = std::hypot(lay.advances[i].x, lay.advances[i].y);
+                    FontQuad(df, pens[i], 0, -fm.ascent, len, fm.descent, q);
+                    for (const PointD& p : q) {
+                        l = std::min(l, p.x), t = std::min(t, p.y);
+                        r = std::max(r, p.x), b = std::max(b, p.y);
+                    }
+                }
+                PointD q[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+                boxSpans = ScanQuad(q, limit);
+                PointD w[4] = {{-kFar, t}, {kFar, t}, {kFar, b}, {-kFar, b}};
+                bandSpans = ScanQuad(w, limit);
+            } else {
+                PointD q[4];
+                FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
+                boxSpans = ScanQuad(q, limit);
+                FontQuad(df, start, -kFar, -fm.ascent, kFar, fm.descent, q);
+                bandSpans = ScanQuad(q, limit);
+            }
+            band = Region::FromSpans(std::move(bandSpans));
+            if (clip) band = Region::Combine(*band, *clip, RGN_AND);
+            FillSpans(dc, std::move(boxSpans), bk, clip);
         }
+        const Region* gclip = band ? &*band : clip;
         for (UINT i = 0; i < count; ++i) {
             const GlyphImage& img = rf.Image(lay.glyphs[i]);
-            BlendGlyph(dc, img, int(pens[i].x) + img.left, int(pens[i].y) - img.top, fg, clip);
+            BlendGlyph(dc, img, int(pens[i].x) + img.left, int(pens[i].y) - img.top, fg, gclip);
         }
         PointD q[4];
         if (spec.underline && count) {
