@@ -402,3 +402,27 @@ TEST_F(Bridge, ScriptObjectsOutlivingTheirContextFailSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BridgeLimits, ScriptCalledFromCOMIsStoppedByTheTimeLimit) {
+    ComPtr<Gadget> gadget = com::MakeCom<Gadget>();
+    auto context = ScriptContext::Create(script::ScriptLimits{.timeMs = 200});
+    ASSERT_EQ(S_OK, context->AddObject("g", gadget.get()));
+    ScriptError error;
+    ASSERT_EQ(S_OK, context->Eval("g.Keep(function () { while (true) {} });", "t.js", &error))
+        << error.ToString();
+    // An event source calling a runaway handler gets a failure back, in time.
+    EXCEPINFO excep{};
+    Variant result;
+    EXPECT_EQ(DISP_E_EXCEPTION,
+              gadget->kept.pdispVal->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD, nullptr,
+                                            result.put(), &excep, nullptr));
+    EXPECT_NE(std::string::npos, base::Utf16ToUtf8(excep.bstrDescription).find("time limit"));
+    SysFreeString(excep.bstrSource);
+    SysFreeString(excep.bstrDescription);
+    EXPECT_EQ(S_OK, context->Eval("1", "t.js", &error)) << error.ToString();
+    gadget->kept.Clear();
+}
+
+}  // namespace
