@@ -22,7 +22,9 @@ class Arena {
     void* Allocate(size_t size) {
         size = (size + 15) & ~size_t{15};
         if (size > left_) {
-            size_t blockSize = std::max(size, kBlock);
+            // Small parses stay small; big ones grow to 1 MB blocks.
+            blockSize_ = std::min(blockSize_ * 2, kBlock);
+            size_t blockSize = std::max(size, blockSize_);
             void* b = std::malloc(blockSize);
             if (!b) std::abort();
             blocks_.push_back(b);
@@ -42,6 +44,7 @@ class Arena {
   private:
     static constexpr size_t kBlock = size_t{1} << 20;
     std::vector<void*> blocks_;
+    size_t blockSize_ = 2048;
     char* next_ = nullptr;
     size_t left_ = 0;
 };
@@ -90,6 +93,14 @@ std::u16string TagName(const GumboElement& e) {
     }
     GumboStringPiece piece = e.original_tag;
     gumbo_tag_from_original_text(&piece);
+    // The tokenizer ends a tag name at white space, '/' or '>'; gumbo's helper
+    // only at white space and '>'.
+    size_t end = 0;
+    while (end < piece.length && piece.data[end] != '/' && piece.data[end] != '>' &&
+           piece.data[end] != ' ' && piece.data[end] != '\t' && piece.data[end] != '\n' &&
+           piece.data[end] != '\f' && piece.data[end] != '\r')
+        ++end;
+    piece.length = end;
     std::u16string name = FromPiece(piece);
     if (e.tag_namespace == GUMBO_NAMESPACE_SVG) {
         if (const char* svg = gumbo_normalize_svg_tagname(&piece))

@@ -1,0 +1,353 @@
+#include "platform/html/edit/TextRange.h"
+
+#include <limits>
+
+#include "platform/base/Utf.h"
+#include "platform/html/dom/CharacterData.h"
+#include "platform/html/dom/HtmlParser.h"
+#include "platform/html/dom/InlineStyle.h"
+#include "platform/html/dom/Serializer.h"
+#include "platform/html/edit/EditContext.h"
+#include "platform/html/edit/TextWalker.h"
+
+namespace html {
+
+RangeUnit ParseRangeUnit(std::u16string_view name) {
+    if (EqualsIgnoringCase(name, u"character")) return RangeUnit::Character;
+    if (EqualsIgnoringCase(name, u"word")) return RangeUnit::Word;
+    if (EqualsIgnoringCase(name, u"sentence")) return RangeUnit::Sentence;
+    if (EqualsIgnoringCase(name, u"textedit")) return RangeUnit::TextEdit;
+    return RangeUnit::Invalid;
+}
+
+namespace {
+
+bool IsParagraphLike(const Element* e) {
+    switch (e->tagId()) {
+        case TAGID_P:
+        case TAGID_H1:
+        case TAGID_H2:
+        case TAGID_H3:
+        case TAGID_H4:
+        case TAGID_H5:
+        case TAGID_H6:
+        case TAGID_PRE:
+        case TAGID_ADDRESS:
+        case TAGID_DT:
+        case TAGID_LISTING:
+        case TAGID_XMP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HasBlock(const std::vector<Ref<Node>>& nodes) {
+    for (const Ref<Node>& n : nodes)
+        if (IsFlowBlock(AsElement(n.get()))) return true;
+    return false;
+}
+
+}  // namespace
+
+Element* ControlCoveredBy(Position a, Position b) {
+    if (a.IsNull() || b.IsNull()) return nullptr;
+    if (a.node->IsCharacterData() && a.offset == Position::MaxOffset(a.node))
+        a = Position::After(a.node);
+    if (b.node->IsCharacterData() && b.offset == 0) b = Position::Before(b.node);
+    if (a.node != b.node || a.node->IsCharacterData() || b.offset != a.offset + 1) return nullptr;
+    Element* e = AsElement(a.node->childAt(a.offset));
+    if (!e) return nullptr;
+    if (e->Is(TAGID_IMG) || e->Is(TAGID_TABLE)) return e;
+    if (EqualsIgnoringCase(InlineStyle(e).Get(u"position"), u"absolute")) return e;
+    return nullptr;
+}
+
+std::unique_ptr<TextRange> TextRange::Create(std::shared_ptr<EditContext> context) {
+    if (!context || !context->body()) return nullptr;
+    Position p = Position::StartOf(context->body());
+    return std::make_unique<TextRange>(std::move(context), p, p);
+}
+
+std::unique_ptr<TextRange> TextRange::Create(std::shared_ptr<EditContext> context, Position a,
+                                             Position b) {
+    if (!context || !context->body()) return nullptr;
+    return std::make_unique<TextRange>(std::move(context), a, b);
+}
+
+TextRange::TextRange(std::shared_ptr<EditContext> context, Position a, Position b)
+    : context_(std::move(context)),
+      start_(context_->pointers()),
+      end_(context_->pointers()) {
+    SetPositions(a, b);
+}
+
+Position TextRange::start() const {
+    return context_->ClampToBody(start_.position());
+}
+
+Position TextRange::end() const {
+    Position s = start(), e = context_->ClampToBody(end_.position());
+    if (s.IsNull() || e.IsNull() || Position::Compare(s, e) > 0) return s;
+    return e;
+}
+
+bool TextRange::SetPositions(Position a, Position b) {
+    if ((a.node && a.node->document() != context_->document()) ||
+        (b.node && b.node->document() != context_->document()))
+        return false;
+    a = context_->ClampToBody(a);
+    b = context_->ClampToBody(b);
+    if (a.IsNull()) return false;
+    if (Position::Compare(a, b) > 0) std::swap(a, b);
+    start_.MoveTo(a);
+    end_.MoveTo(b);
+    return true;
+}
+
+void TextRange::Normalize() {
+    SetPositions(start(), end());
+}
+
+std::u16string TextRange::text() const {
+    return TextWalker(context_->body()).TextBetween(start(), end());
+}
+
+Position TextRange::DeleteForInsert() {
+    Normalize();
+    context_->edit().DeleteContents(start(), end());
+    Position p = start();
+    if (Element* e = AsElement(p.node); e && IsVoidTag(e->tagId())) p = Position::After(e);
+    return p;
+}
+
+bool TextRange::put_text(std::u16string_view text) {
+    if (!context_->body()) return false;
+    UndoScope unit(context_.get());
+    Position p = DeleteForInsert();
+    if (!text.empty()) {
+        if (p.node->IsText()) {
+            static_cast<CharacterData*>(p.node)->InsertData(p.offset, text);
+            p.offset += text.size();
+        } else {
+            p = context_->edit().InsertNodes(p, {context_->document()->CreateText(text)});
+            Node* t = p.node->childAt(p.offset - 1);
+            p = Position::EndOf(t);
+        }
+    }
+    SetPositions(p, p);
+    return true;
+}
+
+std::u16string TextRange::htmlText() const {
+    Ref<Element> holder = Element::Create(context_->document(), u"div");
+    TreeEdit::CloneContents(start(), end(), holder.get());
+    return Serializer::InnerHtml(holder.get());
+}
+
+bool TextRange::pasteHTML(std::u16string_view markup) {
+    if (!context_->body()) return false;
+    UndoScope unit(context_.get());
+    Position p = DeleteForInsert();
+    std::string utf8 = base::Utf16ToUtf8(markup);
+    Document* doc = context_->document();
+    std::vector<Ref<Node>> nodes = HtmlParser::ParseFragment(doc, p.ScopeElement(), utf8);
+    if (HasBlock(nodes)) {
+        // Blocks cannot sit in a paragraph or an inline element: split up to
+        // the nearest element that holds blocks, and parse there.
+        Element* holder = p.ScopeElement();
+        while (holder && holder != context_->body() &&
+               (!IsFlowBlock(holder) || IsParagraphLike(holder)))
+            holder = holder->parentElement();
+        if (holder && holder != p.ScopeElement()) {
+            p = context_->edit().SplitUpTo(p, holder);
+            nodes = HtmlParser::ParseFragment(doc, holder, utf8);
+        }
+    }
+    p = context_->edit().InsertNodes(p, nodes);
+    SetPositions(p, p);
+    return true;
+}
+
+Element* TextRange::parentElement() const {
+    Position a = start(), b = end();
+    if (a.IsNull()) return nullptr;
+    if (Element* c = ControlCoveredBy(a, b)) return c;
+    if (a.node == b.node && !a.node->IsCharacterData() && b.offset == a.offset + 1)
+        if (Element* e = AsElement(a.node->childAt(a.offset))) return e;
+    Node* common = CommonAncestor(a.node, b.node);
+    if (!common) return nullptr;
+    return common->IsElement() ? static_cast<Element*>(common) : common->parentElement();
+}
+
+bool TextRange::findText(std::u16string_view text, int64_t count, int32_t flags) {
+    if (text.empty() || !context_->body()) return false;
+    Position from = collapsed() ? start() : count < 0 ? start() : end();
+    int64_t limit = count == 0 ? std::numeric_limits<int64_t>::max() : count;
+    Position s, e;
+    if (!TextWalker(context_->body()).Find(from, limit, text, flags, &s, &e)) return false;
+    return SetPositions(s, e);
+}
+
+Position TextRange::Move(Position from, RangeUnit unit, int64_t count, int64_t* moved) const {
+    *moved = 0;
+    TextWalker w(context_->body());
+    switch (unit) {
+        case RangeUnit::Character:
+            return w.MoveByCharacters(from, count, moved);
+        case RangeUnit::Word:
+            return w.MoveByWords(from, count, moved);
+        case RangeUnit::TextEdit: {
+            if (count == 0) return from;
+            Position to = count > 0 ? Position::EndOf(context_->body())
+                                    : Position::StartOf(context_->body());
+            if (Position::Compare(from, to) != 0) *moved = count > 0 ? 1 : -1;
+            return to;
+        }
+        default:
+            return from;
+    }
+}
+
+int64_t TextRange::moveStart(RangeUnit unit, int64_t count) {
+    int64_t moved = 0;
+    Position s = Move(start(), unit, count, &moved);
+    Position e = end();
+    if (Position::Compare(s, e) > 0) e = s;
+    start_.MoveTo(s);
+    end_.MoveTo(e);
+    return moved;
+}
+
+int64_t TextRange::moveEnd(RangeUnit unit, int64_t count) {
+    int64_t moved = 0;
+    Position e = Move(end(), unit, count, &moved);
+    Position s = start();
+    if (Position::Compare(s, e) > 0) s = e;
+    start_.MoveTo(s);
+    end_.MoveTo(e);
+    return moved;
+}
+
+int64_t TextRange::move(RangeUnit unit, int64_t count) {
+    int64_t moved = 0;
+    Position p = Move(start(), unit, count, &moved);
+    SetPositions(p, p);
+    return moved;
+}
+
+void TextRange::collapse(bool toStart) {
+    Position p = toStart ? start() : end();
+    SetPositions(p, p);
+}
+
+bool TextRange::expand(RangeUnit unit) {
+    Position s = start(), e = end();
+    TextWalker w(context_->body());
+    Position ns = s, ne = e;
+    switch (unit) {
+        case RangeUnit::Character:
+            if (s == e) {
+                int64_t moved = 0;
+                ne = w.MoveByCharacters(s, 1, &moved);
+            }
+            break;
+        case RangeUnit::Word:
+            ns = w.WordStart(s);
+            ne = w.WordEnd(e);
+            break;
+        case RangeUnit::TextEdit:
+            ns = Position::StartOf(context_->body());
+            ne = Position::EndOf(context_->body());
+            break;
+        default:
+            return false;
+    }
+    if (Position::Compare(ns, s) == 0 && Position::Compare(ne, e) == 0) return false;
+    return SetPositions(ns, ne);
+}
+
+void TextRange::select() {
+    Position a = start(), b = end();
+    if (Element* c = ControlCoveredBy(a, b)) {
+        context_->selection().SelectControls({c});
+        return;
+    }
+    context_->selection().SelectText(a, b);
+}
+
+bool TextRange::moveToPoint(int32_t x, int32_t y) {
+    Position p = context_->PositionFromPoint(x, y);
+    return !p.IsNull() && SetPositions(p, p);
+}
+
+bool TextRange::moveToElementText(Element* element) {
+    if (!element || element->document() != context_->document() || !context_->InBody(element))
+        return false;
+    return SetPositions(Position::StartOf(element), Position::EndOf(element));
+}
+
+std::unique_ptr<TextRange> TextRange::duplicate() const {
+    return std::make_unique<TextRange>(context_, start(), end());
+}
+
+bool TextRange::SameDocument(const TextRange& other) const {
+    return other.context_->document() == context_->document();
+}
+
+bool TextRange::isEqual(const TextRange& other) const {
+    return SameDocument(other) && Position::Compare(start(), other.start()) == 0 &&
+           Position::Compare(end(), other.end()) == 0;
+}
+
+bool TextRange::inRange(const TextRange& other) const {
+    return SameDocument(other) && Position::Compare(start(), other.start()) <= 0 &&
+           Position::Compare(other.end(), end()) <= 0;
+}
+
+namespace {
+
+bool ParseHow(std::u16string_view how, bool* thisStart, bool* otherStart) {
+    static const struct {
+        const char16_t* name;
+        bool a, b;
+    } kHows[] = {{u"StartToStart", true, true},
+                 {u"StartToEnd", true, false},
+                 {u"EndToStart", false, true},
+                 {u"EndToEnd", false, false}};
+    for (const auto& h : kHows)
+        if (EqualsIgnoringCase(how, h.name)) {
+            *thisStart = h.a;
+            *otherStart = h.b;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+int TextRange::compareEndPoints(std::u16string_view how, const TextRange& other, bool* ok) const {
+    bool a = false, b = false;
+    *ok = SameDocument(other) && ParseHow(how, &a, &b);
+    if (!*ok) return 0;
+    return Position::Compare(a ? start() : end(), b ? other.start() : other.end());
+}
+
+bool TextRange::setEndPoint(std::u16string_view how, const TextRange& other) {
+    bool a = false, b = false;
+    if (!SameDocument(other) || !ParseHow(how, &a, &b)) return false;
+    Position p = b ? other.start() : other.end();
+    Position s = start(), e = end();
+    if (a) {
+        s = p;
+        if (Position::Compare(s, e) > 0) e = s;
+    } else {
+        e = p;
+        if (Position::Compare(s, e) > 0) s = e;
+    }
+    start_.MoveTo(s);
+    end_.MoveTo(e);
+    return true;
+}
+
+}  // namespace html

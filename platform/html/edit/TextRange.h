@@ -1,0 +1,95 @@
+#pragma once
+// A text range: two live pointers in the body of one document, start never
+// after end. Every edit it makes is one undo step. Units for moves are
+// "character" and "word" (and "textedit", the whole body, for expand);
+// characters are counted as TextWalker counts them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/html/edit/MarkupPointer.h"
+
+namespace html {
+
+class EditContext;
+class Element;
+
+enum class RangeUnit { Character, Word, Sentence, TextEdit, Invalid };
+RangeUnit ParseRangeUnit(std::u16string_view name);
+
+class TextRange {
+  public:
+    // Collapsed at the start of the body. Null without a body.
+    static std::unique_ptr<TextRange> Create(std::shared_ptr<EditContext> context);
+    // Covering [a, b] (clamped to the body, swapped when reversed).
+    static std::unique_ptr<TextRange> Create(std::shared_ptr<EditContext> context, Position a,
+                                             Position b);
+
+    EditContext* context() const { return context_.get(); }
+    const std::shared_ptr<EditContext>& sharedContext() const { return context_; }
+    Position start() const;
+    Position end() const;
+    bool collapsed() const { return start() == end(); }
+    // Sets both ends (clamped and ordered); false outside this document.
+    bool SetPositions(Position a, Position b);
+
+    std::u16string text() const;
+    // Replaces the content with the text; the range then lies, collapsed,
+    // after the inserted text.
+    bool put_text(std::u16string_view text);
+    std::u16string htmlText() const;
+    // Replaces the content with the parse of `markup`, splitting
+    // paragraphs and inline elements when the markup holds blocks. The
+    // range then lies after the pasted content.
+    bool pasteHTML(std::u16string_view markup);
+    Element* parentElement() const;
+
+    // `count` bounds the characters searched; negative searches backward,
+    // 0 searches forward to the end. A collapsed range searches from its
+    // position; otherwise forward searches begin at the end and backward
+    // ones at the start, so repeated searches walk through the matches.
+    bool findText(std::u16string_view text, int64_t count, int32_t flags);
+
+    // Each returns the number of units actually moved.
+    int64_t moveStart(RangeUnit unit, int64_t count);
+    int64_t moveEnd(RangeUnit unit, int64_t count);
+    // Collapses (to the start) and moves by `count` units.
+    int64_t move(RangeUnit unit, int64_t count);
+    void collapse(bool toStart);
+    bool expand(RangeUnit unit);
+    // Makes this range the selection (a control selection when it covers
+    // exactly an image, a table or a positioned element).
+    void select();
+    bool moveToPoint(int32_t x, int32_t y);
+    bool moveToElementText(Element* element);
+    std::unique_ptr<TextRange> duplicate() const;
+    bool isEqual(const TextRange& other) const;
+    bool inRange(const TextRange& other) const;
+    // `how`: StartToStart, StartToEnd, EndToStart, EndToEnd (any case): the
+    // first word names this range's end, the second the other's. -1, 0, 1;
+    // false in *ok for another document or an unknown `how`.
+    int compareEndPoints(std::u16string_view how, const TextRange& other, bool* ok) const;
+    bool setEndPoint(std::u16string_view how, const TextRange& other);
+
+    MarkupPointer& startPointer() { return start_; }
+    MarkupPointer& endPointer() { return end_; }
+
+    TextRange(std::shared_ptr<EditContext> context, Position a, Position b);
+
+  private:
+    bool SameDocument(const TextRange& other) const;
+    Position Move(Position from, RangeUnit unit, int64_t count, int64_t* moved) const;
+    // Deletes the content and gives the place where new content goes.
+    Position DeleteForInsert();
+    void Normalize();
+
+    std::shared_ptr<EditContext> context_;
+    MarkupPointer start_, end_;
+};
+
+// The element a range that covers exactly one node makes a control
+// selection of (an image, a table, a positioned element), or null.
+Element* ControlCoveredBy(Position a, Position b);
+
+}  // namespace html

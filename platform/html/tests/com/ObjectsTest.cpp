@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "platform/html/com/Objects.h"
+#include "platform/html/dom/Serializer.h"
+
+using namespace html;
+
+namespace {
+
+std::string Str(BSTR b) {
+    return Bstr::Attach(b).Utf8();
+}
+
+class ComTest : public ::testing::Test {
+  protected:
+    Ref<Document> doc = Document::Parse(
+        u"<p id=a class=c>x</p><table id=t width=\"80%\"><thead><tr><th>h</th></tr></thead>"
+        u"<tr id=r><td id=d colspan=2>1</td><td>2</td></tr></table>");
+    ComPtr<IHTMLDocument2> d;
+    void SetUp() override {
+        ASSERT_EQ(DocumentObject::Wrap(doc.get())->QueryInterface(IID_PPV_ARGS(d.put())), S_OK);
+    }
+    ComPtr<IHTMLElement> ById(const char16_t* id) {
+        ComPtr<IHTMLElement> e;
+        EXPECT_EQ(d->getElementById(Bstr(id).get(), e.put()), S_OK);
+        return e;
+    }
+    // Calls a member by name through IDispatch, arguments in call order.
+    HRESULT Call(IUnknown* obj, const char16_t* name, WORD flags, std::vector<Variant> args,
+                 VARIANT* result) {
+        ComPtr<IDispatch> disp;
+        if (HRESULT hr = obj->QueryInterface(IID_PPV_ARGS(disp.put())); FAILED(hr)) return hr;
+        LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+        DISPID id;
+        if (HRESULT hr = disp->GetIDsOfNames(IID_NULL, names, 1, 0, &id); FAILED(hr)) return hr;
+        std::vector<VARIANT> rev(args.rbegin(), args.rend());
+        DISPID put = DISPID_PROPERTYPUT;
+        DISPPARAMS p{rev.data(), nullptr, static_cast<UINT>(rev.size()), 0};
+        if (flags & DISPATCH_PROPERTYPUT) p.rgdispidNamedArgs = &put, p.cNamedArgs = 1;
+        return disp->Invoke(id, IID_NULL, 0, flags, &p, result, nullptr, nullptr);
+    }
+};
+
+constexpr WORD kGet = DISPATCH_PROPERTYGET | DISPATCH_METHOD;
+
+}  // namespace
+
+TEST_F(ComTest, OneObjectPerElementAndTableInterfacesByTag) {
+    ComPtr<IHTMLElement> a1 = ById(u"a"), a2 = ById(u"a");
+    ComPtr<IUnknown> u1, u2;
+    a1->QueryInterface(IID_PPV_ARGS(u1.put()));
+    a2->QueryInterface(IID_PPV_ARGS(u2.put()));
+    EXPECT_EQ(u1.get(), u2.get());
+    ComPtr<IHTMLTable> notTable;
+    EXPECT_EQ(a1->QueryInterface(IID_PPV_ARGS(notTable.put())), E_NOINTERFACE);
+    ComPtr<IHTMLTable> table;
+    EXPECT_EQ(ById(u"t")->QueryInterface(IID_PPV_ARGS(table.put())), S_OK);
+    BSTR tag = nullptr;
+    EXPECT_EQ(a1->get_tagName(&tag), S_OK);
+    EXPECT_EQ(Str(tag), "P");
+    EXPECT_EQ(a1->get_tagName(nullptr), E_INVALIDARG);
+    ComPtr<IHTMLElement> missing;
+    EXPECT_EQ(d->getElementById(Bstr(u"none").get(), missing.put()), S_OK);
+    EXPECT_EQ(missing.get(), nullptr);
+}
+
+TEST_F(ComTest, TableRowsCellsAndAttributeProperties) {
+    ComPtr<IHTMLTable> table;
+    ById(u"t")->QueryInterface(IID_PPV_ARGS(table.put()));
+    ComPtr<IHTMLElementCollection> rows;
+    ASSERT_EQ(table->get_rows(rows.put()), S_OK);
+    LONG n = 0;
+    rows->get_length(&n);
+    EXPECT_EQ(n, 2);
+    ComPtr<IDispatch> newRow;
+    ASSERT_EQ(table->insertRow(-1, newRow.put()), S_OK);
+    rows->get_length(&n);
+    EXPECT_EQ(n, 3);  // live
+    ComPtr<IHTMLTableRow> row;
+    newRow->QueryInterface(IID_PPV_ARGS(row.put()));
+    LONG index = -5;
+    row->get_rowIndex(&index);
+    EXPECT_EQ(index, 2);
+    ComPtr<IDispatch> cell;
+    ASSERT_EQ(row->insertCell(-1, cell.put()), S_OK);
+    ComPtr<IHTMLTableCell> c;
+    cell->QueryInterface(IID_PPV_ARGS(c.put()));
+    LONG span = 0;
+    c->get_rowSpan(&span);
+    EXPECT_EQ(span, 1);
+    c->put_noWrap(VARIANT_TRUE);
+    c->put_bgColor(Variant("#ff0000"));
+    EXPECT_EQ(table->insertRow(9, nullptr), E_INVALIDARG);
+    Variant width;
+    table->get_width(width.put());
+    EXPECT_EQ(width.Utf8(), "80%");
+    table->put_border(Variant(int32_t{2}));
+    ComPtr<IHTMLTable2> t2;
+    table->QueryInterface(IID_PPV_ARGS(t2.put()));
+    EXPECT_EQ(t2->moveRow(2, 1, nullptr), S_OK);
+    BSTR html = nullptr;
+    ById(u"t")->get_outerHTML(&html);
+    EXPECT_EQ(Str(html),
+              "<TABLE id=\"t\" width=\"80%\" border=\"2\"><THEAD><TR><TH>h</TH></TR></THEAD><TBODY>"
+              "<TR><TD noWrap=\"\" bgColor=\"#ff0000\"></TD></TR>"
+              "<TR id=\"r\"><TD id=\"d\" colspan=\"2\">1</TD><TD>2</TD></TR></TBODY></TABLE>");
+}
+
+TEST_F(ComTest, CollectionItemByIndexAndName) {
+    ComPtr<IHTMLElementCollection> all;
+    d->get_all(all.put());
+    ComPtr<IDispatch> item;
+    ASSERT_EQ(all->item(Variant(u"d"), Variant::Missing(), item.put()), S_OK);
+    ComPtr<IHTMLTableCell> cell;
+    ASSERT_EQ(item->QueryInterface(IID_PPV_ARGS(cell.put())), S_OK);
+    LONG ci = -1;
+    cell->get_cellIndex(&ci);
+    EXPECT_EQ(ci, 0);
+    ASSERT_EQ(all->item(Variant(int32_t{0}), Variant::Missing(), item.put()), S_OK);
+    ComPtr<IHTMLElement> html;
+    item->QueryInterface(IID_PPV_ARGS(html.put()));
+    BSTR tag = nullptr;
+    html->get_tagName(&tag);
+    EXPECT_EQ(Str(tag), "HTML");
+    ASSERT_EQ(all->item(Variant(int32_t{999}), Variant::Missing(), item.put()), S_OK);
+    EXPECT_EQ(item.get(), nullptr);
+    EXPECT_EQ(all->item(Variant(u"d"), Variant::Missing(), nullptr), E_INVALIDARG);
+}
+
+TEST_F(ComTest, DocumentWriteKeepsTheObjectAndStyleSheets) {
+    SAFEARRAY* sa = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    LONG i = 0;
+    Variant text(u"<p>new</p>");
+    SafeArrayPutElement(sa, &i, &text);
+    EXPECT_EQ(d->write(sa), S_OK);
+    SafeArrayDestroy(sa);
+    EXPECT_EQ(d->createStyleSheet(Bstr(u"a.css").get(), -1, nullptr), S_OK);
+    ComPtr<IHTMLElement> root;
+    d->get_documentElement(root.put());
+    BSTR whole = nullptr;
+    root->get_innerHTML(&whole);
+    EXPECT_EQ(Str(whole),
+              "<HEAD><LINK rel=\"stylesheet\" type=\"text/css\" href=\"a.css\"></HEAD>"
+              "<BODY><P>new</P></BODY>");
+    EXPECT_EQ(d->write(nullptr), E_INVALIDARG);
+    EXPECT_EQ(d->put_designMode(Bstr(u"On").get()), S_OK);
+    BSTR mode = nullptr;
+    d->get_designMode(&mode);
+    EXPECT_EQ(Str(mode), "On");
+}
+
+TEST_F(ComTest, ScriptsReachEveryMemberByName) {
+    ComPtr<IHTMLElement> t = ById(u"t");
+    Variant r;
+    ASSERT_EQ(Call(t.get(), u"TAGNAME", kGet, {}, r.put()), S_OK);
+    EXPECT_EQ(r.Utf8(), "TABLE");
+    Variant rows;
+    ASSERT_EQ(Call(t.get(), u"rows", kGet, {}, rows.put()), S_OK);  // an IHTMLTable member
+    ASSERT_EQ(rows.vt, VT_DISPATCH);
+    Variant length;
+    ASSERT_EQ(Call(rows.pdispVal, u"length", kGet, {}, length.put()), S_OK);
+    EXPECT_EQ(length.lVal, 2);
+    EXPECT_EQ(Call(ById(u"a").get(), u"rows", kGet, {}, r.put()), DISP_E_UNKNOWNNAME);
+
+    Variant styleVar;
+    ASSERT_EQ(Call(ById(u"a").get(), u"style", kGet, {}, styleVar.put()), S_OK);
+    IDispatch* style = styleVar.pdispVal;
+    ASSERT_EQ(Call(style, u"zIndex", DISPATCH_PROPERTYPUT, {Variant("12")}, nullptr), S_OK);
+    ASSERT_EQ(Call(style, u"backgroundColor", DISPATCH_PROPERTYPUT, {Variant("red")}, nullptr),
+              S_OK);
+    Variant z;
+    ASSERT_EQ(Call(style, u"zIndex", kGet, {}, z.put()), S_OK);
+    EXPECT_EQ(z.vt, VT_I4);
+    EXPECT_EQ(z.lVal, 12);
+    ASSERT_EQ(Call(ById(u"a").get(), u"outerHTML", kGet, {}, r.put()), S_OK);
+    EXPECT_EQ(r.Utf8(),
+              "<P id=\"a\" class=\"c\" style=\"z-index: 12; background-color: red\">x</P>");
+
+    ASSERT_EQ(Call(d.get(), u"write", DISPATCH_METHOD, {Variant("<b>w</b>")}, nullptr), S_OK);
+    Variant body;
+    ASSERT_EQ(Call(d.get(), u"body", kGet, {}, body.put()), S_OK);
+    ASSERT_EQ(Call(body.pdispVal, u"innerHTML", kGet, {}, r.put()), S_OK);
+    EXPECT_EQ(r.Utf8(), "<B>w</B>");
+}
