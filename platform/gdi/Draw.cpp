@@ -44,7 +44,7 @@ void Render(DeviceContext& dc, const Outline& o, bool fill) {
     }
     if (!dc.MappingValid()) return;
     std::vector<Figure> figs = o.Figures();
-    if (fill) FillFigures(dc, figs, dc.State().polyFillMode);
+    if (fill) FillFigures(dc, figs, dc.State().polyFillMode, true);
     StrokeFigures(dc, figs);
 }
 

@@ -92,7 +92,7 @@ static BOOL PaintPath(HDC hdc, bool fill, bool stroke) {
         if (fill) {
             std::vector<Figure> closed = figs;
             for (auto& f : closed) f.closed = true;
-            FillFigures(dc, closed, dc.State().polyFillMode);
+            FillFigures(dc, closed, dc.State().polyFillMode, stroke);
         }
         if (stroke) StrokeFigures(dc, figs);
         return true;

@@ -290,16 +290,15 @@ void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, doub
     }
 }
 
-void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs) {
+bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Span>& on,
+              std::vector<Span>& off) {
     const auto pen = dc.State().pen;
-    if (!pen || pen->IsNull() || !dc.Surface()) return;
-    int rop2 = dc.State().rop2;
+    if (!pen || pen->IsNull() || !dc.Surface()) return false;
     double w = PenDeviceWidth(dc);
     RECT limit = dc.Visible().Bounds();
     if (!pen->IsGeometric() || w <= 1.0) {
         CosmeticStyle style;
         style.pattern = CosmeticPattern(*pen);
-        std::vector<Span> on, off;
         for (const Figure& f : figs) {
             if (f.pts.empty()) continue;
             std::vector<POINT> p;
@@ -308,27 +307,37 @@ void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs) {
             for (size_t i = 0; i + 1 < p.size(); ++i)
                 CosmeticLine(p[i], p[i + 1], style, on, off, limit);
         }
-        std::stable_sort(on.begin(), on.end(),
-                         [](const Span& a, const Span& b) { return a.y < b.y; });
-        FillSpansSolid(dc, on.data(), on.size(), dc.PenColor(), rop2);
-        if (!off.empty() && dc.State().bkMode == OPAQUE)
-            FillSpansSolid(dc, off.data(), off.size(), dc.State().bkColor, rop2);
-        return;
+        if (dc.State().bkMode != OPAQUE) off.clear();
+        return true;
     }
     std::vector<PointD> pts;
     std::vector<int> counts;
     WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts);
-    if (counts.empty()) return;
+    if (!counts.empty())
+        on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);
+    return true;
+}
+
+void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs) {
+    std::vector<Span> on, off;
+    if (!PenSpans(dc, figs, on, off)) return;
+    const auto& pen = dc.State().pen;
+    int rop2 = dc.State().rop2;
+    if (!pen->IsGeometric() || PenDeviceWidth(dc) <= 1.0) {
+        FillSpansSolid(dc, on.data(), on.size(), dc.PenColor(), rop2);
+        if (!off.empty()) FillSpansSolid(dc, off.data(), off.size(), dc.State().bkColor, rop2);
+        return;
+    }
     Brush solid;
     const Brush* b = pen->brush.get();
     if (!b || pen->dcPen) {
         solid.color = dc.PenColor();
         b = &solid;
     }
-    FillPolygons(dc, pts.data(), counts.data(), int(counts.size()), WINDING, *b, rop2);
+    FillSpansBrush(dc, on.data(), on.size(), *b, rop2);
 }
 
-void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode) {
+void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode, bool leavePen) {
     Brush scratch;
     const Brush* b = FillBrush(dc, scratch);
     if (!b || !dc.Surface()) return;
@@ -339,9 +348,20 @@ void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMod
         pts.insert(pts.end(), f.pts.begin(), f.pts.end());
         counts.push_back(int(f.pts.size()));
     }
-    if (!counts.empty())
-        FillPolygons(dc, pts.data(), counts.data(), int(counts.size()), fillMode, *b,
-                     dc.State().rop2);
+    if (counts.empty()) return;
+    std::vector<Span> spans = ScanPolygons(pts.data(), counts.data(), int(counts.size()), fillMode,
+                                           dc.Visible().Bounds());
+    // Pixels the pen will draw are left to the pen, so a ROP2 that is not
+    // idempotent still touches each pixel once.
+    std::vector<Span> on, off;
+    if (leavePen && PenSpans(dc, figs, on, off) && !(on.empty() && off.empty())) {
+        on.insert(on.end(), off.begin(), off.end());
+        Region inner = Region::Combine(Region::FromSpans(spans), Region::FromSpans(on), RGN_DIFF);
+        spans.clear();
+        for (const RECT& r : inner.Rects())
+            for (int y = r.top; y < r.bottom; ++y) spans.push_back({y, r.left, r.right});
+    }
+    FillSpansBrush(dc, spans.data(), spans.size(), *b, dc.State().rop2);
 }
 
 }  // namespace gdi

@@ -15,10 +15,16 @@ struct Figure {
     bool closed = false;
 };
 
+// The pixels the DC's pen draws for the figures: `on` in the pen's colour or
+// brush, `off` the gaps of a styled cosmetic pen drawn in the background
+// colour. False for a null pen.
+bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Span>& on,
+              std::vector<Span>& off);
 // Strokes with the DC's pen and ROP2. Does nothing for a null pen.
 void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs);
-// Fills the closed interior of figures with the DC's brush (fill mode given).
-void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode);
+// Fills the closed interior of figures with the DC's brush (fill mode given);
+// with `leavePen`, the pixels the pen is about to draw are left out.
+void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode, bool leavePen);
 // Device width of the DC's pen (1 for cosmetic pens).
 double PenDeviceWidth(DeviceContext& dc);
 // The outline polygons a geometric pen of `width` would fill for the figures

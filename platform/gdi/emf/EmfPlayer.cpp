@@ -211,12 +211,8 @@ bool EmfPlayer::Begin() {
     SelectObject(hdc_, GetStockObject(BLACK_PEN));
     SelectObject(hdc_, GetStockObject(WHITE_BRUSH));
     SelectObject(hdc_, GetStockObject(SYSTEM_FONT));
-    MoveToEx(hdc_, 0, 0, nullptr);
-    SetMapMode(hdc_, MM_TEXT);
-    SetWindowOrgEx(hdc_, 0, 0, nullptr);
-    SetViewportOrgEx(hdc_, 0, 0, nullptr);
-    SetGraphicsMode(hdc_, GM_ADVANCED);
     ApplyTransform();
+    MoveToEx(hdc_, 0, 0, nullptr);
     return true;
 }
 
@@ -228,16 +224,53 @@ void EmfPlayer::End() {
         if (obj) DeleteObject(obj);
     }
     std::fill(handles_.begin(), handles_.end(), nullptr);
-    for (HGDIOBJ obj : retired_) DeleteObject(obj);
-    retired_.clear();
 }
 
+// Playback runs in the advanced graphics mode with the whole mapping as one
+// world transform, so rectangles include their right and bottom edges as the
+// platform's playback draws them.
 void EmfPlayer::ApplyTransform() {
     const Affine all = mapping_.ToDevice() * playToDevice_;
     transformOk_ = all.Usable();
     if (!transformOk_) return;
+    SetMapMode(hdc_, MM_TEXT);
+    SetWindowOrgEx(hdc_, 0, 0, nullptr);
+    SetViewportOrgEx(hdc_, 0, 0, nullptr);
+    SetGraphicsMode(hdc_, GM_ADVANCED);
     const XFORM xf = all.ToXform();
     SetWorldTransform(hdc_, &xf);
+}
+
+// The same mapping as a window and viewport in the compatible mode, for text
+// recorded in that mode; false when the mapping rotates or shears.
+bool EmfPlayer::UseCompatibleMapping(const Affine& all) {
+    if (!all.Axial()) return false;
+    // Extents as large as keeps the viewport within 30 bits: the scale is
+    // then exact to about a millionth.
+    auto extents = [](double scale, int* window, int* viewport) {
+        const double mag = std::fabs(scale);
+        const double w = mag <= 1024.0 ? 1048576.0 : std::floor(1073741824.0 / mag);
+        const double v = std::round(scale * w);
+        if (w < 1 || v == 0 || std::fabs(v) > 1073741824.0) return false;
+        *window = static_cast<int>(w);
+        *viewport = static_cast<int>(v);
+        return true;
+    };
+    int wx, vx, wy, vy;
+    if (!extents(all.m11, &wx, &vx) || !extents(all.m22, &wy, &vy)) return false;
+    if (std::fabs(all.dx) > 1073741824.0 || std::fabs(all.dy) > 1073741824.0) return false;
+    if (GetGraphicsMode(hdc_) != GM_COMPATIBLE) {
+        const XFORM identity{1, 0, 0, 1, 0, 0};
+        SetWorldTransform(hdc_, &identity);
+        SetGraphicsMode(hdc_, GM_COMPATIBLE);
+    }
+    SetMapMode(hdc_, MM_ANISOTROPIC);
+    SetWindowOrgEx(hdc_, 0, 0, nullptr);
+    SetWindowExtEx(hdc_, wx, wy, nullptr);
+    SetViewportExtEx(hdc_, vx, vy, nullptr);
+    SetViewportOrgEx(hdc_, static_cast<int>(std::lround(all.dx)),
+                     static_cast<int>(std::lround(all.dy)), nullptr);
+    return true;
 }
 
 HGDIOBJ EmfPlayer::Object(uint32_t index) const {
@@ -250,20 +283,21 @@ HGDIOBJ EmfPlayer::Object(uint32_t index) const {
     return handles_[index];
 }
 
-void EmfPlayer::Store(uint32_t index, HGDIOBJ obj, HGDIOBJ companion) {
-    if (companion) retired_.push_back(companion);
+void EmfPlayer::Store(uint32_t index, HGDIOBJ obj) {
     if (!obj) return;
     if (index == 0 || index >= handles_.size()) {
-        retired_.push_back(obj);
+        DeleteObject(obj);
         return;
     }
     Forget(index);
     handles_[index] = obj;
 }
 
+// Objects keep living while a DC state (current or saved) holds them, so a
+// metafile that deletes a selected object goes on drawing with it.
 void EmfPlayer::Forget(uint32_t index) {
     if (index == 0 || index >= handles_.size() || !handles_[index]) return;
-    retired_.push_back(handles_[index]);
+    DeleteObject(handles_[index]);
     handles_[index] = nullptr;
 }
 
@@ -366,33 +400,17 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
     const INT* pdx = dx.empty() ? nullptr : dx.data();
     const UINT n = static_cast<UINT>(text.size());
 
-    const Affine all = mapping_.ToDevice() * playToDevice_;
-    if (graphicsMode == GM_ADVANCED || !all.Axial()) {
+    // Text recorded in the compatible mode stays upright whatever the
+    // mapping's signs: when playback runs in the advanced mode, draw it
+    // through an equivalent window and viewport if the mapping allows.
+    const bool emulate = graphicsMode == GM_COMPATIBLE && GetGraphicsMode(hdc_) == GM_ADVANCED;
+    if (emulate && !UseCompatibleMapping(mapping_.ToDevice() * playToDevice_)) {
         ExtTextOutW(hdc_, ref.x, ref.y, options, prc, reinterpret_cast<LPCWSTR>(text.data()), n,
                     pdx);
         return;
     }
-    // Text recorded in the compatible mode stays upright whatever the
-    // mapping's signs: play it through an equivalent window and viewport.
-    constexpr int kExt = 10000;
-    const double vx = std::round(all.m11 * kExt), vy = std::round(all.m22 * kExt);
-    if (vx == 0 || vy == 0 || std::fabs(vx) > INT32_MAX || std::fabs(vy) > INT32_MAX ||
-        std::fabs(all.dx) > INT32_MAX || std::fabs(all.dy) > INT32_MAX) {
-        return;
-    }
-    const XFORM identity{1, 0, 0, 1, 0, 0};
-    SetWorldTransform(hdc_, &identity);
-    SetGraphicsMode(hdc_, GM_COMPATIBLE);
-    SetMapMode(hdc_, MM_ANISOTROPIC);
-    SetWindowExtEx(hdc_, kExt, kExt, nullptr);
-    SetViewportExtEx(hdc_, static_cast<int>(vx), static_cast<int>(vy), nullptr);
-    SetViewportOrgEx(hdc_, static_cast<int>(std::lround(all.dx)),
-                     static_cast<int>(std::lround(all.dy)), nullptr);
     ExtTextOutW(hdc_, ref.x, ref.y, options, prc, reinterpret_cast<LPCWSTR>(text.data()), n, pdx);
-    SetMapMode(hdc_, MM_TEXT);
-    SetViewportOrgEx(hdc_, 0, 0, nullptr);
-    SetGraphicsMode(hdc_, GM_ADVANCED);
-    ApplyTransform();
+    if (emulate) ApplyTransform();
 }
 
 void EmfPlayer::PlayBlit(const RecordView& r, uint32_t type) {
@@ -726,7 +744,8 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
             }
             HBITMAP bmp = CreateBitmap(dib.Width(), dib.Height(), 1, 1, rows.data());
             if (!bmp) return;
-            Store(r.U32(8), CreatePatternBrush(bmp), bmp);
+            Store(r.U32(8), CreatePatternBrush(bmp));
+            DeleteObject(bmp);  // the brush keeps its own copy
             return;
         }
         case Emr::CreateDibPatternBrushPt: {

@@ -3,13 +3,12 @@
 //
 // The metafile draws in the coordinates of its reference device; playback
 // maps the picture frame onto the caller's rectangle. The player keeps the
-// metafile's own mapping state and hands the device context one world
-// transform: metafile logical units -> reference device -> the caller's
-// logical units -> the caller's device. The caller's clip becomes the meta
+// metafile's own mapping state and hands the device context one combined
+// world transform: metafile logical units -> reference device -> the
+// caller's logical units -> the caller's device. The caller's clip becomes the meta
 // region so the metafile's clipping can only narrow it. The device context is
-// saved before the first record and restored after the last, and every object
-// the metafile made is deleted only then, so nothing a saved state still
-// refers to disappears under it.
+// saved before the first record and restored after the last; objects still in
+// the handle table are deleted then.
 
 #include <cstdint>
 #include <vector>
@@ -47,8 +46,9 @@ class EmfPlayer {
     };
 
     void ApplyTransform();
+    bool UseCompatibleMapping(const Affine& all);
     HGDIOBJ Object(uint32_t index) const;
-    void Store(uint32_t index, HGDIOBJ obj, HGDIOBJ companion = nullptr);
+    void Store(uint32_t index, HGDIOBJ obj);
     void Forget(uint32_t index);
     void PlayText(const RecordView& r, uint32_t emrText, bool wide, uint32_t graphicsMode);
     void PlayPoly(const RecordView& r, bool small, uint32_t type);
@@ -68,7 +68,6 @@ class EmfPlayer {
     std::vector<Saved> saves_;
     int uncountedSaves_ = 0;
     std::vector<HGDIOBJ> handles_;
-    std::vector<HGDIOBJ> retired_;  // deleted by the records, freed at the end
     bool transformOk_ = true;
 };
 

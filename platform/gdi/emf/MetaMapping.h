@@ -27,6 +27,10 @@ class MetaMapping {
     bool SetWorld(const Affine& world);
     bool ModifyWorld(const Affine& xf, uint32_t mode);
 
+    bool WorldIsIdentity() const {
+        return world_.m11 == 1 && world_.m12 == 0 && world_.m21 == 0 && world_.m22 == 1 &&
+               world_.dx == 0 && world_.dy == 0;
+    }
     // Logical coordinates of the metafile to its reference device.
     Affine ToDevice() const;
 
