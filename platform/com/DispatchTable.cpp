@@ -23,11 +23,21 @@ char16_t Fold(char16_t c) {
 
 bool SameName(std::u16string_view a, const char* b) {
     if (!b) return false;
-    std::u16string wide = base::Utf8ToUtf16(b);
-    if (wide.size() != a.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(wide[i])) return false;
-    return true;
+    // Member names are ASCII: compare in place, without converting (this
+    // runs for every name a script looks up).
+    size_t i = 0;
+    for (; b[i]; ++i) {
+        auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x80) {
+            std::u16string wide = base::Utf8ToUtf16(b);
+            if (wide.size() != a.size()) return false;
+            for (size_t k = 0; k < a.size(); ++k)
+                if (Fold(a[k]) != Fold(wide[k])) return false;
+            return true;
+        }
+        if (i >= a.size() || Fold(a[i]) != Fold(static_cast<char16_t>(c))) return false;
+    }
+    return i == a.size();
 }
 
 bool IsPut(MemberKind k) {

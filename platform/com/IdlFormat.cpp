@@ -2,6 +2,7 @@
 
 #include "platform/com/DispatchTable.h"
 #include "platform/com/Guid.h"
+#include "platform/com/TypeLibrary.h"
 
 namespace com {
 namespace {
@@ -80,6 +81,9 @@ std::string DefaultText(const DefaultValue& d) {
 
 std::string ParamName(const Member& m, size_t i) {
     if (m.params[i].name) return m.params[i].name;
+    bool putValue = (m.kind == MemberKind::PropPut || m.kind == MemberKind::PropPutRef) &&
+                    i + 1 == m.paramCount;
+    if (putValue) return "newVal";
     return "arg" + std::to_string(i + 1);
 }
 
@@ -138,6 +142,55 @@ std::string FormatIdl(const InterfaceInfo& info) {
            (info.kind() == InterfaceKind::Dual ? "IDispatch" : "IUnknown") + " {\n";
     for (const Member& m : info.members())
         out += "    " + Attributes(m) + " HRESULT " + m.name + "(" + ParamList(m, true) + ");\n";
+    return out + "};\n";
+}
+
+}  // namespace com
+
+namespace com {
+namespace {
+
+std::string Indent(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) out += "    " + text.substr(start, end - start);
+        out += "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string Uuid(const GUID& g) {
+    return GuidToString(g).substr(1, 36);
+}
+
+}  // namespace
+
+std::string FormatTypeLibrary(const TypeLibraryInfo& lib) {
+    std::string out = "[\n    uuid(" + Uuid(lib.libid) + "),\n    version(" +
+                      std::to_string(lib.major) + "." + std::to_string(lib.minor) + ")";
+    if (lib.lcid) out += ",\n    lcid(" + std::to_string(lib.lcid) + ")";
+    if (lib.helpString) out += ",\n    helpstring(" + Quote(lib.helpString) + ")";
+    out += "\n]\nlibrary " + std::string(lib.name) + "\n{\n";
+    for (const InterfaceInfo* info : lib.interfaces) out += "\n" + Indent(FormatIdl(*info));
+    for (const CoClassInfo& c : lib.classes) {
+        out += "\n    [\n        uuid(" + Uuid(c.clsid) + ")";
+        if (c.helpString) out += ",\n        helpstring(" + Quote(c.helpString) + ")";
+        out += "\n    ]\n    coclass " + std::string(c.name) + "\n    {\n";
+        for (const CoClassInterface& i : c.interfaces) {
+            std::string attrs;
+            if (i.isDefault) attrs = "default";
+            if (i.isSource) attrs += std::string(attrs.empty() ? "" : ", ") + "source";
+            out += "        ";
+            if (!attrs.empty()) out += "[" + attrs + "] ";
+            out += i.info->kind() == InterfaceKind::DispatchOnly ? "dispinterface " : "interface ";
+            out += std::string(i.info->name()) + ";\n";
+        }
+        out += "    };\n";
+    }
     return out + "};\n";
 }
 

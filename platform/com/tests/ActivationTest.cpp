@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/com/Activation.h"
-#include "platform/com/ConnectionPoint.h"
+#include "platform/com/EventSink.h"
 #include "platform/com/Guid.h"
 #include "platform/com/ServerModule.h"
 #include "platform/com/tests/RegistryFixture.h"
@@ -21,33 +21,6 @@ bool Mapped(const std::string& path) {
         if (line.find(path) != std::string::npos) return true;
     return false;
 }
-
-// An event sink recording the Changed events it receives.
-class Sink : public com::ComObject<Sink, IDispatch> {
-  public:
-    std::vector<LONG> received;
-
-    HRESULT GetTypeInfoCount(UINT* n) override { return *n = 0, S_OK; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return DISP_E_UNKNOWNNAME;
-    }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* p, VARIANT*, EXCEPINFO*,
-                   UINT*) override {
-        if (id != DISPID_TALLY_CHANGED || flags != DISPATCH_METHOD || p->cArgs != 1)
-            return DISP_E_MEMBERNOTFOUND;
-        Variant n;
-        if (FAILED(VariantChangeType(&n, &p->rgvarg[0], 0, VT_I4))) return DISP_E_TYPEMISMATCH;
-        received.push_back(n.lVal);
-        return S_OK;
-    }
-
-  protected:
-    void* FindInterface(REFIID riid) override {
-        if (riid == _DTallyEvents::iid) return static_cast<IDispatch*>(this);
-        return ComObject::FindInterface(riid);
-    }
-};
 
 class Activation : public FreshRegistry {
   protected:
@@ -99,13 +72,22 @@ TEST_F(Activation, TestModuleRoundTrip) {
                   S_OK);
         EXPECT_TRUE(Mapped(module_));
 
-        ComPtr<IConnectionPointContainer> container;
-        ASSERT_EQ(tally.As(&container), S_OK);
-        ComPtr<IConnectionPoint> point;
-        ASSERT_EQ(container->FindConnectionPoint(_DTallyEvents::iid, point.put()), S_OK);
-        ComPtr<Sink> sink = com::MakeCom<Sink>();
+        std::vector<LONG> received;
+        ComPtr<com::EventSink> sink = com::MakeCom<com::EventSink>(_DTallyEvents::iid);
+        sink->On(DISPID_TALLY_CHANGED, [&](const com::DispArgs& args) {
+            Variant n;
+            ASSERT_EQ(args.Count(), 1u);
+            ASSERT_EQ(VariantChangeType(&n, args.Positional(0), 0, VT_I4), S_OK);
+            received.push_back(n.lVal);
+        });
+        ASSERT_EQ(sink->Connect(tally.get()), S_OK);
+        // A sink for some other interface is refused.
+        ComPtr<com::EventSink> stranger = com::MakeCom<com::EventSink>(IID_IClassFactory);
         DWORD cookie = 0;
-        ASSERT_EQ(point->Advise(sink->GetUnknown(), &cookie), S_OK);
+        EXPECT_EQ(com::Advise(tally.get(), _DTallyEvents::iid, stranger->GetUnknown(), &cookie),
+                  CONNECT_E_CANNOTCONNECT);
+        EXPECT_EQ(stranger->Connect(tally.get()), CONNECT_E_NOCONNECTION);
+        EXPECT_EQ(com::Unadvise(tally.get(), _DTallyEvents::iid, 12345), CONNECT_E_NOCONNECTION);
 
         DISPID count = Id(tally.get(), u"count"), add = Id(tally.get(), u"ADD");
         Variant five(5);
@@ -126,14 +108,14 @@ TEST_F(Activation, TestModuleRoundTrip) {
             tally->Invoke(add, IID_NULL, 0, DISPATCH_METHOD, &one, result.put(), nullptr, nullptr),
             S_OK);
         EXPECT_EQ(result.lVal, 10);
-        EXPECT_EQ(sink->received, (std::vector<LONG>{5, 6, 10}));
+        EXPECT_EQ(received, (std::vector<LONG>{5, 6, 10}));
 
-        ASSERT_EQ(point->Unadvise(cookie), S_OK);
-        EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
+        ASSERT_EQ(sink->Disconnect(), S_OK);
+        EXPECT_EQ(sink->Disconnect(), S_FALSE);
         ASSERT_EQ(
             tally->Invoke(add, IID_NULL, 0, DISPATCH_METHOD, &none, result.put(), nullptr, nullptr),
             S_OK);
-        EXPECT_EQ(sink->received.size(), 3u);
+        EXPECT_EQ(received.size(), 3u);
 
         CoFreeUnusedLibraries();  // objects alive: stays
         EXPECT_TRUE(Mapped(module_));

@@ -4,6 +4,7 @@
 
 #include "platform/com/ComObject.h"
 #include "platform/com/DispatchTable.h"
+#include "platform/com/TypeLibrary.h"
 
 namespace {
 
@@ -259,6 +260,26 @@ TEST(DispatchIdl, PrintsTheDescriptionAsTypeLibraryText) {
     EXPECT_NE(com::FormatIdl(events).find("dispinterface _DWidgetEvents {"), std::string::npos);
     EXPECT_NE(com::FormatIdl(events).find("[id(1)] void Changed([in] long size);"),
               std::string::npos);
+
+    com::TypeLibraryInfo lib{"WidgetLib",
+                             com::MakeGuid("60ABA3BD-C7C1-4322-A1E4-547A9397ABD0"),
+                             1,
+                             0,
+                             "Widget \"1.0\" Type Library",
+                             1033,
+                             {&IWidget::Info(), &events},
+                             {{"Widget",
+                               com::MakeGuid("6956255E-E4AE-4128-A175-D7B630411AE6"),
+                               "Widget Class",
+                               {{&IWidget::Info(), true, false}, {&events, true, true}}}}};
+    std::string text = com::FormatTypeLibrary(lib);
+    for (const char* part : {"uuid(60ABA3BD-C7C1-4322-A1E4-547A9397ABD0),\n    version(1.0),\n"
+                             "    lcid(1033),\n    helpstring(\"Widget \\\"1.0\\\" Type Library\")",
+                             "library WidgetLib\n{\n", "    interface IWidget : IDispatch {\n",
+                             "        [id(0), propput] HRESULT Size([in] long newVal);\n",
+                             "    coclass Widget\n    {\n        [default] interface IWidget;\n"
+                             "        [default, source] dispinterface _DWidgetEvents;\n    };\n"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n---\n" << text;
 }
 
 }  // namespace

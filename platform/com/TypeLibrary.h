@@ -1,0 +1,46 @@
+#pragma once
+// A type library as text: the library block with its interfaces (each
+// printed by FormatIdl from its dispatch description) and its classes. The
+// text form in resources/ is produced from these same descriptions, so the
+// two cannot drift apart.
+//
+//   com::TypeLibraryInfo lib{"CURATLib", LIBID_CURATLib, 1, 0, "Curat 1.0 Type Library",
+//                            1033, {&ICurator::Info(), &_DCuratEvents::Info()},
+//                            {{"Curator", CLSID_Curator, "Curator Class",
+//                              {{&ICurator::Info(), true, false},
+//                               {&_DCuratEvents::Info(), true, true}}}}};
+//   std::string idl = com::FormatTypeLibrary(lib);
+#include <string>
+#include <vector>
+
+#include "platform/com/DispatchTable.h"
+
+namespace com {
+
+struct CoClassInterface {
+    const InterfaceInfo* info;
+    bool isDefault = false;
+    bool isSource = false;
+};
+
+struct CoClassInfo {
+    const char* name;
+    CLSID clsid;
+    const char* helpString;
+    std::vector<CoClassInterface> interfaces;
+};
+
+struct TypeLibraryInfo {
+    const char* name;
+    GUID libid;
+    WORD major = 1;
+    WORD minor = 0;
+    const char* helpString = nullptr;
+    LCID lcid = 0;
+    std::vector<const InterfaceInfo*> interfaces;
+    std::vector<CoClassInfo> classes;
+};
+
+std::string FormatTypeLibrary(const TypeLibraryInfo& lib);
+
+}  // namespace com
