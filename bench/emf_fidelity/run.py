@@ -103,6 +103,8 @@ def main():
     outdir = args.keep or tempfile.mkdtemp(prefix="emf-fidelity-")
     os.makedirs(outdir, exist_ok=True)
 
+    # A sanitizer build would report the font library's process-long caches.
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     groups = {"trustworthy": [], "geometry": [], "text": []}
     results = []
     with open(os.path.join(ref, "cases.tsv"), encoding="utf-8") as f:
@@ -115,7 +117,7 @@ def main():
         if args.only and args.only not in name:
             continue
         out = os.path.join(outdir, f"{name}.{variant}.bmp")
-        proc = subprocess.run([render, os.path.join(ref, emf), out] + extra,
+        proc = subprocess.run([render, os.path.join(ref, emf), out] + extra, env=env,
                               capture_output=True, text=True, timeout=120)
         if proc.returncode != 0 or not os.path.exists(out):
             share, note = 0.0, f"exit {proc.returncode}: {proc.stderr.strip()}"

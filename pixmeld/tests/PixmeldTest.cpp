@@ -1,0 +1,173 @@
+// EMF_render through its native path (a target DC) and its Java path (a
+// stand-in JNI environment that provides the two array calls it makes).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "pixmeld/CDIB.h"
+#include "pixmeld/Pixmeld.h"
+#include "platform/gdi/emf/tests/EmfBuilder.h"
+
+namespace {
+
+using gdi::emf::testing::EmfBuilder;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBackground = RGB(0x40, 0x80, 0xC0);
+constexpr COLORREF kUntouched = RGB(1, 2, 3);
+constexpr uint32_t kCreatePen = 38, kCreateBrush = 39, kSelect = 37, kRectangle = 43;
+
+// An 8 x 8 picture with a red rectangle (outline and fill) over the given box.
+std::vector<uint8_t> RedBox(int l, int t, int r, int b) {
+    return EmfBuilder(8, 8, 3)
+        .Add(kCreatePen, {1, 0, 0, 0, kRed})
+        .Add(kCreateBrush, {2, 0, kRed, 0})
+        .Add(kSelect, {1})
+        .Add(kSelect, {2})
+        .Add(kRectangle, {uint32_t(l), uint32_t(t), uint32_t(r), uint32_t(b)})
+        .Finish();
+}
+
+// A target bitmap filled with kUntouched.
+struct Target {
+    pixmeld::CDIB dib;
+    int width, height;
+    Target(int w, int h) : width(w), height(h) {
+        EXPECT_TRUE(dib.Create(w, h, 24));
+        HBRUSH b = CreateSolidBrush(kUntouched);
+        RECT all{0, 0, w, h};
+        FillRect(dib.Dc(), &all, b);
+        DeleteObject(b);
+    }
+    COLORREF At(int x, int y) const {
+        const size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
+        const auto* p =
+            static_cast<const uint8_t*>(dib.Bits()) + size_t(height - 1 - y) * stride + x * 3;
+        return RGB(p[2], p[1], p[0]);
+    }
+};
+
+jbyteArray Render(HDC target, const std::vector<uint8_t>& emf, RECT src, RECT dst,
+                  JNIEnv* env = nullptr) {
+    return EMF_render(env, target, emf.data(), UINT(emf.size()), src, dst, RECT{0, 0, 8, 8},
+                      kBackground);
+}
+
+TEST(EmfRender, NativeCallDrawsIntoTheTargetAndReturnsNull) {
+    Target t(8, 8);
+    EXPECT_EQ(Render(t.dib.Dc(), RedBox(2, 2, 6, 6), {0, 0, 8, 8}, {0, 0, 8, 8}), nullptr);
+    EXPECT_EQ(t.At(2, 2), kRed);
+    EXPECT_EQ(t.At(5, 5), kRed);
+    EXPECT_EQ(t.At(1, 1), kBackground);
+    EXPECT_EQ(t.At(6, 6), kRed);  // playback draws rectangles with their right and bottom edges
+    EXPECT_EQ(t.At(7, 7), kBackground);
+}
+
+TEST(EmfRender, SourceWindowMagnifiesShrinksAndFlips) {
+    struct Case {
+        const char* what;
+        RECT src;
+        POINT red, background;
+    };
+    const Case cases[] = {
+        {"half the picture magnifies it", {0, 0, 4, 4}, {6, 6}, {7, 7}},
+        {"twice the picture shrinks it", {0, 0, 16, 16}, {1, 1}, {3, 3}},
+        {"negative width mirrors it", {8, 0, 0, 8}, {6, 1}, {1, 1}},
+        {"negative height flips it", {0, 8, 8, 0}, {1, 6}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        Target t(8, 8);
+        Render(t.dib.Dc(), RedBox(0, 0, 3, 3), c.src, {0, 0, 8, 8});
+        EXPECT_EQ(t.At(c.red.x, c.red.y), kRed) << c.what;
+        EXPECT_EQ(t.At(c.background.x, c.background.y), kBackground) << c.what;
+    }
+}
+
+TEST(EmfRender, DestinationOffsetKeepsTheLeadingBandsInTheBackground) {
+    // The bitmap is destination-sized, but the clip is the destination
+    // rectangle in the bitmap's own pixels: its first 2 columns and 3 rows
+    // stay background, and the bitmap lands on the target at 2,3.
+    Target t(10, 11);
+    Render(t.dib.Dc(), RedBox(0, 0, 8, 8), {0, 0, 8, 8}, {2, 3, 10, 11});
+    EXPECT_EQ(t.At(1, 1), kUntouched);
+    EXPECT_EQ(t.At(2 + 1, 3 + 2), kBackground);  // bitmap column 1, row 2
+    EXPECT_EQ(t.At(2 + 2, 3 + 3), kRed);
+    EXPECT_EQ(t.At(9, 10), kRed);
+}
+
+TEST(EmfRender, FailuresReturnNullAndDrawNothing) {
+    const auto emf = RedBox(0, 0, 8, 8);
+    const std::vector<uint8_t> junk(200, 0x41);
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>* bytes;
+        RECT dst;
+    };
+    const Case cases[] = {
+        {"zero width", &emf, {0, 0, 0, 8}},
+        {"zero height", &emf, {0, 4, 8, 4}},
+        {"inverted", &emf, {8, 0, 0, 8}},
+        {"100000 x 100000 is beyond the size limit", &emf, {0, 0, 100000, 100000}},
+        {"no metafile", &junk, {0, 0, 8, 8}},
+    };
+    for (const Case& c : cases) {
+        Target t(8, 8);
+        EXPECT_EQ(Render(t.dib.Dc(), *c.bytes, {0, 0, 8, 8}, c.dst), nullptr) << c.what;
+        EXPECT_EQ(t.At(0, 0), kUntouched) << c.what;
+        EXPECT_EQ(t.At(7, 7), kUntouched) << c.what;
+    }
+}
+
+// The two calls EMF_render makes on a JNI environment, over plain vectors.
+struct FakeJava {
+    JNINativeInterface_ table{};
+    JNIEnv env{};
+    std::vector<std::vector<jbyte>> arrays;
+    bool refuse = false;
+
+    FakeJava() {
+        table.NewByteArray = &NewByteArray;
+        table.SetByteArrayRegion = &SetByteArrayRegion;
+        env.functions = &table;
+        current = this;
+    }
+    static FakeJava* current;
+    static jbyteArray JNICALL NewByteArray(JNIEnv*, jsize n) {
+        if (current->refuse) return nullptr;
+        current->arrays.emplace_back(size_t(n));
+        return reinterpret_cast<jbyteArray>(current->arrays.size());  // 1-based index
+    }
+    static void JNICALL SetByteArrayRegion(JNIEnv*, jbyteArray a, jsize start, jsize n,
+                                           const jbyte* from) {
+        auto& v = current->arrays.at(reinterpret_cast<size_t>(a) - 1);
+        ASSERT_LE(size_t(start) + size_t(n), v.size());
+        std::memcpy(v.data() + start, from, size_t(n));
+    }
+};
+FakeJava* FakeJava::current = nullptr;
+
+TEST(EmfRender, JavaCallerGetsThePackedDib) {
+    FakeJava java;
+    const RECT dst{0, 0, 5, 3};  // rows of 15 bytes padded to 16
+    jbyteArray a = Render(nullptr, RedBox(0, 0, 8, 8), {0, 0, 8, 8}, dst, &java.env);
+    ASSERT_NE(a, nullptr);
+    const auto& dib = java.arrays.at(reinterpret_cast<size_t>(a) - 1);
+    ASSERT_EQ(dib.size(), 40u + ((5 * 24 + 31) / 32 * 4) * 3);
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, dib.data(), sizeof(h));
+    EXPECT_EQ(h.biSize, 40u);
+    EXPECT_EQ(h.biWidth, 5);
+    EXPECT_EQ(h.biHeight, 3);
+    EXPECT_EQ(h.biBitCount, 24);
+    EXPECT_EQ(h.biSizeImage, 48u);
+    // The bottom row comes first, blue-green-red.
+    EXPECT_EQ(uint8_t(dib[40]), 0);
+    EXPECT_EQ(uint8_t(dib[42]), 255);
+
+    java.refuse = true;
+    EXPECT_EQ(Render(nullptr, RedBox(0, 0, 8, 8), {0, 0, 8, 8}, dst, &java.env), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// Playback: frame mapping, the handle table, saved states, the metafile's own
+// mapping, clipping against the caller's clip, and what the caller's DC looks
+// like afterwards. Exact pixels on small DIBs.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/emf/tests/Canvas.h"
+#include "platform/gdi/emf/tests/EmfBuilder.h"
+
+namespace gdi::emf {
+namespace {
+
+using testing::Append;
+using testing::Canvas;
+using testing::EmfBuilder;
+using testing::Words;
+using Art = std::vector<std::string>;
+
+enum : uint32_t {
+    kSetWindowExtEx = 9,
+    kSetViewportExtEx = 11,
+    kSetViewportOrgEx = 12,
+    kSetMapMode = 17,
+    kSetBkColor = 25,
+    kIntersectClipRect = 30,
+    kSaveDc = 33,
+    kRestoreDc = 34,
+    kSetWorldTransform = 35,
+    kSelectObject = 37,
+    kCreatePen = 38,
+    kCreateBrush = 39,
+    kDeleteObject = 40,
+    kRectangle = 43,
+    kExtSelectClipRgn = 75,
+    kStretchDiBits = 81,
+    kExtTextOutW = 84,
+};
+constexpr uint32_t kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
+constexpr uint32_t kStock = 0x80000000u;
+
+uint32_t F(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+
+// Red pen in slot 1 and a brush of the given colour in slot 2, selected.
+EmfBuilder& PenAndBrush(EmfBuilder& b, uint32_t brush = kRed) {
+    return b.Add(kCreatePen, {1, PS_SOLID, 0, 0, kRed})
+        .Add(kCreateBrush, {2, BS_SOLID, brush, 0})
+        .Add(kSelectObject, {1})
+        .Add(kSelectObject, {2});
+}
+
+BOOL Play(Canvas& c, const std::vector<uint8_t>& bytes, RECT rc) {
+    HENHMETAFILE h = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    EXPECT_NE(h, nullptr);
+    const BOOL ok = PlayEnhMetaFile(c.Dc(), h, &rc);
+    DeleteEnhMetaFile(h);
+    return ok;
+}
+
+TEST(EmfPlayer, FrameIsStretchedOntoTheTargetRectangle) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b).Add(kRectangle, {0, 0, 4, 4});
+    const auto bytes = b.Finish();
+    Canvas twice(12, 12);
+    ASSERT_TRUE(Play(twice, bytes, {0, 0, 16, 16}));
+    // Playback draws rectangles with their right and bottom edges.
+    EXPECT_EQ(twice.Art(), Art({"rrrrrrrrr...", "rrrrrrrrr...", "rrrrrrrrr...", "rrrrrrrrr...",
+                                "rrrrrrrrr...", "rrrrrrrrr...", "rrrrrrrrr...", "rrrrrrrrr...",
+                                "rrrrrrrrr...", "............", "............", "............"}));
+    Canvas offset(8, 8);
+    ASSERT_TRUE(Play(offset, bytes, {4, 2, 8, 6}));
+    EXPECT_EQ(offset.Art(), Art({"........", "........", "....rrr.", "....rrr.", "....rrr.",
+                                 "........", "........", "........"}));
+}
+
+TEST(EmfPlayer, HandleTableMisuseIsIgnored) {
+    EmfBuilder b(8, 8, 4);
+    b.Add(kCreateBrush, {0, BS_SOLID, kRed, 0})      // slot 0 is the metafile itself
+        .Add(kCreateBrush, {99, BS_SOLID, kRed, 0})  // beyond the table
+        .Add(kSelectObject, {0})
+        .Add(kSelectObject, {99})
+        .Add(kSelectObject, {3})  // empty slot
+        .Add(kCreatePen, {1, PS_SOLID, 0, 0, kRed})
+        .Add(kCreateBrush, {2, BS_SOLID, kRed, 0})
+        .Add(kCreateBrush, {2, BS_SOLID, kBlue, 0})              // reused without a delete
+        .Add(kCreateBrush, {3, BS_DIBPATTERNPT, 0, 0x12345678})  // no pattern data: refused
+        .Add(kSelectObject, {1})
+        .Add(kSelectObject, {2})
+        .Add(kSelectObject, {3})
+        .Add(kRectangle, {0, 0, 4, 4})
+        .Add(kDeleteObject, {2})  // still selected: keeps drawing
+        .Add(kDeleteObject, {2})
+        .Add(kDeleteObject, {kStock | BLACK_BRUSH})
+        .Add(kSelectObject, {2})
+        .Add(kRectangle, {4, 4, 8, 8})
+        .Add(kSelectObject, {kStock | BLACK_BRUSH})
+        .Add(kSelectObject, {kStock | 0x7FFF})  // no such stock object
+        .Add(kRectangle, {4, 0, 8, 4});
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.Art(), Art({"rrrrrrrr", "rbbbr###", "rbbbr###", "rbbbr###", "rrrrrrrr", "....rbbb",
+                            "....rbbb", "....rbbb"}));
+}
+
+TEST(EmfPlayer, SavedStatesNestDeeplyAndRestoreTheMapping) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b).Add(kSaveDc, {}).Add(kSetViewportOrgEx, {4, 4});
+    for (int i = 0; i < 10000; ++i) b.Add(kSaveDc, {});
+    b.Add(kRectangle, {0, 0, 4, 4})  // at 4,4
+        .Add(kRestoreDc, {uint32_t(-10001)})
+        .Add(kRestoreDc, {uint32_t(-3)})  // nothing left to restore
+        .Add(kRestoreDc, {1})             // absolute levels are not the metafile's to name
+        .Add(kRectangle, {0, 0, 4, 4});   // back at 0,0
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.Art(), Art({"rrrrr...", "rrrrr...", "rrrrr...", "rrrrr...", "rrrrrrrr", "....rrrr",
+                            "....rrrr", "....rrrr"}));
+}
+
+TEST(EmfPlayer, MetafileMappingAndWorldTransform) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Art fiveSquare = {"rrrrr...", "rrrrr...", "rrrrr...", "rrrrr...",
+                            "rrrrr...", "........", "........", "........"};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<uint32_t, std::vector<uint32_t>>> records;
+        const Art& expected;
+    };
+    const Case cases[] = {
+        {"anisotropic window 4, viewport 8",
+         {{kSetMapMode, {MM_ANISOTROPIC}}, {kSetWindowExtEx, {4, 4}}, {kSetViewportExtEx, {8, 8}}},
+         fiveSquare},
+        {"extents ignored outside the scalable modes",
+         {{kSetWindowExtEx, {1, 1}},
+          {kSetViewportExtEx, {100, 100}},
+          {kSetMapMode, {MM_ANISOTROPIC}},
+          {kSetWindowExtEx, {4, 4}},
+          {kSetViewportExtEx, {8, 8}},
+          {kSetWindowExtEx, {0, 5}}},
+         fiveSquare},
+        {"world transform scaling by 2",
+         {{kSetWorldTransform, {F(2), 0, 0, F(2), 0, 0}}},
+         fiveSquare},
+        {"singular and NaN transforms are ignored",
+         {{kSetWorldTransform, {F(2), 0, 0, F(2), 0, 0}},
+          {kSetWorldTransform, {0, 0, 0, 0, 0, 0}},
+          {kSetWorldTransform, {F(nan), 0, 0, F(1), 0, 0}},
+          {kSetWorldTransform, {F(1e38f), 0, 0, F(1e38f), 0, 0}}},
+         fiveSquare},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder b(8, 8);
+        PenAndBrush(b);
+        for (const auto& [type, params] : c.records) {
+            std::vector<uint8_t> body;
+            for (uint32_t p : params) Append(&body, Words({p}));
+            b.AddBytes(type, body);
+        }
+        b.Add(kRectangle, {0, 0, 2, 2});
+        Canvas canvas(8, 8);
+        ASSERT_TRUE(Play(canvas, b.Finish(), {0, 0, 8, 8})) << c.what;
+        EXPECT_EQ(canvas.Art(), c.expected) << c.what;
+    }
+}
+
+TEST(EmfPlayer, ClippingNarrowsTheCallersClipAndNeverWidensIt) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b);
+    // Region 2,0-8,8 in the reference device's pixels.
+    b.AddBytes(kExtSelectClipRgn,
+               Words({48, RGN_COPY, 32, RDH_RECTANGLES, 1, 16, 2, 0, 8, 8, 2, 0, 8, 8}))
+        .Add(kRectangle, {0, 0, 8, 8})
+        .Add(kExtSelectClipRgn, {0, RGN_COPY})  // back to the caller's clip only
+        .Add(kIntersectClipRect, {0, 4, 8, 8})
+        .Add(kCreateBrush, {3, BS_SOLID, kBlue, 0})
+        .Add(kCreatePen, {1, PS_SOLID, 0, 0, kBlue})
+        .Add(kSelectObject, {1})
+        .Add(kSelectObject, {3})
+        .Add(kRectangle, {0, 0, 8, 8});
+    Canvas c(8, 8);
+    HRGN left = CreateRectRgn(0, 0, 4, 8);
+    SelectClipRgn(c.Dc(), left);
+    DeleteObject(left);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.Art(), Art({"..rr....", "..rr....", "..rr....", "..rr....", "bbbb....", "bbbb....",
+                            "bbbb....", "bbbb...."}));
+    RECT box{};
+    GetClipBox(c.Dc(), &box);
+    EXPECT_EQ(box.right, 4);
+    EXPECT_EQ(box.bottom, 8);
+}
+
+TEST(EmfPlayer, CallersStateIsRestoredAfterPlayback) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b)
+        .Add(kSetMapMode, {MM_ANISOTROPIC})
+        .Add(kSetBkColor, {kBlue})
+        .Add(kSaveDc, {})
+        .Add(kSaveDc, {});  // left unbalanced
+    Canvas c(8, 8);
+    HBRUSH mine = CreateSolidBrush(RGB(0, 255, 0));
+    HGDIOBJ before = SelectObject(c.Dc(), mine);
+    SetBkColor(c.Dc(), RGB(1, 2, 3));
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(GetCurrentObject(c.Dc(), OBJ_BRUSH), mine);
+    EXPECT_EQ(GetBkColor(c.Dc()), RGB(1, 2, 3));
+    EXPECT_EQ(GetMapMode(c.Dc()), MM_TEXT);
+    EXPECT_EQ(GetGraphicsMode(c.Dc()), GM_COMPATIBLE);
+    EXPECT_EQ(SaveDC(c.Dc()), 1);  // no level the metafile saved is left behind
+    RestoreDC(c.Dc(), -1);
+    SelectObject(c.Dc(), before);
+    DeleteObject(mine);
+}
+
+TEST(EmfPlayer, StretchDibitsRecord) {
+    // StretchDIBits of a 2 x 2 bottom-up bitmap (top row red, green; bottom
+    // row blue, black) onto 4 x 4 at 0,0.
+    std::vector<uint8_t> body =
+        Words({0, 0, 3, 3, 0, 0, 0, 0, 2, 2, 80, 40, 120, 16, DIB_RGB_COLORS, SRCCOPY, 4, 4});
+    Append(&body, Words({40, 2, 2, 0x00180001, BI_RGB, 16, 0, 0, 0, 0}));
+    Append(&body, {0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0});
+    EmfBuilder b(8, 8);
+    PenAndBrush(b, kBlue).AddBytes(kStretchDiBits, body);
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.Art(), Art({"rrgg....", "rrgg....", "bb##....", "bb##....", "........", "........",
+                            "........", "........"}));
+}
+
+TEST(EmfPlayer, OpaqueTextBoxUsesTheRecordedBackground) {
+    // No characters: only the opaque rectangle 1,1-5,3 is filled.
+    EmfBuilder b(8, 8);
+    b.Add(kSetBkColor, {kBlue})
+        .AddBytes(kExtTextOutW, Words({0, 0, 8, 8, GM_COMPATIBLE, F(1), F(1), 1, 1, 0, 76,
+                                       ETO_OPAQUE, 1, 1, 5, 3, 0}));
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.Art(), Art({"........", ".bbbb...", ".bbbb...", "........", "........", "........",
+                            "........", "........"}));
+}
+
+TEST(EmfPlayer, GiganticCoordinatesAreDrawnClipped) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b).Add(kRectangle, {uint32_t(INT_MIN + 1), uint32_t(INT_MIN + 1), uint32_t(INT_MAX),
+                                    uint32_t(INT_MAX)});
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.At(0, 0), kRed);
+    EXPECT_EQ(c.At(7, 7), kRed);
+}
+
+struct Enumeration {
+    int records = 0;
+    int stopAfter = -1;
+};
+
+int CALLBACK_Play(HDC hdc, HANDLETABLE* table, const ENHMETARECORD* rec, int objects, LPARAM data) {
+    auto* e = reinterpret_cast<Enumeration*>(data);
+    if (e->records++ == e->stopAfter) return 0;
+    if (hdc) PlayEnhMetaFileRecord(hdc, table, rec, UINT(objects));
+    return 1;
+}
+
+TEST(EmfPlayer, EnumerationPlaysRecordByRecord) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b).Add(kRectangle, {0, 0, 4, 4});
+    const auto bytes = b.Finish();
+    HENHMETAFILE h = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(h, nullptr);
+    Canvas c(8, 8);
+    RECT rc{0, 0, 8, 8};
+    Enumeration all;
+    EXPECT_TRUE(EnumEnhMetaFile(c.Dc(), h, CALLBACK_Play, &all, &rc));
+    EXPECT_EQ(all.records, 7);  // header, four object records, rectangle, EOF
+    EXPECT_EQ(c.At(3, 3), kRed);
+    EXPECT_EQ(c.At(5, 5), RGB(255, 255, 255));
+    Enumeration some{0, 2};
+    EXPECT_FALSE(EnumEnhMetaFile(nullptr, h, CALLBACK_Play, &some, nullptr));
+    EXPECT_EQ(some.records, 3);
+    // Outside an enumeration there is no handle table to play against.
+    HGDIOBJ table[4] = {};
+    EXPECT_FALSE(PlayEnhMetaFileRecord(c.Dc(), reinterpret_cast<HANDLETABLE*>(table),
+                                       reinterpret_cast<const ENHMETARECORD*>(bytes.data()), 4));
+    DeleteEnhMetaFile(h);
+}
+
+TEST(EnhMetaFileApi, HandlesAreCheckedAndTheHeaderIsCopied) {
+    const auto bytes = EmfBuilder(20, 10, 5).Finish();
+    HENHMETAFILE h = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(h, nullptr);
+    ENHMETAHEADER header{};
+    EXPECT_EQ(GetEnhMetaFileHeader(h, 0, nullptr), sizeof(ENHMETAHEADER));
+    EXPECT_EQ(GetEnhMetaFileHeader(h, sizeof(header), &header), sizeof(ENHMETAHEADER));
+    EXPECT_EQ(header.rclBounds.right, 19);
+    EXPECT_EQ(header.nHandles, 5);
+    EXPECT_EQ(header.nBytes, bytes.size());
+    EXPECT_EQ(GetEnhMetaFileBits(h, 0, nullptr), bytes.size());
+    RECT rc{0, 0, 8, 8};
+    EXPECT_FALSE(PlayEnhMetaFile(nullptr, h, &rc));
+    EXPECT_TRUE(DeleteEnhMetaFile(h));
+    EXPECT_FALSE(DeleteEnhMetaFile(h));  // already gone
+    EXPECT_EQ(GetEnhMetaFileHeader(h, sizeof(header), &header), 0u);
+    int notAHandle = 0;
+    EXPECT_FALSE(DeleteEnhMetaFile(reinterpret_cast<HENHMETAFILE>(&notAHandle)));
+    EXPECT_EQ(SetEnhMetaFileBits(10, bytes.data()), nullptr);
+}
+
+}  // namespace
+}  // namespace gdi::emf
