@@ -1,0 +1,38 @@
+#include "tools/curat-engine/EngineHost.h"
+
+#include "platform/com/Bstr.h"
+#include "platform/html/com/Objects.h"
+#include "platform/script/ScriptContext.h"
+
+const com::InterfaceInfo& IEngineHost::Info() {
+    static const com::InterfaceInfo info(
+        "IEngineHost", iid, com::InterfaceKind::Dual,
+        com::Method<&IEngineHost::document>("document", 1),
+        com::Method<&IEngineHost::exit>("exit", 2, {com::Optional("code", 0)}));
+    return info;
+}
+
+HRESULT EngineHost::document(IDispatch** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!document_) {
+        html::Ref<html::Document> blank = html::Document::CreateBlank();
+        ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(blank.get());
+        if (!object) return E_OUTOFMEMORY;
+        ComPtr<IHTMLDocument2> doc;
+        HRESULT hr = object.As(&doc);
+        if (FAILED(hr)) return hr;
+        Bstr on("On");
+        hr = doc->put_designMode(on.get());
+        if (FAILED(hr)) return hr;
+        document_ = ComPtr<IDispatch>(doc.get());
+    }
+    return document_.CopyTo(out);
+}
+
+HRESULT EngineHost::exit(LONG code) {
+    exited_ = true;
+    exitCode_ = static_cast<int>(code);
+    context_.Stop();
+    return S_OK;
+}

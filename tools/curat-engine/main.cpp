@@ -1,0 +1,78 @@
+// curat-engine --script FILE: runs a JavaScript file against a bare HTML
+// engine, with no user interface. The script gets `host` (host.document(),
+// host.exit(code)) and `print(...)`; an uncaught error is reported as
+// "FILE:LINE: message" on stderr with status 1.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/script/ScriptContext.h"
+#include "tools/curat-engine/EngineHost.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: curat-engine --script FILE [--time-limit MS]\n"
+                 "  Runs FILE (JavaScript) against a blank design-mode document.\n");
+    return 2;
+}
+
+bool ParseLimit(const char* text, uint32_t* out) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long value = std::strtoul(text, &end, 10);
+    if (errno || !end || *end || end == text || value == 0 || value > 3600000) return false;
+    *out = static_cast<uint32_t>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string file;
+    script::ScriptLimits limits;
+    limits.timeMs = 60000;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--script" && i + 1 < argc) {
+            file = argv[++i];
+        } else if (arg == "--time-limit" && i + 1 < argc) {
+            if (!ParseLimit(argv[++i], &limits.timeMs)) return Usage();
+        } else {
+            return Usage();
+        }
+    }
+    if (file.empty()) return Usage();
+
+    auto context = script::ScriptContext::Create(limits);
+    if (!context) {
+        std::fprintf(stderr, "curat-engine: cannot create a script context\n");
+        return 1;
+    }
+    context->SetPrint([](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    });
+    ComPtr<EngineHost> host = com::MakeCom<EngineHost>(*context);
+    context->AddObject("host", host.get());
+
+    script::ScriptError error;
+    HRESULT hr = context->EvalFile(file, &error);
+    int status = 0;
+    if (host->exited()) {
+        status = host->exitCode();
+    } else if (FAILED(hr)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", error.ToString().c_str());
+        status = 1;
+    }
+    // The script's references go with its context, then the document.
+    context.reset();
+    host->Close();
+    std::fflush(stdout);
+    return status;
+}
