@@ -1,6 +1,7 @@
 #include "platform/gdi/Blit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/gdi/BrushSampler.h"
@@ -31,8 +32,53 @@ struct ColorMap {
     }
 };
 
-COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1) {
-    if (mode == COLORONCOLOR || (x1 - x0 <= 1 && y1 - y0 <= 1)) return cm.SourceColor(x0, y0);
+// Source pixels of destination pixel j when s source pixels span d
+// destination ones: the pixel under its centre [c], and when shrinking all
+// source pixels whose centres fall into it [k0, k1).
+struct SourceSpan {
+    int64_t c, k0, k1;
+};
+int64_t CeilDiv(int64_t a, int64_t b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -CeilDiv(-a, b);
+}
+SourceSpan Map(int64_t j, int64_t s, int64_t d) {
+    SourceSpan r;
+    r.c = FloorDiv((2 * j + 1) * s - 1, 2 * d);  // an exact half goes to the lower pixel
+    if (s <= d) {
+        r.k0 = r.c;
+        r.k1 = r.c + 1;
+    } else {
+        r.k0 = CeilDiv(2 * j * s - d, 2 * d);
+        r.k1 = std::max(r.k0 + 1, CeilDiv(2 * (j + 1) * s - d, 2 * d));
+    }
+    return r;
+}
+
+COLORREF Bilinear(const ColorMap& cm, int64_t sx, int64_t sy, int64_t sw, int64_t sh, double x,
+                  double y) {
+    int64_t x0 = int64_t(std::floor(x)), y0 = int64_t(std::floor(y));
+    double fx = x - double(x0), fy = y - double(y0);
+    int64_t x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
+    auto at = [&](int64_t px, int64_t py) {
+        int64_t ax = std::clamp<int64_t>(sx + px, 0, cm.src.Width() - 1);
+        int64_t ay = std::clamp<int64_t>(sy + py, 0, cm.src.Height() - 1);
+        return cm.SourceColor(int(ax), int(ay));
+    };
+    COLORREF c00 = at(x0, y0), c10 = at(x1, y0), c01 = at(x0, y1), c11 = at(x1, y1);
+    auto ch = [&](int shift) {
+        auto v = [&](COLORREF c) { return double((c >> shift) & 0xFF); };
+        double top = v(c00) + (v(c10) - v(c00)) * fx;
+        double bottom = v(c01) + (v(c11) - v(c01)) * fx;
+        return DWORD(std::clamp(std::lround(top + (bottom - top) * fy), 0L, 255L)) << shift;
+    };
+    return ch(0) | ch(8) | ch(16);
+}
+
+COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1, int cx, int cy) {
+    if (mode == COLORONCOLOR || (x1 - x0 <= 1 && y1 - y0 <= 1)) return cm.SourceColor(cx, cy);
     // Cap the work per destination pixel on extreme shrinking.
     int stepX = std::max(1, (x1 - x0) / 16), stepY = std::max(1, (y1 - y0) / 16);
     if (mode == HALFTONE) {
@@ -68,25 +114,26 @@ void Blit(DeviceContext& dc, const BlitSpec& s) {
     if (useSrc && (!s.src || s.sw == 0 || s.sh == 0)) return;
     int64_t dx = s.dx, dy = s.dy, dw = s.dw, dh = s.dh;
     bool mirrorX = false, mirrorY = false;
+    // A negative extent covers the pixels from x + w + 1 to x, mirrored.
     if (dw < 0) {
-        dx += dw;
+        dx += dw + 1;
         dw = -dw;
         mirrorX = !mirrorX;
     }
     if (dh < 0) {
-        dy += dh;
+        dy += dh + 1;
         dh = -dh;
         mirrorY = !mirrorY;
     }
     int64_t sx = s.sx, sy = s.sy, sw = s.sw, sh = s.sh;
     if (useSrc) {
         if (sw < 0) {
-            sx += sw;
+            sx += sw + 1;
             sw = -sw;
             mirrorX = !mirrorX;
         }
         if (sh < 0) {
-            sy += sh;
+            sy += sh + 1;
             sh = -sh;
             mirrorY = !mirrorY;
         }
@@ -130,16 +177,20 @@ void Blit(DeviceContext& dc, const BlitSpec& s) {
              s.src->Colors().begin(), s.src->Colors().end(), dst->Colors().begin(),
              [](const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, 3) == 0; }));
     const int bytesPP = dst->Bpp() / 8;
+    // Halftone enlarging interpolates between the four nearest source pixels.
+    const bool bilinear =
+        useSrc && mode == HALFTONE && sw <= dw && sh <= dh && (sw < dw || sh < dh);
 
     for (int64_t py = y0; py < y1; ++py) {
         int64_t i = py - dy;
         int64_t j = mirrorY ? dh - 1 - i : i;
-        int srow0 = 0, srow1 = 1;
+        int srow0 = 0, srow1 = 1, srowc = 0;
         if (useSrc) {
-            srow0 = int(sy + j * sh / dh);
-            srow1 = std::max(srow0 + 1, int(sy + (j + 1) * sh / dh));
-            if (srow0 < 0 || srow0 >= s.src->Height()) continue;
-            srow1 = std::min(srow1, s.src->Height());
+            SourceSpan m = Map(j, sh, dh);
+            srowc = int(sy + m.c);
+            srow0 = int(std::max<int64_t>(0, sy + m.k0));
+            srow1 = int(std::min<int64_t>(s.src->Height(), sy + m.k1));
+            if (srowc < 0 || srowc >= s.src->Height()) continue;
         }
         vis.ForEachRun(int(py), int(x0), int(x1), [&](int a, int b) {
             if (plainCopy) {
@@ -148,19 +199,25 @@ void Blit(DeviceContext& dc, const BlitSpec& s) {
                 int64_t ca = std::max<int64_t>(sa, 0), cb = std::min<int64_t>(sb, s.src->Width());
                 if (ca < cb)
                     std::memcpy(dst->Row(int(py)) + (a + (ca - sa)) * bytesPP,
-                                s.src->Row(srow0) + ca * bytesPP, size_t(cb - ca) * bytesPP);
+                                s.src->Row(srowc) + ca * bytesPP, size_t(cb - ca) * bytesPP);
                 return;
             }
             for (int px = a; px < b; ++px) {
                 int64_t ii = px - dx;
                 int64_t jj = mirrorX ? dw - 1 - ii : ii;
                 uint32_t srcN = 0, patN = 0;
-                if (useSrc) {
-                    int sc0 = int(sx + jj * sw / dw);
-                    int sc1 = std::max(sc0 + 1, int(sx + (jj + 1) * sw / dw));
-                    if (sc0 < 0 || sc0 >= s.src->Width()) continue;
-                    sc1 = std::min(sc1, s.src->Width());
-                    COLORREF c = Combine(*cm, mode, sc0, sc1, srow0, srow1);
+                if (useSrc && bilinear) {
+                    COLORREF c =
+                        Bilinear(*cm, sx, sy, sw, sh, double(jj) * sw / dw, double(j) * sh / dh);
+                    if (s.transparent && c == *s.transparent) continue;
+                    srcN = cm->ToDest(c);
+                } else if (useSrc) {
+                    SourceSpan m = Map(jj, sw, dw);
+                    int scc = int(sx + m.c);
+                    if (scc < 0 || scc >= s.src->Width()) continue;
+                    int sc0 = int(std::max<int64_t>(0, sx + m.k0));
+                    int sc1 = int(std::min<int64_t>(s.src->Width(), sx + m.k1));
+                    COLORREF c = Combine(*cm, mode, sc0, sc1, srow0, srow1, scc, srowc);
                     if (s.transparent && c == *s.transparent) continue;
                     srcN = cm->ToDest(c);
                 }

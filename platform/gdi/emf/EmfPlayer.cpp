@@ -310,7 +310,15 @@ void EmfPlayer::PlayRestore(int32_t relative) {
     n -= uncounted;
     if (n == 0) return;
     if (n > static_cast<int64_t>(saves_.size())) return;
+    // A state that selected an object deleted since keeps the current one
+    // instead, as if the deleted object could not be selected back.
+    const UINT kinds[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT};
+    HGDIOBJ before[3];
+    for (int i = 0; i < 3; ++i) before[i] = GetCurrentObject(hdc_, kinds[i]);
     if (!RestoreDC(hdc_, static_cast<int>(-n))) return;
+    for (int i = 0; i < 3; ++i) {
+        if (!GetCurrentObject(hdc_, kinds[i]) && before[i]) SelectObject(hdc_, before[i]);
+    }
     mapping_ = saves_[saves_.size() - static_cast<size_t>(n)].mapping;
     saves_.erase(saves_.end() - static_cast<std::ptrdiff_t>(n), saves_.end());
     ApplyTransform();

@@ -57,6 +57,7 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
             if (df.compatible) {
                 double len =
                     RoundCoord(rf.Advance(g) * df.widthScale) + RoundCoord(extra * df.logicalScale);
+                out.exactLength += rf.Advance(g) * df.widthScale + extra * df.logicalScale;
                 adv = {df.baseline.x * len, df.baseline.y * len};
             } else {
                 adv = df.Offset(rf.Advance(g), 0);
