@@ -237,6 +237,14 @@ duk_ret_t DispatchBridge::TrapGet(duk_context* ctx) {
     Excep excep;
     HRESULT hr = CallInvoke(object, id, DISPATCH_PROPERTYGET, {}, false, &result, &excep);
     if (SUCCEEDED(hr)) {
+        // Objects that take any name (a style's CSS properties) answer
+        // toString and valueOf with a value; conversion to text needs the
+        // functions every object has.
+        if (result.vt != VT_DISPATCH && (name == u"toString" || name == u"valueOf")) {
+            duk_dup(ctx, 1);
+            duk_get_prop(ctx, 0);
+            return 1;
+        }
         BridgeOf(ctx).PushVariant(ctx, result);
         return 1;
     }

@@ -52,6 +52,7 @@ class Gadget : public com::ComObject<Gadget, com::DispatchImpl<IGadget>> {
     LONG count = 3;
     ComPtr<Gadget> child;
     Variant kept;
+    bool anyName = false;
 
     HRESULT get_Name(BSTR* out) override { return name.CopyTo(out); }
     HRESULT put_Name(BSTR value) override {
@@ -134,6 +135,23 @@ class Gadget : public com::ComObject<Gadget, com::DispatchImpl<IGadget>> {
     }
     HRESULT Fail() override { return E_ACCESSDENIED; }
     HRESULT Keep(VARIANT v) override { return VariantCopy(&kept, &v); }
+
+  protected:
+    // With anyName, every other name is a text property, as a style's CSS
+    // properties are.
+    static constexpr DISPID kAnyName = 1000;
+    HRESULT DynamicIdOfName(std::u16string_view, DISPID* id) override {
+        if (!anyName) return DISP_E_UNKNOWNNAME;
+        return *id = kAnyName, S_OK;
+    }
+    HRESULT DynamicInvoke(DISPID id, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                          UINT*) override {
+        if (id != kAnyName || !(flags & DISPATCH_PROPERTYGET)) return DISP_E_MEMBERNOTFOUND;
+        if (result) Variant("").Detach(result);
+        return S_OK;
+    }
+
+  public:
     // Calls a script function back, as an event source does.
     HRESULT Call(VARIANT function, VARIANT arg, VARIANT* result) override {
         if (function.vt != VT_DISPATCH || !function.pdispVal) return E_INVALIDARG;
@@ -261,6 +279,12 @@ TEST_F(Bridge, FailuresAreThrownWithTheirCodeAndTheMemberName) {
     EXPECT_EQ(DISP_E_BADPARAMCOUNT, error.hresult);
     EXPECT_EQ(2, error.line);
     EXPECT_NE(std::string::npos, error.message.find("Describe")) << error.message;
+}
+
+TEST_F(Bridge, ObjectsTakingAnyNameStillConvertToText) {
+    gadget->anyName = true;
+    EXPECT_EQ(std::vector<std::string>({"[object Object] [object Object] string"}),
+              Run("print(String(g), '' + g, typeof g.whatever);"));
 }
 
 TEST_F(Bridge, HostileArraysFailCleanly) {
