@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gdi/text/GlyphBlend.h"
+#include "platform/gdi/text/tests/TextCanvas.h"
+
+namespace gdi::text {
+namespace {
+
+using testing::Box;
+using testing::TextCanvas;
+
+// "Top" in 18-pixel Arial at (60, 25), top-aligned: the gray levels of the
+// platform's own rendering, columns 62..90 and rows 29..45.
+const char* const kTopReference[] = {
+    "0000000000000000b2ffffffffffffffffffffffffffffffffffffffff",
+    "d0d0a700b2d0d0d0e9ffffffffffffffffffffffffffffffffffffffff",
+    "ffffd900d9ffffffffffffd97c00007cd9ffffff7c8ce17c004db2ffff",
+    "ffffd900d9ffffffffffd9009ae1e19a00d0ffff7c6868d0e1a700b2ff",
+    "ffffd900d9ffffffffff6868ffffffff7c68ffff7c00e1ffffff7c4dff",
+    "ffffd900d9ffffffffff00b2ffffffffbd00f0ff7c4dffffffffbd00f0",
+    "ffffd900d9ffffffffe900c7ffffffffc700e9ff7c68ffffffffc700e9",
+    "ffffd900d9ffffffffe900c7ffffffffc700e9ff7c68ffffffffc700e9",
+    "ffffd900d9ffffffffff00b2ffffffffb200ffff7c4dffffffffbd00f0",
+    "ffffd900d9ffffffffff6868ffffffff7c68ffff7c00e9ffffff8c4dff",
+    "ffffd900d9ffffffffffd9009ae1e19a00d9ffff7c4d68d9e9b200bdff",
+    "ffffd900d9ffffffffffffd97c00007ce1ffffff7c7ce17c004dbdffff",
+    "ffffffffffffffffffffffffffffffffffffffff7c7cffffffffffffff",
+    "ffffffffffffffffffffffffffffffffffffffff7c7cffffffffffffff",
+    "ffffffffffffffffffffffffffffffffffffffff7c7cffffffffffffff",
+    "ffffffffffffffffffffffffffffffffffffffff7c7cffffffffffffff",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+};
+
+TEST(TextOut, GlyphsMatchTheReferenceRenderingPixelForPixel) {
+    TextCanvas c(120, 60);
+    ASSERT_TRUE(c.Ok());
+    c.UseFont(u"Arial", -18);
+    const INT dx[] = {11, 10, 10};
+    // Spacing from the string itself and from an lpDx array lands the same.
+    for (int withDx = 0; withDx < 2; ++withDx) {
+        c.Fill(RGB(255, 255, 255));
+        ASSERT_TRUE(ExtTextOutW(c.dc(), 60, 25, 0, nullptr, u"Top", 3, withDx ? dx : nullptr));
+        for (int y = 29; y < 46; ++y) {
+            const std::string row = kTopReference[y - 29];
+            for (int x = 62; x < 91; ++x) {
+                int want = std::stoi(row.substr(size_t(x - 62) * 2, 2), nullptr, 16);
+                ASSERT_EQ(c.Gray(x, y), want) << "at " << x << "," << y << " dx " << withDx;
+            }
+        }
+        Box ink = c.Ink();
+        EXPECT_EQ(ink.left, 60);
+        EXPECT_EQ(ink.top, 29);
+        EXPECT_EQ(ink.bottom, 45);
+    }
+}
+
+TEST(TextOut, BlendsLevelsOnTheGammaCurveFromEitherSide) {
+    struct Case {
+        int dst, text, level, want;
+    } cases[] = {
+        {255, 0, 0, 255},    {255, 0, 1, 255}, {255, 0, 2, 240},  {255, 0, 8, 189},
+        {255, 0, 15, 77},    {255, 0, 16, 0},  {120, 0, 8, 88},   {255, 200, 7, 242},
+        {255, 200, 15, 216}, {0, 255, 2, 104}, {0, 255, 15, 248}, {150, 255, 2, 193},
+        {150, 255, 3, 202},  {90, 90, 9, 90},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(BlendChannel(k.dst, k.text, k.level), k.want)
+            << k.dst << " " << k.text << " " << k.level;
+}
+
+TEST(TextMetrics, FollowTheFacesWindowsMetricsAndHeightSign) {
+    struct Case {
+        const char16_t* face;
+        int height;
+        LONG ascent, descent, internal, extentBase, widthB;
+    } cases[] = {
+        {u"Arial", -18, 16, 4, 2, 41, 12},
+        {u"Arial", 20, 16, 4, 2, 41, 12},  // a cell of 20 is an em of 18
+        {u"Times New Roman", -18, 16, 4, 2, 35, 12},
+        {u"Courier New", -18, 15, 5, 2, 44, 11},
+    };
+    TextCanvas c(8, 8);
+    for (const Case& k : cases) {
+        c.UseFont(k.face, k.height);
+        TEXTMETRICW tm{};
+        ASSERT_TRUE(GetTextMetricsW(c.dc(), &tm));
+        EXPECT_EQ(tm.tmAscent, k.ascent);
+        EXPECT_EQ(tm.tmDescent, k.descent);
+        EXPECT_EQ(tm.tmHeight, k.ascent + k.descent);
+        EXPECT_EQ(tm.tmInternalLeading, k.internal);
+        EXPECT_EQ(tm.tmWeight, FW_NORMAL);
+        SIZE sz{};
+        ASSERT_TRUE(GetTextExtentPoint32W(c.dc(), u"Base", 4, &sz));
+        EXPECT_EQ(sz.cx, k.extentBase);
+        EXPECT_EQ(sz.cy, tm.tmHeight);
+        INT w = 0;
+        ASSERT_TRUE(GetCharWidth32W(c.dc(), 'B', 'B', &w));
+        EXPECT_EQ(w, k.widthB);
+    }
+    c.UseFont(u"Courier New", -18);
+    TEXTMETRICW tm{};
+    ASSERT_TRUE(GetTextMetricsW(c.dc(), &tm));
+    EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, FF_MODERN);
+    EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // the bit means variable pitch
+}
+
+TEST(TextMetrics, ExtentsCountCharacterExtraAndFitWidths) {
+    TextCanvas c(8, 8);
+    c.UseFont(u"Arial", -18);
+    SIZE plain{}, spaced{};
+    ASSERT_TRUE(GetTextExtentPoint32W(c.dc(), u"Base", 4, &plain));
+    SetTextCharacterExtra(c.dc(), 3);
+    ASSERT_TRUE(GetTextExtentPoint32W(c.dc(), u"Base", 4, &spaced));
+    EXPECT_EQ(spaced.cx, plain.cx + 12);
+    SetTextCharacterExtra(c.dc(), 0);
+    INT fit = -1, dx[4] = {};
+    SIZE sz{};
+    ASSERT_TRUE(GetTextExtentExPointW(c.dc(), u"Base", 4, 25, &fit, dx, &sz));
+    EXPECT_EQ(fit, 2);  // B = 12, a = 10: 22 fits, 31 does not
+    EXPECT_EQ(dx[0], 12);
+    EXPECT_EQ(dx[1], 22);
+    EXPECT_EQ(dx[3], 41);
+    EXPECT_EQ(sz.cx, 41);
+}
+
+TEST(TextMetrics, FaceNameIsTheRequestedOneOrTheFallback) {
+    TextCanvas c(8, 8);
+    WCHAR name[LF_FACESIZE] = {};
+    c.UseFont(u"Arial", -12);
+    EXPECT_EQ(GetTextFaceW(c.dc(), LF_FACESIZE, name), 5);
+    EXPECT_EQ(std::u16string(name), u"Arial");
+    EXPECT_EQ(GetTextFaceW(c.dc(), 0, nullptr), 6);
+    EXPECT_EQ(GetTextFaceW(c.dc(), 3, name), 2);  // truncated, still terminated
+    EXPECT_EQ(std::u16string(name), u"Ar");
+    c.UseFont(u"Nothing Like It", -12);
+    GetTextFaceW(c.dc(), LF_FACESIZE, name);
+    EXPECT_EQ(std::u16string(name), u"Liberation Sans");
+}
+
+// Where the ink of "HH" lands for each alignment, relative to TA_LEFT|TA_TOP.
+TEST(TextOut, AlignmentMovesTheReferencePointAroundTheCell) {
+    TextCanvas c(200, 100);
+    c.UseFont(u"Arial", -18);
+    SIZE ext{};
+    GetTextExtentPoint32W(c.dc(), u"HH", 2, &ext);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(c.dc(), &tm);
+    auto inkFor = [&](UINT align) {
+        c.Fill(RGB(255, 255, 255));
+        SetTextAlign(c.dc(), align);
+        EXPECT_TRUE(TextOutW(c.dc(), 100, 50, u"HH", 2));
+        return c.Ink();
+    };
+    const Box base = inkFor(TA_LEFT | TA_TOP);
+    ASSERT_FALSE(base.Empty());
+    struct Case {
+        UINT align;
+        int dx, dy;
+    } cases[] = {
+        {TA_LEFT | TA_BASELINE, 0, -tm.tmAscent},
+        {TA_LEFT | TA_BOTTOM, 0, -tm.tmHeight},
+        {TA_RIGHT | TA_TOP, -ext.cx, 0},
+        {TA_CENTER | TA_TOP, -ext.cx / 2, 0},
+        {TA_CENTER | TA_BASELINE, -ext.cx / 2, -tm.tmAscent},
+        {TA_RIGHT | TA_BOTTOM, -ext.cx, -tm.tmHeight},
+    };
+    for (const Case& k : cases) {
+        Box b = inkFor(k.align);
+        EXPECT_EQ(b.left - base.left, k.dx) << k.align;
+        EXPECT_EQ(b.top - base.top, k.dy) << k.align;
+        EXPECT_EQ(b.Width(), base.Width());
+    }
+    SetTextAlign(c.dc(), TA_LEFT | TA_TOP);
+    EXPECT_EQ(GetTextAlign(c.dc()), UINT(TA_LEFT | TA_TOP));
+}
+
+TEST(TextOut, UpdateCpDrawsAtAndMovesTheCurrentPosition) {
+    TextCanvas c(200, 60);
+    c.UseFont(u"Arial", -18);
+    SIZE ext{};
+    GetTextExtentPoint32W(c.dc(), u"ab", 2, &ext);
+    SetTextAlign(c.dc(), TA_UPDATECP);
+    MoveToEx(c.dc(), 20, 10, nullptr);
+    ASSERT_TRUE(TextOutW(c.dc(), 150, 40, u"ab", 2));  // x, y ignored
+    POINT cp{};
+    GetCurrentPositionEx(c.dc(), &cp);
+    EXPECT_EQ(cp.x, 20 + ext.cx);
+    EXPECT_EQ(cp.y, 10);
+    Box first = c.Ink();
+    EXPECT_GE(first.left, 20);
+    EXPECT_LE(first.right, 20 + ext.cx + 1);
+    EXPECT_LT(first.bottom, 40);
+
+    SetTextAlign(c.dc(), TA_UPDATECP | TA_RIGHT);
+    ASSERT_TRUE(TextOutW(c.dc(), 0, 0, u"ab", 2));
+    GetCurrentPositionEx(c.dc(), &cp);
+    EXPECT_EQ(cp.x, 20);  // drawn leftwards from the end of the first run
+}
+
+TEST(TextOut, OpaqueAndClippedRectangles) {
+    TextCanvas c(120, 40);
+    c.UseFont(u"Arial", -18);
+    SetBkColor(c.dc(), RGB(0, 0, 200));
+    SetBkMode(c.dc(), TRANSPARENT);
+    RECT rc{10, 5, 50, 30};
+    // An empty string still fills the rectangle, exactly.
+    ASSERT_TRUE(ExtTextOutW(c.dc(), 0, 0, ETO_OPAQUE, &rc, u"", 0, nullptr));
+    Box b = c.Ink();
+    EXPECT_EQ(b.left, 10);
+    EXPECT_EQ(b.top, 5);
+    EXPECT_EQ(b.right, 50);
+    EXPECT_EQ(b.bottom, 30);
+    EXPECT_EQ(c.At(10, 5), RGB(0, 0, 200));
+    EXPECT_EQ(c.At(49, 29), RGB(0, 0, 200));
+
+    // Clipped text leaves nothing outside the rectangle.
+    c.Fill(RGB(255, 255, 255));
+    RECT clip{20, 8, 40, 18};
+    ASSERT_TRUE(ExtTextOutW(c.dc(), 12, 2, ETO_CLIPPED, &clip, u"WWWW", 4, nullptr));
+    b = c.Ink();
+    ASSERT_FALSE(b.Empty());
+    EXPECT_GE(b.left, 20);
+    EXPECT_GE(b.top, 8);
+    EXPECT_LE(b.right, 40);
+    EXPECT_LE(b.bottom, 18);
+}
+
+TEST(TextOut, OpaqueBackgroundModeFillsTheTextCell) {
+    TextCanvas c(120, 40);
+    c.UseFont(u"Arial", -18);
+    SetBkColor(c.dc(), RGB(0, 150, 0));
+    SetTextColor(c.dc(), RGB(255, 255, 255));
+    ASSERT_EQ(GetBkMode(c.dc()), OPAQUE);
+    ASSERT_TRUE(TextOutW(c.dc(), 7, 3, u"Base", 4));
+    Box b = c.Ink();
+    EXPECT_EQ(b.left, 7);
+    EXPECT_EQ(b.top, 3);
+    EXPECT_EQ(b.right, 7 + 41);
+    EXPECT_EQ(b.bottom, 3 + 20);
+    EXPECT_EQ(c.At(7, 3), RGB(0, 150, 0));
+    // Fully covered pixels take the text colour exactly.
+    bool white = false;
+    for (int x = b.left; x < b.right; ++x) white |= c.At(x, 10) == RGB(255, 255, 255);
+    EXPECT_TRUE(white);
+
+    c.Fill(RGB(255, 255, 255));
+    SetBkMode(c.dc(), TRANSPARENT);
+    SetTextColor(c.dc(), RGB(0, 0, 0));
+    ASSERT_TRUE(TextOutW(c.dc(), 7, 3, u"Base", 4));
+    EXPECT_EQ(c.At(7, 3), RGB(255, 255, 255));
+}
+
+TEST(TextOut, SmallSizesAreBlackAndWhiteWhereTheFaceAsksForIt) {
+    // The face's smoothing table turns gray off from 9 to 17 pixels.
+    struct Case {
+        int height;
+        bool gray;
+    } cases[] = {{-8, true}, {-13, false}, {-17, false}, {-18, true}};
+    for (const Case& k : cases) {
+        TextCanvas c(100, 40);
+        c.UseFont(u"Arial", k.height);
+        ASSERT_TRUE(TextOutW(c.dc(), 2, 2, u"Sphinx", 6));
+        bool sawGray = false;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                uint8_t v = c.Gray(x, y);
+                sawGray |= v != 0 && v != 255;
+            }
+        EXPECT_EQ(sawGray, k.gray) << k.height;
+    }
+}
+
+TEST(TextOut, EscapementTurnsTheBaseline) {
+    TextCanvas c(100, 100);
+    c.UseFont(u"Arial", -16, FW_NORMAL, 900);
+    ASSERT_TRUE(TextOutW(c.dc(), 30, 80, u"HHHH", 4));
+    Box b = c.Ink();
+    // Upwards from the reference point, the cell's top edge on its left.
+    EXPECT_GT(b.Height(), 2 * b.Width());
+    EXPECT_GE(b.left, 30);
+    EXPECT_LE(b.right, 30 + 15);
+    EXPECT_LE(b.bottom, 80);
+    EXPECT_GE(b.top, 80 - 4 * 12 - 1);
+}
+
+TEST(TextOut, UnderlineAndWidthChangeTheRun) {
+    TextCanvas c(200, 40);
+    c.UseFont(u"Arial", -18, FW_NORMAL, 0, 0, 1);
+    ASSERT_TRUE(TextOutW(c.dc(), 10, 5, u"i i", 3));
+    SIZE ext{};
+    GetTextExtentPoint32W(c.dc(), u"i i", 3, &ext);
+    // A solid line under the whole run, spaces included, one pixel below the baseline.
+    for (int x = 10; x < 10 + ext.cx; ++x) EXPECT_EQ(c.At(x, 5 + 16 + 1), RGB(0, 0, 0)) << x;
+    EXPECT_EQ(c.At(10 + ext.cx, 5 + 16 + 1), RGB(255, 255, 255));
+
+    c.Fill(RGB(255, 255, 255));
+    c.UseFont(u"Arial", -14);
+    TextOutW(c.dc(), 10, 5, u"W", 1);
+    int natural = c.Ink().Width();
+    c.Fill(RGB(255, 255, 255));
+    c.UseFont(u"Arial", -14, FW_NORMAL, 0, 0, 0, 24);  // three times the average width
+    TextOutW(c.dc(), 10, 5, u"W", 1);
+    EXPECT_NEAR(c.Ink().Width(), natural * 3, 3);
+}
+
+TEST(TextOut, TextInAPathBecomesOutlinesNotPixels) {
+    TextCanvas c(120, 60);
+    c.UseFont(u"Arial", -40);
+    SetBkMode(c.dc(), TRANSPARENT);
+    ASSERT_TRUE(BeginPath(c.dc()));
+    ASSERT_TRUE(TextOutW(c.dc(), 10, 5, u"O", 1));
+    ASSERT_TRUE(EndPath(c.dc()));
+    EXPECT_TRUE(c.Ink().Empty());
+    int n = GetPath(c.dc(), nullptr, nullptr, 0);
+    ASSERT_GT(n, 0);
+    std::vector<POINT> pts(static_cast<size_t>(n));
+    std::vector<BYTE> types(static_cast<size_t>(n));
+    ASSERT_EQ(GetPath(c.dc(), pts.data(), types.data(), n), n);
+    int figures = 0, closed = 0;
+    for (BYTE t : types) {
+        figures += (t & ~PT_CLOSEFIGURE) == PT_MOVETO;
+        closed += (t & PT_CLOSEFIGURE) != 0;
+    }
+    EXPECT_EQ(figures, 2);  // outer and inner contour of the O
+    EXPECT_EQ(closed, 2);
+
+    // Filled, the outline covers what drawing the text covers.
+    SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+    SelectObject(c.dc(), GetStockObject(NULL_PEN));
+    ASSERT_TRUE(FillPath(c.dc()));
+    Box filled = c.Ink();
+    c.Fill(RGB(255, 255, 255));
+    TextOutW(c.dc(), 10, 5, u"O", 1);
+    Box drawn = c.Ink();
+    EXPECT_NEAR(filled.left, drawn.left, 1);
+    EXPECT_NEAR(filled.top, drawn.top, 1);
+    EXPECT_NEAR(filled.right, drawn.right, 1);
+    EXPECT_NEAR(filled.bottom, drawn.bottom, 1);
+}
+
+TEST(TextOut, PolyTextOutDrawsEachString) {
+    TextCanvas c(200, 60);
+    c.UseFont(u"Arial", -18);
+    POLYTEXTW t[2] = {};
+    t[0] = {10, 5, 2, u"ab", 0, {0, 0, 0, 0}, nullptr};
+    t[1] = {120, 30, 2, u"cd", 0, {0, 0, 0, 0}, nullptr};
+    ASSERT_TRUE(PolyTextOutW(c.dc(), t, 2));
+    Box b = c.Ink();
+    EXPECT_LT(b.left, 20);
+    EXPECT_GT(b.right, 120);
+    EXPECT_GT(b.bottom, 30);
+}
+
+TEST(TextOut, RefusesBadArguments) {
+    TextCanvas c(20, 20);
+    EXPECT_FALSE(TextOutW(nullptr, 0, 0, u"a", 1));
+    EXPECT_FALSE(TextOutW(c.dc(), 0, 0, u"a", -1));
+    EXPECT_FALSE(ExtTextOutW(c.dc(), 0, 0, 0, nullptr, nullptr, 3, nullptr));
+    EXPECT_FALSE(GetTextMetricsW(c.dc(), nullptr));
+    EXPECT_FALSE(GetTextExtentPoint32W(c.dc(), u"a", 1, nullptr));
+    EXPECT_FALSE(GetCharWidth32W(c.dc(), 'b', 'a', nullptr));
+    EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
+    // Nothing was drawn by the refused calls.
+    EXPECT_TRUE(c.Ink().Empty());
+    // A zero-length string is fine and draws nothing.
+    EXPECT_TRUE(TextOutW(c.dc(), 0, 0, u"", 0));
+}
+
+}  // namespace
+}  // namespace gdi::text
