@@ -32,7 +32,19 @@ BOOL RestoreDC(HDC hdc, int level) {
     int depth = int(saved.size());
     int target = level < 0 ? depth + level + 1 : level;  // -1 is the latest save
     if (target < 1 || target > depth) return FALSE;
-    dc->State() = std::move(saved[size_t(target - 1)]);
+    DcState restored = std::move(saved[size_t(target - 1)]);
+    // An object deleted since the save is gone: the current selection stays
+    // in its place, as it does on the platform's playback.
+    DcState& cur = dc->State();
+    auto keepIfDeleted = [](auto& from, const auto& current) {
+        if (from && !from->IsStock() && !HandleOf(from.get())) from = current;
+    };
+    keepIfDeleted(restored.pen, cur.pen);
+    keepIfDeleted(restored.brush, cur.brush);
+    keepIfDeleted(restored.font, cur.font);
+    keepIfDeleted(restored.palette, cur.palette);
+    keepIfDeleted(restored.bitmap, cur.bitmap);
+    cur = std::move(restored);
     saved.resize(size_t(target - 1));
     dc->InvalidateMapping();
     dc->InvalidateClip();

@@ -10,18 +10,26 @@
 namespace gdi {
 namespace {
 
-// Fills n 24-bit pixels with one colour by doubling copies.
+// Fills n 24-bit pixels with one colour: 4 pixels (12 bytes) per step.
 void Fill24(uint8_t* p, int n, uint32_t v) {
-    if (n <= 0) return;
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    size_t have = 3, total = size_t(n) * 3;
-    while (have < total) {
-        size_t c = std::min(have, total - have);
-        std::memcpy(p + have, p, c);
-        have += c;
+    uint8_t b0 = uint8_t(v), b1 = uint8_t(v >> 8), b2 = uint8_t(v >> 16);
+    if (n < 8) {
+        for (int i = 0; i < n; ++i, p += 3) {
+            p[0] = b0;
+            p[1] = b1;
+            p[2] = b2;
+        }
+        return;
     }
+    uint8_t block[48];
+    for (int i = 0; i < 16; ++i) {
+        block[3 * i] = b0;
+        block[3 * i + 1] = b1;
+        block[3 * i + 2] = b2;
+    }
+    int i = 0;
+    for (; i + 16 <= n; i += 16, p += 48) std::memcpy(p, block, 48);
+    std::memcpy(p, block, size_t(n - i) * 3);
 }
 
 void Fill32(uint8_t* p, int n, uint32_t v) {
