@@ -11,8 +11,8 @@ Element* ControlRange::item(size_t index) const {
 }
 
 bool ControlRange::add(Element* element) {
-    if (!element || element->document() != context_->document() ||
-        !context_->InBody(element) || element == context_->body())
+    if (!element || element->document() != context_->document() || !context_->InBody(element) ||
+        element == context_->body())
         return false;
     if (std::find(items_.begin(), items_.end(), element) != items_.end()) return false;
     items_.push_back(element);

@@ -16,8 +16,7 @@ namespace html {
 
 class LayoutService;
 
-class EditContext final : public SelectionKeeper,
-                          public std::enable_shared_from_this<EditContext> {
+class EditContext final : public SelectionKeeper, public std::enable_shared_from_this<EditContext> {
   public:
     static std::shared_ptr<EditContext> Create(Ref<Document> document);
     ~EditContext() override;

@@ -28,8 +28,7 @@ class MarkupServices {
     // between them; without an end (or an equal one) it goes in empty at
     // start. When the two lie in different parents, the elements between
     // them and their common container are split so the tree stays nested.
-    EditError InsertElement(Element* element, const MarkupPointer& start,
-                            const MarkupPointer* end);
+    EditError InsertElement(Element* element, const MarkupPointer& start, const MarkupPointer* end);
     // Takes the element's tags away; its content stays where it was.
     EditError RemoveElement(Element* element);
     EditError MovePointersToRange(const TextRange& range, MarkupPointer& start,

@@ -63,6 +63,13 @@ Element* ControlCoveredBy(Position a, Position b) {
     return nullptr;
 }
 
+std::unique_ptr<TextRange> SelectionTextRange(const std::shared_ptr<EditContext>& context) {
+    if (!context || !context->body()) return nullptr;
+    Selection& s = context->selection();
+    if (s.kind() == Selection::Kind::Control) return nullptr;
+    return std::make_unique<TextRange>(context, s.start(), s.end());
+}
+
 std::unique_ptr<TextRange> TextRange::Create(std::shared_ptr<EditContext> context) {
     if (!context || !context->body()) return nullptr;
     Position p = Position::StartOf(context->body());
@@ -76,9 +83,7 @@ std::unique_ptr<TextRange> TextRange::Create(std::shared_ptr<EditContext> contex
 }
 
 TextRange::TextRange(std::shared_ptr<EditContext> context, Position a, Position b)
-    : context_(std::move(context)),
-      start_(context_->pointers()),
-      end_(context_->pointers()) {
+    : context_(std::move(context)), start_(context_->pointers()), end_(context_->pointers()) {
     SetPositions(a, b);
 }
 
@@ -199,8 +204,8 @@ Position TextRange::Move(Position from, RangeUnit unit, int64_t count, int64_t* 
             return w.MoveByWords(from, count, moved);
         case RangeUnit::TextEdit: {
             if (count == 0) return from;
-            Position to = count > 0 ? Position::EndOf(context_->body())
-                                    : Position::StartOf(context_->body());
+            Position to =
+                count > 0 ? Position::EndOf(context_->body()) : Position::StartOf(context_->body());
             if (Position::Compare(from, to) != 0) *moved = count > 0 ? 1 : -1;
             return to;
         }

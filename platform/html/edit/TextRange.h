@@ -88,6 +88,10 @@ class TextRange {
     MarkupPointer start_, end_;
 };
 
+// The selection as a text range: its text, or a collapsed range at the
+// caret. Null for a control selection (and without a body).
+std::unique_ptr<TextRange> SelectionTextRange(const std::shared_ptr<EditContext>& context);
+
 // The element a range that covers exactly one node makes a control
 // selection of (an image, a table, a positioned element), or null.
 Element* ControlCoveredBy(Position a, Position b);

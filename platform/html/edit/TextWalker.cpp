@@ -50,8 +50,9 @@ bool TextWalker::IsSpace(char16_t c) {
 }
 
 bool TextWalker::IsWordChar(char16_t c) {
-    if (c < 0x80) return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
-                         (c >= u'A' && c <= u'Z') || c == u'_';
+    if (c < 0x80)
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+               c == u'_';
     if (IsSpace(c)) return false;
     if (c >= 0x2000 && c <= 0x206F) return false;  // general punctuation
     if (c >= 0x3000 && c <= 0x303F) return false;  // CJK punctuation
@@ -269,26 +270,31 @@ Position TextWalker::MoveByWords(Position from, int64_t count, int64_t* moved) c
     *moved = 0;
     Position at = from;
     bool forward = count > 0;
-    uint64_t want = forward ? static_cast<uint64_t>(count) : static_cast<uint64_t>(-(count + 1)) + 1;
+    uint64_t want =
+        forward ? static_cast<uint64_t>(count) : static_cast<uint64_t>(-(count + 1)) + 1;
     for (uint64_t i = 0; i < want; ++i) {
         CharCursor c(*this, at, forward);
         if (c.AtEnd()) break;
         if (forward) {
             bool first = true;
             if (IsWordChar(c.Peek())) {
-                while (!c.AtEnd() && (first || !c.Crossed()) && IsWordChar(c.Peek())) c.Step(), first = false;
+                while (!c.AtEnd() && (first || !c.Crossed()) && IsWordChar(c.Peek()))
+                    c.Step(), first = false;
             } else if (!IsSpace(c.Peek())) {
                 c.Step();
                 first = false;
             }
-            while (!c.AtEnd() && (first || !c.Crossed()) && IsSpace(c.Peek())) c.Step(), first = false;
+            while (!c.AtEnd() && (first || !c.Crossed()) && IsSpace(c.Peek()))
+                c.Step(), first = false;
             at = c.Here();
         } else {
             bool first = true;
-            while (!c.AtEnd() && (first || !c.Crossed()) && IsSpace(c.Peek())) c.Step(), first = false;
+            while (!c.AtEnd() && (first || !c.Crossed()) && IsSpace(c.Peek()))
+                c.Step(), first = false;
             if (!c.AtEnd() && (first || !c.Crossed())) {
                 if (IsWordChar(c.Peek())) {
-                    while (!c.AtEnd() && (first || !c.Crossed()) && IsWordChar(c.Peek())) c.Step(), first = false;
+                    while (!c.AtEnd() && (first || !c.Crossed()) && IsWordChar(c.Peek()))
+                        c.Step(), first = false;
                 } else {
                     c.Step();
                 }
@@ -355,7 +361,7 @@ namespace {
 
 struct Segment {
     Text* node;
-    size_t begin;   // first code unit taken from the node
+    size_t begin;  // first code unit taken from the node
     size_t bufBegin;
 };
 
@@ -376,7 +382,8 @@ class RunSearch {
     bool Fits(const std::u16string& buf, size_t pos) const {
         if (!wholeWord_) return true;
         size_t end = pos + needle_.size();
-        if (TextWalker::IsWordChar(needle_.front()) && pos > 0 && TextWalker::IsWordChar(buf[pos - 1]))
+        if (TextWalker::IsWordChar(needle_.front()) && pos > 0 &&
+            TextWalker::IsWordChar(buf[pos - 1]))
             return false;
         if (TextWalker::IsWordChar(needle_.back()) && end < buf.size() &&
             TextWalker::IsWordChar(buf[end]))

@@ -16,9 +16,9 @@ namespace {
 // those inside the children keep their node and offset; those between the
 // children, at parent offsets in the range (ends as asked), go to
 // (newParent, base + offset - begin).
-std::vector<PointerRegistry::Held> HoldRange(PointerRegistry* registry, Node* parent,
-                                             size_t begin, size_t end, bool withEnds,
-                                             Node* newParent, size_t base) {
+std::vector<PointerRegistry::Held> HoldRange(PointerRegistry* registry, Node* parent, size_t begin,
+                                             size_t end, bool withEnds, Node* newParent,
+                                             size_t base) {
     std::vector<PointerRegistry::Held> out;
     for (MarkupPointer* p : registry->pointers()) {
         Node* c = p->container();
@@ -165,7 +165,8 @@ Position TreeEdit::SplitElement(Element* element, size_t offset) {
     clone->RemoveAttribute(u"id");  // detached: no report; ids stay unique
     auto held = HoldRange(registry_, element, offset, count, false, clone, 0);
     for (MarkupPointer* p : registry_->pointers())
-        if (p->container() == element && p->offset() == count) held.push_back({p, clone, count - offset});
+        if (p->container() == element && p->offset() == count)
+            held.push_back({p, clone, count - offset});
     element->parent()->InsertBefore(copy, element->nextSibling());
     while (element->childCount() > offset) clone->AppendChild(element->childAt(offset));
     registry_->Restore(held);

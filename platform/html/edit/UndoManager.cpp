@@ -28,7 +28,11 @@ bool UndoManager::EndUnit() {
     if (--depth_ > 0) return true;
     std::unique_ptr<Step> step = std::move(open_);
     if (!step->changes.empty()) {
+        // The selection after a step is the one its maker leaves, which may
+        // be set after the unit closes: it is taken when the next thing
+        // happens.
         if (keeper_) step->selectionAfter = keeper_->SaveSelection();
+        step->afterPending = true;
         Push(std::move(step));
     }
     return true;
@@ -76,7 +80,8 @@ void UndoManager::Record(Change change) {
 }
 
 void UndoManager::DidInsert(Node* node) {
-    Change c{Change::Kind::Insert};
+    Change c;
+    c.kind = Change::Kind::Insert;
     c.node = node;
     c.parent = node->parent();
     c.next = node->nextSibling();
@@ -84,7 +89,8 @@ void UndoManager::DidInsert(Node* node) {
 }
 
 void UndoManager::DidRemove(Node* node, Node* oldParent, Node* oldNext) {
-    Change c{Change::Kind::Remove};
+    Change c;
+    c.kind = Change::Kind::Remove;
     c.node = node;
     c.parent = oldParent;
     c.next = oldNext;
@@ -94,7 +100,8 @@ void UndoManager::DidRemove(Node* node, Node* oldParent, Node* oldNext) {
 void UndoManager::DidChangeText(CharacterData* node, size_t offset,
                                 const std::u16string& removedText, size_t insertedLength) {
     if (replaying_) return;
-    Change c{Change::Kind::Text};
+    Change c;
+    c.kind = Change::Kind::Text;
     c.node = node;
     c.offset = offset;
     c.before = removedText;
@@ -103,10 +110,10 @@ void UndoManager::DidChangeText(CharacterData* node, size_t offset,
 }
 
 void UndoManager::DidChangeAttribute(Element* element, const std::u16string& name,
-                                     const std::optional<std::u16string>& oldValue,
-                                     size_t index) {
+                                     const std::optional<std::u16string>& oldValue, size_t index) {
     if (replaying_) return;
-    Change c{Change::Kind::Attribute};
+    Change c;
+    c.kind = Change::Kind::Attribute;
     c.node = element;
     c.name = name;
     c.offset = index;

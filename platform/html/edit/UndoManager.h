@@ -79,16 +79,15 @@ class UndoManager final : public MutationObserver {
     void DidChangeText(CharacterData* node, size_t offset, const std::u16string& removedText,
                        size_t insertedLength) override;
     void DidChangeAttribute(Element* element, const std::u16string& name,
-                            const std::optional<std::u16string>& oldValue,
-                            size_t index) override;
+                            const std::optional<std::u16string>& oldValue, size_t index) override;
 
   private:
     struct Change {
-        enum class Kind : uint8_t { Insert, Remove, Text, Attribute } kind;
+        enum class Kind : uint8_t { Insert, Remove, Text, Attribute } kind = Kind::Insert;
         Ref<Node> node;
-        Ref<Node> parent;  // Insert/Remove: the parent
-        Ref<Node> next;    // Insert/Remove: the next sibling (null: last)
-        size_t offset = 0;  // Text: offset; Attribute: index
+        Ref<Node> parent;     // Insert/Remove: the parent
+        Ref<Node> next;       // Insert/Remove: the next sibling (null: last)
+        size_t offset = 0;    // Text: offset; Attribute: index
         std::u16string name;  // Attribute
         std::optional<std::u16string> before, after;  // Text data / attribute values
     };

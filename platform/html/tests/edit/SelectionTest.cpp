@@ -1,0 +1,128 @@
+// The selection, control ranges, display pointers and the caret.
+#include "platform/html/edit/ControlRange.h"
+#include "platform/html/edit/DisplayPointer.h"
+#include "platform/html/edit/LayoutService.h"
+#include "platform/html/tests/edit/EditFixture.h"
+
+using namespace html;
+using edittest::Doc;
+using edittest::U;
+
+TEST(Selection, TypesAndRanges) {
+    Doc d(
+        "<p>a[b]c<img id=i src=x><span id=s style=\"position: absolute\">s</span></p>"
+        "<table id=t><tr><td>1</td></tr></table>");
+    Selection& s = d.ctx->selection();
+    EXPECT_EQ(std::u16string(s.typeName()), u"None");
+    auto caret = SelectionTextRange(d.ctx);
+    ASSERT_TRUE(caret);
+    EXPECT_TRUE(caret->collapsed());
+
+    d.Range()->select();
+    EXPECT_EQ(std::u16string(s.typeName()), u"Text");
+    EXPECT_EQ(SelectionTextRange(d.ctx)->text(), u"b");
+
+    // A range over exactly an image, a table or a positioned element
+    // selects it as a control: then there is no text range.
+    for (const char* id : {"i", "t", "s"}) {
+        SCOPED_TRACE(id);
+        Element* e = d.doc->GetElementById(U(id));
+        auto r = TextRange::Create(d.ctx, Position::Before(e), Position::After(e));
+        r->select();
+        EXPECT_EQ(std::u16string(s.typeName()), u"Control");
+        EXPECT_FALSE(SelectionTextRange(d.ctx));
+        ASSERT_EQ(s.controls().size(), 1u);
+        EXPECT_EQ(s.controls()[0].get(), e);
+    }
+    s.Empty();
+    EXPECT_EQ(std::u16string(s.typeName()), u"None");
+    EXPECT_TRUE(SelectionTextRange(d.ctx));
+}
+
+TEST(Selection, ClearDeletesAsOneStep) {
+    Doc d("<p>a[bc]d<img id=i src=x></p>");
+    Selection& s = d.ctx->selection();
+    EXPECT_FALSE(s.Clear());  // nothing selected
+    s.SelectText(d.open, d.close);
+    ASSERT_TRUE(s.Clear());
+    EXPECT_EQ(d.Body(), "<P>ad<IMG id=\"i\" src=\"x\"></P>");
+    EXPECT_EQ(std::u16string(s.typeName()), u"None");
+
+    ControlRange cr(d.ctx);
+    EXPECT_FALSE(cr.select());
+    Element* img = d.doc->GetElementById(u"i");
+    ASSERT_TRUE(cr.add(img));
+    EXPECT_FALSE(cr.add(img));
+    EXPECT_FALSE(cr.add(d.body()));
+    EXPECT_EQ(cr.length(), 1u);
+    EXPECT_EQ(cr.item(0), img);
+    EXPECT_EQ(cr.item(1), nullptr);
+    ASSERT_TRUE(cr.select());
+    ASSERT_TRUE(s.Clear());
+    EXPECT_EQ(d.Body(), "<P>ad</P>");
+    ASSERT_TRUE(d.ctx->undo().Undo());
+    EXPECT_EQ(d.Body(), "<P>ad<IMG id=\"i\" src=\"x\"></P>");
+    EXPECT_EQ(std::u16string(s.typeName()), u"Control");
+    ASSERT_TRUE(d.ctx->undo().Undo());
+    EXPECT_EQ(d.Body(), "<P>abcd<IMG id=\"i\" src=\"x\"></P>");
+    EXPECT_EQ(std::u16string(s.typeName()), u"Text");
+
+    Doc other("<p><b id=o>x</b></p>");
+    EXPECT_FALSE(cr.add(other.doc->GetElementById(u"o")));
+}
+
+TEST(Caret, FlowElementAndPlacement) {
+    Doc d("<div><table><tr><td><b>c[ell</b></td></tr></table><p>pa]ra</p></div>");
+    DisplayPointer dp(d.ctx);
+    MarkupPointer mp(d.ctx->pointers(), d.open);
+    ASSERT_TRUE(dp.MoveToMarkupPointer(mp));
+    EXPECT_TRUE(dp.GetFlowElement()->Is(TAGID_TD));
+    mp.MoveTo(d.close);
+    dp.MoveToMarkupPointer(mp);
+    EXPECT_TRUE(dp.GetFlowElement()->Is(TAGID_P));
+
+    // Caret into the cell, then read back through pointers.
+    d.ctx->selection().SelectText(d.open, d.close);
+    mp.MoveAdjacentToElement(AsElement(d.doc->GetElementsByTagName(u"td")->item(0)),
+                             Adjacency::AfterBegin);
+    dp.MoveToMarkupPointer(mp);
+    ASSERT_TRUE(dp.PlaceCaret(true));
+    EXPECT_EQ(std::u16string(d.ctx->selection().typeName()), u"None");
+    DisplayPointer atCaret(d.ctx);
+    ASSERT_TRUE(atCaret.MoveToCaret());
+    EXPECT_TRUE(atCaret.GetFlowElement()->Is(TAGID_TD));
+    MarkupPointer back(d.ctx->pointers());
+    ASSERT_TRUE(atCaret.PositionMarkupPointer(back));
+    EXPECT_EQ(back.Compare(mp), 0);
+
+    Doc other("<p>x</p>");
+    MarkupPointer foreign(other.ctx->pointers(), Position::StartOf(other.body()));
+    EXPECT_FALSE(dp.MoveToMarkupPointer(foreign));
+    EXPECT_FALSE(atCaret.PositionMarkupPointer(foreign));
+}
+
+TEST(Caret, PointsGoThroughTheLayoutService) {
+    struct Fixed : LayoutService {
+        Position at;
+        int scrolled = 0;
+        bool PositionFromPoint(int32_t x, int32_t, Position* out) override {
+            if (x < 0) return false;
+            *out = at;
+            return true;
+        }
+        void ScrollIntoView(Position) override { ++scrolled; }
+    } layout;
+    Doc d("<p>ab[cd</p>");
+    layout.at = d.open;
+    d.ctx->set_layout(&layout);
+    DisplayPointer dp(d.ctx);
+    ASSERT_TRUE(dp.MoveToPoint(5, 5));
+    EXPECT_FALSE(dp.MoveToPoint(-1, 0));
+    EXPECT_EQ(d.Mark(dp.position()), "<P>ab|cd</P>");
+    dp.PlaceCaret(true);
+    EXPECT_EQ(layout.scrolled, 1);
+    auto r = TextRange::Create(d.ctx);
+    ASSERT_TRUE(r->moveToPoint(7, 7));
+    EXPECT_EQ(d.Mark(r->start()), "<P>ab|cd</P>");
+    d.ctx->set_layout(nullptr);
+}
