@@ -40,6 +40,7 @@ class ScriptBudget {
 
     size_t used() const { return used_; }
     size_t memoryLimit() const { return memoryLimit_; }
+    void setMemoryLimit(size_t limit) { memoryLimit_ = limit; }
     uint32_t timeLimit() const { return timeLimit_; }
 
   private:

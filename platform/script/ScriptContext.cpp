@@ -1,6 +1,7 @@
 #include "platform/script/ScriptContext.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,8 @@ namespace script {
 namespace {
 
 constexpr const char* kNativeIndex = DUK_HIDDEN_SYMBOL("native");
+// Room a context must have beyond its fresh heap to be worth creating.
+constexpr size_t kHeadroom = size_t{256} << 10;
 
 // Reached only for errors outside any protected call, which our entry
 // points never make; there is no sane way to continue the heap after one.
@@ -74,9 +77,16 @@ ScriptContext::ScriptContext(const ScriptLimits& limits)
 
 std::unique_ptr<ScriptContext> ScriptContext::Create(const ScriptLimits& limits) {
     std::unique_ptr<ScriptContext> context(new ScriptContext(limits));
+    // duktape does not survive running out of memory while it builds a heap
+    // (the error it raises then has no one to catch it), so the heap is built
+    // unbounded and the limit applies from the first protected call on; a
+    // limit that leaves no room beyond the fresh heap gives no context.
+    context->budget_.setMemoryLimit(SIZE_MAX);
     context->ctx_ = duk_create_heap(ScriptBudget::Alloc, ScriptBudget::Realloc, ScriptBudget::Free,
                                     &context->budget_, Fatal);
     if (!context->ctx_) return nullptr;
+    if (limits.memoryBytes < context->budget_.used() + kHeadroom) return nullptr;
+    context->budget_.setMemoryLimit(limits.memoryBytes);
     ScriptError error;
     HRESULT hr = context->Protected(
         [&](duk_hthread* ctx) {

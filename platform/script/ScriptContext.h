@@ -39,7 +39,8 @@ using NativeFunction = std::function<HRESULT(const std::vector<Variant>& args, V
 // cannot install finalizers or walk the call stack.
 class ScriptContext {
   public:
-    // nullptr when the heap cannot be created inside the memory limit.
+    // nullptr when the heap cannot be created, or the memory limit leaves no
+    // room beyond the fresh heap (about 100 KB) to run anything.
     static std::unique_ptr<ScriptContext> Create(const ScriptLimits& limits = {});
     ~ScriptContext();
     ScriptContext(const ScriptContext&) = delete;

@@ -92,6 +92,22 @@ TEST(ScriptContext, EndlessAllocationFailsWithAnErrorAndFreesItsMemory) {
     EXPECT_LT(p.context->budget().used(), before + (size_t{1} << 20));
 }
 
+TEST(ScriptContext, SmallLimitsGiveNoContextOrACleanFailureNeverACrash) {
+    for (size_t bytes : {size_t{0}, size_t{1000}, size_t{40000}, size_t{100000}})
+        EXPECT_EQ(nullptr, ScriptContext::Create(ScriptLimits{.memoryBytes = bytes})) << bytes;
+
+    // Just above the floor: every allocation of the script may be the one refused.
+    for (size_t bytes = 360000; bytes < 460000; bytes += 7000) {
+        auto context = ScriptContext::Create(ScriptLimits{.memoryBytes = bytes});
+        if (!context) continue;
+        ScriptError error;
+        EXPECT_EQ(DISP_E_EXCEPTION,
+                  context->Eval("var k = []; for (;;) k.push({n: k.length, s: 'x' + k.length});",
+                                "grow.js", &error))
+            << bytes;
+    }
+}
+
 TEST(ScriptContext, StopUnwindsTheScript) {
     Printed p;
     p.context->SetPrint([&](std::string_view line) {
