@@ -6,6 +6,7 @@
 
 #include "platform/gdi/emf/DibLayout.h"
 #include "platform/gdi/emf/EmrType.h"
+#include "platform/gdi/emf/NarrowText.h"
 
 namespace gdi::emf {
 
@@ -102,52 +103,6 @@ DibCopy RecordDib(const RecordView& r, size_t offBmi, size_t cbBmi, size_t offBi
     if (r.U32(cbBmi) == 0) return DibCopy(r, DibLayout{});
     return DibCopy(r, DibLayout::Check(r, r.U32(offBmi), r.U32(cbBmi), r.U32(offBits),
                                        r.U32(cbBits), r.U32(usage)));
-}
-
-// Decodes EMR_EXTTEXTOUTA text (this system's narrow code page is UTF-8),
-// folding the advances of a character's bytes into one.
-void NarrowToWide(const uint8_t* s, uint32_t n, const int32_t* dx, bool pdy,
-                  std::vector<char16_t>* out, std::vector<INT>* outDx) {
-    uint32_t i = 0;
-    while (i < n) {
-        uint32_t cp = s[i];
-        uint32_t len = 1;
-        if (cp >= 0xC2 && cp <= 0xF4) {
-            const uint32_t need = cp >= 0xF0 ? 4 : cp >= 0xE0 ? 3 : 2;
-            bool ok = i + need <= n;
-            for (uint32_t k = 1; ok && k < need; ++k) ok = (s[i + k] & 0xC0) == 0x80;
-            if (ok) {
-                cp &= need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07;
-                for (uint32_t k = 1; k < need; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-                len = need;
-                if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-            } else {
-                cp = 0xFFFD;
-            }
-        } else if (cp >= 0x80) {
-            cp = 0xFFFD;
-        }
-        const size_t first = out->size();
-        if (cp >= 0x10000) {
-            out->push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-            out->push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-        } else {
-            out->push_back(static_cast<char16_t>(cp));
-        }
-        if (dx) {
-            int64_t ax = 0, ay = 0;
-            for (uint32_t k = 0; k < len; ++k) {
-                ax += pdy ? dx[(i + k) * 2] : dx[i + k];
-                if (pdy) ay += dx[(i + k) * 2 + 1];
-            }
-            for (size_t u = first; u < out->size(); ++u) {
-                const bool last = u + 1 == out->size();
-                outDx->push_back(last ? static_cast<INT>(ax) : 0);
-                if (pdy) outDx->push_back(last ? static_cast<INT>(ay) : 0);
-            }
-        }
-        i += len;
-    }
 }
 
 }  // namespace

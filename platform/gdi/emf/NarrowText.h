@@ -1,0 +1,19 @@
+#pragma once
+// EMR_EXTTEXTOUTA and EMR_POLYTEXTOUTA carry narrow text; this system's
+// narrow code page is UTF-8. Decoding keeps one advance per UTF-16 unit: a
+// character's advance is the sum of its bytes' advances, put on its last
+// unit (the first half of a surrogate pair advances 0). Invalid bytes become
+// U+FFFD, one per byte.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
+
+namespace gdi::emf {
+
+// dx: null, or count advances (count pairs when pdy) for the bytes.
+void NarrowToWide(const uint8_t* s, uint32_t count, const int32_t* dx, bool pdy,
+                  std::vector<char16_t>* out, std::vector<INT>* outDx);
+
+}  // namespace gdi::emf

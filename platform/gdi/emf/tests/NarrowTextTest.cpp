@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/gdi/emf/NarrowText.h"
+
+namespace gdi::emf {
+namespace {
+
+TEST(NarrowText, DecodesUtf8AndFoldsAdvancesPerCharacter) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::vector<int32_t> dx;
+        std::u16string text;
+        std::vector<INT> advances;
+    };
+    const Case cases[] = {
+        {"plain", {'a', 'b'}, {5, 6}, u"ab", {5, 6}},
+        {"two-byte character", {'a', 0xC3, 0xA9}, {5, 3, 4}, u"a\u00E9", {5, 7}},
+        {"four bytes make a surrogate pair",
+         {0xF0, 0x9F, 0x98, 0x80},
+         {1, 2, 3, 4},
+         u"\U0001F600",
+         {0, 10}},
+        {"stray continuation byte", {0x80, 'a'}, {2, 3}, u"\uFFFDa", {2, 3}},
+        {"truncated sequence", {'a', 0xE2, 0x82}, {1, 2, 3}, u"a\uFFFD\uFFFD", {1, 2, 3}},
+        {"overlong form", {0xE0, 0x81, 0x81}, {1, 1, 1}, u"\uFFFD", {3}},
+        {"encoded surrogate", {0xED, 0xA0, 0x80}, {1, 1, 1}, u"\uFFFD", {3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<char16_t> text;
+        std::vector<INT> dx;
+        NarrowToWide(c.bytes.data(), uint32_t(c.bytes.size()), c.dx.data(), false, &text, &dx);
+        EXPECT_EQ(std::u16string(text.begin(), text.end()), c.text) << c.what;
+        EXPECT_EQ(dx, c.advances) << c.what;
+    }
+}
+
+TEST(NarrowText, PairsOfAdvancesAndNoAdvances) {
+    const uint8_t bytes[] = {'x', 0xC3, 0xA9};
+    const int32_t dx[] = {1, 10, 2, 20, 3, 30};
+    std::vector<char16_t> text;
+    std::vector<INT> out;
+    NarrowToWide(bytes, 3, dx, true, &text, &out);
+    EXPECT_EQ(out, (std::vector<INT>{1, 10, 5, 50}));
+    text.clear();
+    out.clear();
+    NarrowToWide(bytes, 3, nullptr, false, &text, &out);
+    EXPECT_EQ(text.size(), 2u);
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
+}  // namespace gdi::emf
