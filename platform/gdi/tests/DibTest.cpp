@@ -1,0 +1,117 @@
+// Reading DIBs of every format, and refusing malformed or oversized ones.
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/tests/PixelFixture.h"
+
+namespace {
+
+using DibTest = PixelTest;
+
+// A packed 2 x 2 DIB: header, masks or colour table, then rows.
+struct PackedDib {
+    std::vector<uint8_t> bytes;
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(bytes.data()); }
+    const void* Bits() const { return bytes.data() + bitsOffset; }
+    size_t bitsOffset = 0;
+};
+
+PackedDib MakeDib(int bpp, DWORD compression, bool topDown, std::vector<uint32_t> table,
+                  std::vector<std::vector<uint8_t>> rows) {
+    PackedDib d;
+    BITMAPINFOHEADER h{
+        sizeof(BITMAPINFOHEADER),           2, topDown ? -2 : 2, 1, WORD(bpp), compression, 0, 0, 0,
+        DWORD(bpp <= 8 ? table.size() : 0), 0};
+    d.bytes.resize(sizeof h);
+    std::memcpy(d.bytes.data(), &h, sizeof h);
+    for (uint32_t v : table) {
+        uint8_t b[4];
+        std::memcpy(b, &v, 4);
+        d.bytes.insert(d.bytes.end(), b, b + 4);
+    }
+    d.bitsOffset = d.bytes.size();
+    for (auto& r : rows) {
+        r.resize(size_t(((2 * bpp + 31) / 32) * 4), 0);
+        d.bytes.insert(d.bytes.end(), r.begin(), r.end());
+    }
+    return d;
+}
+
+TEST_F(DibTest, EveryFormatDrawsTheSameFourColours) {
+    // Top row: red, green; bottom row: blue, white (rows given in storage order).
+    const COLORREF want[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)};
+    struct Case {
+        const char* name;
+        PackedDib dib;
+    } cases[] = {
+        {"4-bit",
+         MakeDib(4, BI_RGB, false, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}, {{0x23}, {0x01}})},
+        {"8-bit top-down",
+         MakeDib(8, BI_RGB, true, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}, {{0, 1}, {2, 3}})},
+        {"16-bit 555",
+         MakeDib(16, BI_RGB, false, {}, {{0x1F, 0x00, 0xFF, 0x7F}, {0x00, 0x7C, 0xE0, 0x03}})},
+        {"16-bit 565 bitfields", MakeDib(16, BI_BITFIELDS, false, {0xF800, 0x07E0, 0x001F},
+                                         {{0x1F, 0x00, 0xFF, 0xFF}, {0x00, 0xF8, 0xE0, 0x07}})},
+        {"24-bit",
+         MakeDib(24, BI_RGB, false, {}, {{255, 0, 0, 255, 255, 255}, {0, 0, 255, 0, 255, 0}})},
+        {"32-bit bitfields",
+         MakeDib(32, BI_BITFIELDS, true, {0x000000FF, 0x0000FF00, 0x00FF0000},
+                 {{255, 0, 0, 0, 0, 255, 0, 0}, {0, 0, 255, 0, 255, 255, 255, 0}})},
+    };
+    for (auto& c : cases) {
+        Make(8, 8);
+        SCOPED_TRACE(c.name);
+        int lines = StretchDIBits(dc_, 1, 1, 2, 2, 0, 0, 2, 2, c.dib.Bits(), c.dib.Info(),
+                                  DIB_RGB_COLORS, SRCCOPY);
+        EXPECT_EQ(lines, 2) << c.name;
+        EXPECT_EQ(At(1, 1), want[0]) << c.name;
+        EXPECT_EQ(At(2, 1), want[1]) << c.name;
+        EXPECT_EQ(At(1, 2), want[2]) << c.name;
+        EXPECT_EQ(At(2, 2), want[3]) << c.name;
+    }
+}
+
+TEST_F(DibTest, MonochromeRowsAndGetDIBitsRoundTrip) {
+    // 1-bit, bottom-up: bottom row 10, top row 01 (MSB first).
+    PackedDib d = MakeDib(1, BI_RGB, false, {0x000000, 0xFFFFFF}, {{0x80}, {0x40}});
+    StretchDIBits(dc_, 0, 0, 2, 2, 0, 0, 2, 2, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(Picture().substr(0, 18), "#.......|.#......|");
+
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 8, -8, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> px(64);
+    ASSERT_EQ(GetDIBits(dc_, bmp_, 0, 8, px.data(), &bi, DIB_RGB_COLORS), 8);
+    EXPECT_EQ(px[0] & 0xFFFFFF, 0u);         // top-left black
+    EXPECT_EQ(px[1] & 0xFFFFFF, 0xFFFFFFu);  // top-right of the DIB white
+    EXPECT_EQ(px[9] & 0xFFFFFF, 0u);         // second row, second pixel black
+}
+
+TEST_F(DibTest, MalformedAndOversizedHeadersAreRefused) {
+    void* bits = nullptr;
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 100000, 100000, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    EXPECT_EQ(CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    EXPECT_EQ(bits, nullptr);
+    bi.bmiHeader.biWidth = bi.bmiHeader.biHeight = 4;
+    bi.bmiHeader.biBitCount = 7;
+    EXPECT_EQ(CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    // Bit fields without masks.
+    PackedDib d = MakeDib(16, BI_BITFIELDS, false, {0, 0, 0}, {{0}, {0}});
+    EXPECT_EQ(
+        StretchDIBits(dc_, 0, 0, 2, 2, 0, 0, 2, 2, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY), 0);
+    EXPECT_EQ(Picture(), "........|........|........|........|........|........|........|........");
+}
+
+TEST_F(DibTest, StretchSamplesUnderPixelCentresAndMirrorsNegativeWidths) {
+    // Four columns 0..3 (black, white, black, white) enlarged to 6 pixels:
+    // centres fall on source columns 0,0,1,2,2,3.
+    PackedDib d = MakeDib(1, BI_RGB, false, {0x000000, 0xFFFFFF}, {{0x50}, {0x50}});
+    d.Info()->bmiHeader.biWidth = 4;
+    StretchDIBits(dc_, 0, 0, 6, 1, 0, 0, 4, 1, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(Picture().substr(0, 8), "##.##...");
+    // A negative destination width covers x + w + 1 .. x, mirrored.
+    StretchDIBits(dc_, 7, 1, -4, 1, 0, 0, 4, 1, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(Picture().substr(9, 8), ".....#.#");
+}
+
+}  // namespace
