@@ -29,6 +29,13 @@ TEST(ScriptContext, PrintJoinsArgumentsAndKeepsGlobalsBetweenEvals) {
     ASSERT_EQ(0, p.context->Eval("print('sum', add(2), null, {}, 'h\\u00e9')", "b.js", &error))
         << error.ToString();
     EXPECT_EQ(std::vector<std::string>{"sum 42 null [object Object] h\xc3\xa9"}, p.lines);
+
+    // UTF-8 source text: a character beyond the BMP is two units, as in any engine.
+    p.lines.clear();
+    ASSERT_EQ(0, p.context->Eval("var s = '\xf0\x9f\x98\x80'; print(s.length, s.charCodeAt(0), s)",
+                                 "c.js", &error))
+        << error.ToString();
+    EXPECT_EQ(std::vector<std::string>{"2 55357 \xf0\x9f\x98\x80"}, p.lines);
 }
 
 TEST(ScriptContext, ErrorsCarryFileLineAndMessage) {
