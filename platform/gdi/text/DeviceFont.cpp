@@ -81,7 +81,8 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         double sy = Length(glyph.ApplyVector(0, 1));
         if (!(sy > 1e-9)) return false;
         p.em64 = EmPixels(spec, units, sy, p.gaspPpem);
-        double logEm = p.em64 / 64.0 / sy;  // logical units per font pixel
+        // A font pixel is a device pixel along the glyphs' vertical.
+        double logEm = 1.0 / sy;  // logical units per font pixel
         residual = glyph;
         residual.m11 *= logEm;
         residual.m12 *= logEm;
