@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr uint32_t kMinHeader = 88;
-constexpr uint32_t kEtoPdy = 0x2000;
 
 // Smallest size of each kind the player reads: the fixed part of its layout.
 uint32_t FixedSize(Emr type) {
@@ -158,11 +157,12 @@ bool TextSound(const RecordView& r, uint64_t emrText, uint64_t charSize) {
     if (!r.Has(emrText, 40)) return false;
     const uint64_t chars = r.U32(emrText + 8);
     const uint64_t offString = r.U32(emrText + 12);
-    const uint32_t options = r.U32(emrText + 16);
     const uint64_t offDx = r.U32(emrText + 36);
     if (chars == 0) return true;
     if (!r.Has(offString, chars * charSize)) return false;
-    if (offDx != 0 && !r.Has(offDx, chars * ((options & kEtoPdy) ? 8 : 4))) return false;
+    // With ETO_PDY a pair per character is due, but some recorders write one
+    // value per character; the player draws what the pairs reach.
+    if (offDx != 0 && !r.Has(offDx, chars * 4)) return false;
     return true;
 }
 

@@ -333,12 +333,23 @@ void EmfPlayer::PlayPolyPoly(const RecordView& r, bool small, uint32_t type) {
 
 void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t graphicsMode) {
     const POINT ref = PointAt(r, t);
-    const uint32_t chars = r.U32(t + 8);
+    uint32_t chars = r.U32(t + 8);
     const uint32_t offString = r.U32(t + 12);
     const uint32_t options = r.U32(t + 16);
     const RECT rc = RectAt(r, t + 20);
     const uint32_t offDx = r.U32(t + 36);
     const bool pdy = (options & ETO_PDY) != 0;
+    // Advances present; some recorders store one value per character even
+    // with ETO_PDY: then only the characters the pairs reach are drawn, the
+    // last one's missing vertical advance reading as 0.
+    uint64_t dxInts = 0;
+    if (offDx && chars) {
+        const uint64_t room = offDx < r.Size() ? (r.Size() - offDx) / 4 : 0;
+        dxInts = std::min<uint64_t>(uint64_t{chars} * (pdy ? 2 : 1), room);
+        if (pdy) chars = static_cast<uint32_t>((dxInts + 1) / 2);
+    }
+    std::vector<int32_t> rawDx(dxInts ? size_t{chars} * (pdy ? 2 : 1) : 0, 0);
+    if (dxInts) std::memcpy(rawDx.data(), r.At(offDx, dxInts * 4), dxInts * 4);
 
     std::vector<char16_t> text;
     std::vector<INT> dx;
@@ -346,16 +357,8 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
         text.resize(chars);
         if (chars)
             std::memcpy(text.data(), r.At(offString, uint64_t{chars} * 2), size_t{chars} * 2);
-        if (offDx && chars) {
-            dx.resize(size_t{chars} * (pdy ? 2 : 1));
-            std::memcpy(dx.data(), r.At(offDx, dx.size() * 4), dx.size() * 4);
-        }
+        dx.assign(rawDx.begin(), rawDx.end());
     } else {
-        std::vector<int32_t> rawDx;
-        if (offDx && chars) {
-            rawDx.resize(size_t{chars} * (pdy ? 2 : 1));
-            std::memcpy(rawDx.data(), r.At(offDx, rawDx.size() * 4), rawDx.size() * 4);
-        }
         const uint8_t* s = chars ? r.At(offString, chars) : nullptr;
         if (s) NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx);
     }

@@ -130,8 +130,12 @@ TEST(EmfFile, DropsRecordsWhoseContentsLie) {
 TEST(EmfFile, KeepsSoundVariableRecordsAndStopsAtEof) {
     std::vector<uint8_t> text = Words({0, 0, 1, 1, 1, 0, 0, 0, 0, 2, 76, 0, 0, 0, 0, 0, 80});
     Append(&text, Words({0x00620061, 7, 8}));  // "ab" and two advances
+    // ETO_PDY with one advance per character, as some recorders write it.
+    std::vector<uint8_t> pdyText = text;
+    Poke32(&pdyText, 52 - 8, 0x2000);
     const auto bytes = EmfBuilder()
                            .AddBytes(kExtTextOutW, text)
+                           .AddBytes(kExtTextOutW, pdyText)
                            .Add(kPolyline, {0, 0, 1, 1, 2, 0, 0, 5, 5})
                            .Add(kExtSelectClipRgn, {0, 5})  // reset, no region
                            .Finish();
@@ -143,8 +147,8 @@ TEST(EmfFile, KeepsSoundVariableRecordsAndStopsAtEof) {
     auto f = Load(withTail);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Dropped(), 0u);
-    EXPECT_EQ(f->RecordCount(), 5u);
-    EXPECT_EQ(f->Record(4).Type(), 14u);
+    EXPECT_EQ(f->RecordCount(), 6u);
+    EXPECT_EQ(f->Record(5).Type(), 14u);
 }
 
 }  // namespace
