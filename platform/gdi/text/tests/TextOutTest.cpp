@@ -286,6 +286,33 @@ TEST(TextOut, EscapementTurnsTheBaseline) {
     EXPECT_GE(b.top, 80 - 4 * 12 - 1);
 }
 
+TEST(TextOut, WorldTransformsScaleAndTurnTextInTheAdvancedMode) {
+    TextCanvas c(200, 200);
+    c.UseFont(u"Arial", -20);
+    ASSERT_TRUE(TextOutW(c.dc(), 20, 20, u"HH", 2));
+    const Box plain = c.Ink();
+    ASSERT_FALSE(plain.Empty());
+
+    c.Fill(RGB(255, 255, 255));
+    SetGraphicsMode(c.dc(), GM_ADVANCED);
+    const XFORM twice{2, 0, 0, 2, 0, 0};
+    SetWorldTransform(c.dc(), &twice);
+    ASSERT_TRUE(TextOutW(c.dc(), 10, 10, u"HH", 2));
+    Box big = c.Ink();
+    EXPECT_NEAR(big.Height(), 2 * plain.Height(), 2);
+    EXPECT_NEAR(big.Width(), 2 * plain.Width(), 3);
+    EXPECT_NEAR(big.left - 20, 2 * (plain.left - 20), 2);  // the same reference point
+
+    // A quarter turn (counter-clockwise on the screen) stands the run upright.
+    c.Fill(RGB(255, 255, 255));
+    const XFORM turn{0, -1, 1, 0, 0, 190};
+    SetWorldTransform(c.dc(), &turn);
+    ASSERT_TRUE(TextOutW(c.dc(), 20, 20, u"HH", 2));
+    Box up = c.Ink();
+    EXPECT_NEAR(up.Width(), plain.Height(), 1);
+    EXPECT_NEAR(up.Height(), plain.Width(), 1);
+}
+
 TEST(TextOut, UnderlineAndWidthChangeTheRun) {
     TextCanvas c(200, 40);
     c.UseFont(u"Arial", -18, FW_NORMAL, 0, 0, 1);
