@@ -313,6 +313,13 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     std::vector<PointD> pts;
     std::vector<int> counts;
     WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts);
+    // Wide pens cover the pixels whose centres the outline holds; a centre
+    // exactly on the outline counts on the right and bottom side only.
+    constexpr double kCentre = 0.5 - 1.0 / 4096;
+    for (PointD& p : pts) {
+        p.x -= kCentre;
+        p.y -= kCentre;
+    }
     if (!counts.empty())
         on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);
     return true;

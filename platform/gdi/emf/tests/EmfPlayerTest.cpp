@@ -36,6 +36,7 @@ enum : uint32_t {
     kDeleteObject = 40,
     kRectangle = 43,
     kExtSelectClipRgn = 75,
+    kBitBlt = 76,
     kStretchDiBits = 81,
     kExtTextOutW = 84,
 };
@@ -217,19 +218,22 @@ TEST(EmfPlayer, CallersStateIsRestoredAfterPlayback) {
     DeleteObject(mine);
 }
 
-TEST(EmfPlayer, StretchDibitsRecord) {
+TEST(EmfPlayer, BitmapRecordsAndPatternBlits) {
     // StretchDIBits of a 2 x 2 bottom-up bitmap (top row red, green; bottom
-    // row blue, black) onto 4 x 4 at 0,0.
+    // row blue, black) onto 4 x 4 at 0,0, then a BitBlt without a bitmap.
     std::vector<uint8_t> body =
         Words({0, 0, 3, 3, 0, 0, 0, 0, 2, 2, 80, 40, 120, 16, DIB_RGB_COLORS, SRCCOPY, 4, 4});
     Append(&body, Words({40, 2, 2, 0x00180001, BI_RGB, 16, 0, 0, 0, 0}));
     Append(&body, {0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0});
     EmfBuilder b(8, 8);
     PenAndBrush(b, kBlue).AddBytes(kStretchDiBits, body);
+    std::vector<uint8_t> blit = Words({0, 0, 0, 0, 4, 4, 4, 4, PATCOPY, 0, 0});
+    Append(&blit, Words({F(1), 0, 0, F(1), 0, 0, 0, 0, 0, 0, 0, 0}));
+    b.AddBytes(kBitBlt, blit);
     Canvas c(8, 8);
     ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
-    EXPECT_EQ(c.Art(), Art({"rrgg....", "rrgg....", "bb##....", "bb##....", "........", "........",
-                            "........", "........"}));
+    EXPECT_EQ(c.Art(), Art({"rrgg....", "rrgg....", "bb##....", "bb##....", "....bbbb", "....bbbb",
+                            "....bbbb", "....bbbb"}));
 }
 
 TEST(EmfPlayer, OpaqueTextBoxUsesTheRecordedBackground) {
