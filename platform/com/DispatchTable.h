@@ -520,6 +520,12 @@ struct Binding {
             if (i < inputs) {
                 m.params[i].name = p.name;
                 m.params[i].def = p.def;
+                if (p.def.kind == DefaultValue::Missing && m.types[i].vt != VT_VARIANT) {
+                    // Only a VARIANT can arrive "missing"; others need a default.
+                    std::fprintf(stderr, "dispatch member %s: optional %s needs a default\n", name,
+                                 p.name ? p.name : "parameter");
+                    std::abort();
+                }
             } else if (i == inputs && hasRet && p.def.kind == DefaultValue::None) {
                 m.retName = p.name;
             } else {

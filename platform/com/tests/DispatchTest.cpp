@@ -283,3 +283,18 @@ TEST(DispatchIdl, PrintsTheDescriptionAsTypeLibraryText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DispatchTableDeathTest, DeclarationMistakesStopAtStartUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(com::Method<&IWidget::Fail>("Fail", 4, {"extra"}), "more parameter names");
+    EXPECT_DEATH(com::Method<&IWidget::Describe>("Describe", 2, {"p", com::Optional("count")}),
+                 "optional count needs a default");
+    EXPECT_DEATH(com::InterfaceInfo("I", IWidget::iid, com::InterfaceKind::Dual,
+                                    com::Method<&IWidget::Fail>("A", 4),
+                                    com::Method<&IWidget::Fail>("B", 4)),
+                 "reuses dispatch identifier 4");
+}
+
+}  // namespace
