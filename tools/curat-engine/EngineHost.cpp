@@ -32,7 +32,9 @@ HRESULT EngineHost::document(IDispatch** out) {
 
 HRESULT EngineHost::exit(LONG code) {
     exited_ = true;
-    exitCode_ = static_cast<int>(code);
+    // A process status is one byte: 256 would read as success, so anything
+    // outside 0..255 becomes 255.
+    exitCode_ = code >= 0 && code <= 255 ? static_cast<int>(code) : 255;
     context_.Stop();
     return S_OK;
 }
