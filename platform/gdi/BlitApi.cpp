@@ -220,10 +220,10 @@ BOOL AlphaBlend(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, i
     int y0 = std::max(dy, int(vb.top)), y1 = std::min<int64_t>(int64_t(dy) + dh, vb.bottom);
     int x0 = std::max(dx, int(vb.left)), x1 = std::min<int64_t>(int64_t(dx) + dw, vb.right);
     for (int py = y0; py < y1; ++py) {
-        int srow = sy + int(int64_t(py - dy) * sh / dh);
+        int srow = sy + int(((2 * int64_t(py - dy) + 1) * sh - 1) / (2 * int64_t(dh)));
         vis.ForEachRun(py, x0, x1, [&](int l, int r) {
             for (int px = l; px < r; ++px) {
-                int scol = sx + int(int64_t(px - dx) * sw / dw);
+                int scol = sx + int(((2 * int64_t(px - dx) + 1) * sw - 1) / (2 * int64_t(dw)));
                 COLORREF s = sb.GetPixel(scol, srow);
                 COLORREF d = db.GetPixel(px, py);
                 int sr = GetRValue(s), sg = GetGValue(s), sbv = GetBValue(s);
