@@ -201,11 +201,13 @@ duk_ret_t DispatchBridge::Finalize(duk_context* ctx) {
     duk_pop(ctx);
     auto it = bridge.byIdentity_.find(static_cast<IUnknown*>(key));
     if (it == bridge.byIdentity_.end() || it->second.target != duk_get_heapptr(ctx, 0)) return 0;
+    // Forget the pointer first: should that fail, the entry stays for
+    // ReleaseAll and nothing is released twice.
+    duk_push_pointer(ctx, nullptr);
+    duk_put_prop_string(ctx, 0, kObject);
     IDispatch* object = it->second.object;
     bridge.byProxy_.erase(it->second.proxy);
     bridge.byIdentity_.erase(it);
-    duk_push_pointer(ctx, nullptr);
-    duk_put_prop_string(ctx, 0, kObject);
     object->Release();
     return 0;
 }
