@@ -22,8 +22,9 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
     d.bitCount = r.U16(offBmi + 14);
     d.compression = r.U32(offBmi + 16);
     const uint32_t clrUsed = r.U32(offBmi + 32);
-    if (usage > 1) return d;
-    d.usage = usage;
+    // 2 marks a monochrome pattern that carries no colour table.
+    if (usage > 2) return d;
+    d.usage = usage == 2 ? 0 : usage;
     if (d.width <= 0 || d.height == 0 || d.height == INT32_MIN || planes != 1) return d;
     switch (d.bitCount) {
         case 1:
@@ -54,9 +55,11 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
     }
     d.tableOffset = offBmi + biSize + (d.masks && biSize < 52 ? 12 : 0);
     const uint32_t entry = usage == 1 ? 2 : 4;
+    if (usage == 2 && d.bitCount != 1) return d;
     const uint64_t tableRoom =
         uint64_t{offBmi} + cbBmi - std::min<uint64_t>(d.tableOffset, uint64_t{offBmi} + cbBmi);
-    d.coloursPresent = static_cast<uint32_t>(std::min<uint64_t>(d.colours, tableRoom / entry));
+    d.coloursPresent =
+        usage == 2 ? 0 : static_cast<uint32_t>(std::min<uint64_t>(d.colours, tableRoom / entry));
     d.stride = ((static_cast<uint64_t>(d.width) * d.bitCount + 31) / 32) * 4;
     d.rows = rowsNeeded == 0 ? absHeight : std::min(rowsNeeded, absHeight);
     if (d.stride * d.rows > cbBits) return d;

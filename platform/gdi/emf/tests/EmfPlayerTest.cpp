@@ -37,6 +37,8 @@ enum : uint32_t {
     kRectangle = 43,
     kExtSelectClipRgn = 75,
     kBitBlt = 76,
+    kCreateMonoBrush = 93,
+    kSetTextColor = 24,
     kStretchDiBits = 81,
     kExtTextOutW = 84,
 };
@@ -234,6 +236,27 @@ TEST(EmfPlayer, BitmapRecordsAndPatternBlits) {
     ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
     EXPECT_EQ(c.Art(), Art({"rrgg....", "rrgg....", "bb##....", "bb##....", "....bbbb", "....bbbb",
                             "....bbbb", "....bbbb"}));
+}
+
+TEST(EmfPlayer, MonochromePatternBrushTakesTextAndBackgroundColours) {
+    // An 8 x 8 one-bit pattern recorded without a colour table (usage 2):
+    // bottom-up rows alternate all-ones and all-zeros. Zeros draw in the
+    // text colour, ones in the background colour.
+    std::vector<uint8_t> body = Words({1, 2, 32, 40, 72, 32});
+    Append(&body, Words({40, 8, 8, 0x00010001, BI_RGB, 32, 0, 0, 0, 0}));
+    for (int row = 0; row < 8; ++row) Append(&body, Words({row % 2 ? 0u : 0xFFu}));
+    EmfBuilder b(8, 8);
+    b.AddBytes(kCreateMonoBrush, body)
+        .Add(kSelectObject, {1})
+        .Add(kSelectObject, {kStock | NULL_PEN})
+        .Add(kSetTextColor, {kRed})
+        .Add(kSetBkColor, {kBlue})
+        .Add(kRectangle, {0, 0, 8, 8});
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.At(2, 2), kRed);   // bitmap row 5 from the bottom: zeros
+    EXPECT_EQ(c.At(2, 3), kBlue);  // row 4: ones
+    EXPECT_EQ(c.At(5, 5), kBlue);  // row 2
 }
 
 TEST(EmfPlayer, OpaqueTextBoxUsesTheRecordedBackground) {
