@@ -302,24 +302,26 @@ BOOL GradientFill(HDC hdc, TRIVERTEX* v, ULONG nv, void* mesh, ULONG nm, ULONG m
         if (id[0] >= nv || id[1] >= nv || id[2] >= nv) return FALSE;
         PointD p[3] = {pts[id[0]], pts[id[1]], pts[id[2]]};
         for (auto& q : p) q = {double(RoundCoord(q.x)), double(RoundCoord(q.y))};
-        double det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+        // Exact integer barycentric weights: vertices are whole device pixels.
+        const int64_t ax = int64_t(p[0].x), ay = int64_t(p[0].y), bx = int64_t(p[1].x),
+                      by = int64_t(p[1].y), cx = int64_t(p[2].x), cy = int64_t(p[2].y);
+        int64_t det = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
         if (det == 0) continue;
+        const int64_t sign = det < 0 ? -1 : 1;
+        det *= sign;
         int n = 3;
         auto spans = ScanPolygons(p, &n, 1, ALTERNATE, vis.Bounds());
         for (const Span& s : spans) {
             vis.ForEachRun(s.y, s.x0, s.x1, [&](int x0, int x1) {
                 for (int x = x0; x < x1; ++x) {
-                    double w1 =
-                        ((x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (s.y - p[0].y)) /
-                        det;
-                    double w2 =
-                        ((p[1].x - p[0].x) * (s.y - p[0].y) - (x - p[0].x) * (p[1].y - p[0].y)) /
-                        det;
-                    double w0 = 1 - w1 - w2;
+                    int64_t n1 = sign * ((x - ax) * (cy - ay) - (cx - ax) * (s.y - ay));
+                    int64_t n2 = sign * ((bx - ax) * (s.y - ay) - (x - ax) * (by - ay));
+                    int64_t n0 = det - n1 - n2;
                     auto mix = [&](COLOR16 TRIVERTEX::*c) {
-                        double val = chan(v[id[0]].*c) * w0 + chan(v[id[1]].*c) * w1 +
-                                     chan(v[id[2]].*c) * w2;
-                        return BYTE(std::clamp(int(val), 0, 255));
+                        int64_t val = (int64_t(v[id[0]].*c) * n0 + int64_t(v[id[1]].*c) * n1 +
+                                       int64_t(v[id[2]].*c) * n2) /
+                                      det;
+                        return BYTE(std::clamp<int64_t>(val >> 8, 0, 255));
                     };
                     bm.SetPixel(
                         x, s.y,
