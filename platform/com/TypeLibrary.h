@@ -44,3 +44,17 @@ struct TypeLibraryInfo {
 std::string FormatTypeLibrary(const TypeLibraryInfo& lib);
 
 }  // namespace com
+
+namespace com {
+
+// The registration of a type library as a registration script:
+// HKCR\TypeLib\{libid}\<major.minor> (its help string, FLAGS, HELPDIR and,
+// under the locale in hex, "linux" = %MODULE%, the module that holds the
+// descriptions) and HKCR\Interface\{iid} = name with TypeLib = {libid} for
+// each interface. Every text is quoted, so names cannot change the script.
+std::string TypeLibraryScript(const TypeLibraryInfo& lib);
+// Registers or removes it, with %MODULE% = modulePath, in one transaction.
+HRESULT RegisterTypeLibrary(const TypeLibraryInfo& lib, const std::string& modulePath);
+HRESULT UnregisterTypeLibrary(const TypeLibraryInfo& lib);
+
+}  // namespace com

@@ -1,5 +1,8 @@
 #include "platform/com/Registrar.h"
 
+#include "platform/com/Guid.h"
+#include "platform/com/TypeLibrary.h"
+
 #include "platform/com/tests/RegistryFixture.h"
 
 namespace {
@@ -135,6 +138,41 @@ TEST_F(Registrar, MalformedScriptNamesTheLineAndChangesNothing) {
         EXPECT_EQ(com::UnregisterScript(script, {}, &error), E_INVALIDARG);
     }
     EXPECT_EQ(Dump(), before);
+}
+
+}  // namespace
+
+namespace {
+
+struct ISample : IDispatch {
+    COM_INTERFACE(ISample, IDispatch, "C0F6B1D2-7E43-4A55-8F10-3B9D2E6A7C01");
+};
+
+TEST_F(Registrar, TypeLibraryRegistrationRoundTrip) {
+    com::InterfaceInfo sample("ISample", ISample::iid, com::InterfaceKind::Dual);
+    com::TypeLibraryInfo lib{"SampleLib",
+                             com::MakeGuid("C0F6B1D2-7E43-4A55-8F10-3B9D2E6A7C02"),
+                             1,
+                             0,
+                             "Sample's 100% library",
+                             1033,
+                             {&sample},
+                             {}};
+    ASSERT_EQ(com::RegisterTypeLibrary(lib, "/opt/sample/libsample.so"), S_OK)
+        << com::TypeLibraryScript(lib);
+    const std::string libKey = "TypeLib\\{C0F6B1D2-7E43-4A55-8F10-3B9D2E6A7C02}\\1.0";
+    EXPECT_EQ(Value(libKey.c_str()), "Sample's 100% library");
+    EXPECT_EQ(Value((libKey + "\\409\\linux").c_str()), "/opt/sample/libsample.so");
+    EXPECT_EQ(Value((libKey + "\\HELPDIR").c_str()), "/opt/sample");
+    const std::string itfKey = "Interface\\" + com::GuidToString(ISample::iid);
+    EXPECT_EQ(Value(itfKey.c_str()), "ISample");
+    EXPECT_EQ(Value((itfKey + "\\TypeLib").c_str()), "{C0F6B1D2-7E43-4A55-8F10-3B9D2E6A7C02}");
+    EXPECT_EQ(Value((itfKey + "\\TypeLib").c_str(), "Version"), "1.0");
+
+    ASSERT_EQ(com::UnregisterTypeLibrary(lib), S_OK);
+    EXPECT_FALSE(KeyExists("TypeLib\\{C0F6B1D2-7E43-4A55-8F10-3B9D2E6A7C02}"));
+    EXPECT_FALSE(KeyExists(itfKey.c_str()));
+    EXPECT_TRUE(KeyExists("TypeLib"));
 }
 
 }  // namespace
