@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$javac" -d "$work/classes" $(find "$src/java" -name '*.java')
 emf="$src/data/frame_null_autobounds.emf"
-"$render" "$emf" "$work/native.bmp" --src -10,-5,170,115 --dst 3,2,43,32 \
+"$render" "$emf" "$work/native.bmp" --src -10,10,170,115 --dst 3,2,43,32 \
   --page 20,10,180,120 --bg 0x00C08040
 # A sanitizer build needs its runtime loaded before the JVM, and the JVM's own
 # use of SIGSEGV left alone.

@@ -24,10 +24,10 @@ public class PixmeldJniCheck {
         byte[] bmp = Files.readAllBytes(Paths.get(args[2]));
         byte[] nativeDib = Arrays.copyOfRange(bmp, 14, bmp.length);
 
-        // The native side rendered --src -10,-5,170,115 --dst 3,2,43,32
+        // The native side rendered --src -10,10,170,115 --dst 3,2,43,32
         // --page 20,10,180,120 --bg 0x00C08040; the fractions here must
         // truncate toward zero onto exactly those values.
-        ZEL_CtlRange source = new ZEL_CtlRange(-10.9, -5.2, 170.7, 115.99);
+        ZEL_CtlRange source = new ZEL_CtlRange(-10.9, 10.9, 170.7, 115.99);
         ZEL_CtlRange destination = new ZEL_CtlRange(3.9, 2.1, 43.5, 32.9);
         ZEL_CtlRange page = new ZEL_CtlRange(20, 10, 180, 120);
         byte[] dib = QRT_JNIWrapper.render(new RenderParams(source, destination, page, 0x00C08040), emf);
