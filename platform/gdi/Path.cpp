@@ -1,24 +1,18 @@
 #include "platform/gdi/Path.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gdi {
 namespace {
 
 void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, std::vector<PointD>& out) {
-    // Flat enough when both control points lie close to the chord.
-    double dx = p3.x - p0.x, dy = p3.y - p0.y;
-    double d1 = std::fabs((c1.x - p3.x) * dy - (c1.y - p3.y) * dx);
-    double d2 = std::fabs((c2.x - p3.x) * dy - (c2.y - p3.y) * dx);
-    double len2 = dx * dx + dy * dy;
-    double tol = 0.1;
-    bool flat;
-    if (len2 < 1e-12) {
-        double e1 = std::hypot(c1.x - p0.x, c1.y - p0.y), e2 = std::hypot(c2.x - p0.x, c2.y - p0.y);
-        flat = e1 <= tol && e2 <= tol;
-    } else {
-        flat = (d1 + d2) * (d1 + d2) <= tol * tol * len2;
-    }
+    // Flat enough when each control point lies within a pixel of where a
+    // straight line would put it (a third of the way along the chord).
+    double e = std::max(
+        {std::fabs(c1.x - (2 * p0.x + p3.x) / 3), std::fabs(c1.y - (2 * p0.y + p3.y) / 3),
+         std::fabs(c2.x - (p0.x + 2 * p3.x) / 3), std::fabs(c2.y - (p0.y + 2 * p3.y) / 3)});
+    bool flat = e <= 1.0;
     if (flat || depth >= 16) {
         out.push_back(p3);
         return;
