@@ -1,8 +1,10 @@
-// Parse, serialize, reparse, serialize, reparse: from the second round on the
-// text must not change. (The first round may: the HTML parser builds a few
-// mis-nested trees, such as an HTML element inside SVG content after a stray
-// </p>, that no markup can reproduce.) Then markup puts of the same input
-// into a few elements of the result.
+// Parse, serialize, reparse, serialize: the text must reach a fixed point
+// within a few rounds, and for almost every input at once. (Mis-nested
+// markup can need more than one round: the HTML parser builds trees, such as
+// an HTML element inside SVG content after a stray </p>, or formatting
+// elements re-parented by the adoption agency around lists, that markup
+// cannot state directly.) Then markup puts of the same input into a few
+// elements of the result.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Ref<Document> doc = Document::ParseBytes(bytes);
     std::u16string first = Serializer::InnerHtml(doc->documentElement());
-    Ref<Document> again = Document::Parse(first);
-    std::u16string second = Serializer::InnerHtml(again->documentElement());
-    if (second != first) {
-        Ref<Document> third = Document::Parse(second);
-        Check(Serializer::InnerHtml(third->documentElement()) == second, "document round trip");
+    std::u16string text = first;
+    bool settled = false;
+    for (int round = 0; round < 4 && !settled; ++round) {
+        Ref<Document> again = Document::Parse(text);
+        std::u16string next = Serializer::InnerHtml(again->documentElement());
+        settled = next == text;
+        text = std::move(next);
     }
+    Check(settled, "document round trip");
 
     // innerHTML puts into the first few elements, and round trips of each.
     Ref<ElementCollection> all = doc->All();

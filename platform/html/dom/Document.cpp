@@ -45,6 +45,18 @@ void Document::NodeDestroyed() {
     if (--nodes_ == 0 && refCount() == 0 && !dropping_) delete this;
 }
 
+void* Document::WrapperOf(const Node* node) const {
+    auto it = wrappers_.find(node);
+    return it == wrappers_.end() ? nullptr : it->second;
+}
+
+void Document::SetWrapperOf(const Node* node, void* wrapper) {
+    if (wrapper)
+        wrappers_[node] = wrapper;
+    else
+        wrappers_.erase(node);
+}
+
 const std::u16string* Document::InternName(std::u16string_view name) {
     return &*names_.emplace(name).first;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -96,12 +97,26 @@ class Document final : public Node {
     void NotifyAttributeChanged(Element* element, const std::u16string& name,
                                 const std::optional<std::u16string>& oldValue, size_t index);
     void NodeCreated() { ++nodes_; }
+    void* WrapperOf(const Node* node) const;
+    // Names of elements that are not known HTML tags.
+    void SetNameOf(const Element* element, const std::u16string* name) {
+        if (name)
+            names_of_[element] = name;
+        else
+            names_of_.erase(element);
+    }
+    const std::u16string* NameOf(const Element* element) const {
+        auto it = names_of_.find(element);
+        return it == names_of_.end() ? nullptr : it->second;
+    }
+    void SetWrapperOf(const Node* node, void* wrapper);
     void NodeDestroyed();
 
   private:
     Document();
-    ~Document() override;
-    void LastReleased() override;
+    ~Document();
+    void LastReleased();
+    friend class Node;
     template <class F>
     void ForEachObserver(F&& f);
     Element* FindChildElement(const Node* parent, TagId id) const;
@@ -112,6 +127,10 @@ class Document final : public Node {
     size_t nodes_ = 0;  // nodes made by this document that still exist
     bool dropping_ = false;
     std::unordered_set<std::u16string> names_;
+    // COM wrappers by node: few nodes have one, so they are kept here
+    // rather than in every node.
+    std::unordered_map<const Node*, void*> wrappers_;
+    std::unordered_map<const Element*, const std::u16string*> names_of_;
     std::u16string url_ = u"about:blank";
     std::u16string designMode_ = u"Inherit";
     std::u16string readyState_ = u"complete";

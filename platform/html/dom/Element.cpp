@@ -37,19 +37,41 @@ Ref<Element> Element::Create(Document* document, std::u16string_view localName, 
     return Ref<Element>(new Element(document, document->InternName(name), tag, ns));
 }
 
+Element::Element(Document* document, const std::u16string* name, TagId tag, Namespace ns)
+    : Node(document, NodeType::Element) {
+    static_assert(TAGID_LAST < 256, "tag identifiers are kept in a byte");
+    elementTag_ = static_cast<uint8_t>(tag);
+    elementNs_ = static_cast<uint8_t>(ns);
+    if (HasOwnName()) document->SetNameOf(this, name);
+}
+
+Element::~Element() {
+    if (HasOwnName()) document()->SetNameOf(this, nullptr);
+}
+
+const std::u16string& Element::localName() const {
+    static const std::vector<std::u16string> known = [] {
+        std::vector<std::u16string> v(TAGID_LAST + 1);
+        for (int32_t i = 0; i <= TAGID_LAST; ++i) v[static_cast<size_t>(i)] = TagNameForId(i);
+        return v;
+    }();
+    if (HasOwnName()) return *document()->NameOf(this);
+    return known[elementTag_];
+}
+
 std::u16string Element::tagName() const {
-    return ToAsciiUpper(*name_);
+    return ToAsciiUpper(localName());
 }
 
 size_t Element::FindAttribute(std::u16string_view name) const {
-    for (size_t i = 0; i < attributes_.size(); ++i)
-        if (EqualsIgnoringCase(attributes_[i].name, name)) return i;
+    for (size_t i = 0; i < attributeCount(); ++i)
+        if (EqualsIgnoringCase((*attributes_)[i].name, name)) return i;
     return static_cast<size_t>(-1);
 }
 
 const std::u16string* Element::GetAttribute(std::u16string_view name) const {
     size_t i = FindAttribute(name);
-    return i < attributes_.size() ? &attributes_[i].value : nullptr;
+    return i < attributeCount() ? &(*attributes_)[i].value : nullptr;
 }
 
 std::u16string Element::AttributeOr(std::u16string_view name, std::u16string_view fallback) const {
@@ -85,26 +107,28 @@ DomError Element::SetAttribute(std::u16string_view name, std::u16string_view val
                                size_t indexIfNew) {
     size_t i = FindAttribute(name);
     std::optional<std::u16string> old;
-    if (i < attributes_.size()) {
-        if (attributes_[i].value == value) return DomError::None;
-        old = std::move(attributes_[i].value);
-        attributes_[i].value = std::u16string(value);
+    if (i < attributeCount()) {
+        Attribute& a = (*attributes_)[i];
+        if (a.value == value) return DomError::None;
+        old = std::move(a.value);
+        a.value = std::u16string(value);
     } else {
         if (!IsValidAttributeName(name)) return DomError::InvalidCharacter;
-        i = std::min(indexIfNew, attributes_.size());
-        attributes_.insert(attributes_.begin() + static_cast<std::ptrdiff_t>(i),
-                           Attribute{std::u16string(name), std::u16string(value)});
+        std::vector<Attribute>& list = Attributes();
+        i = std::min(indexIfNew, list.size());
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(i),
+                    Attribute{std::u16string(name), std::u16string(value)});
     }
     document()->Touch();
-    if (connected()) document()->NotifyAttributeChanged(this, attributes_[i].name, old, i);
+    if (connected()) document()->NotifyAttributeChanged(this, (*attributes_)[i].name, old, i);
     return DomError::None;
 }
 
 bool Element::RemoveAttribute(std::u16string_view name) {
     size_t i = FindAttribute(name);
-    if (i >= attributes_.size()) return false;
-    Attribute gone = std::move(attributes_[i]);
-    attributes_.erase(attributes_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i >= attributeCount()) return false;
+    Attribute gone = std::move((*attributes_)[i]);
+    attributes_->erase(attributes_->begin() + static_cast<std::ptrdiff_t>(i));
     document()->Touch();
     if (connected()) document()->NotifyAttributeChanged(this, gone.name, gone.value, i);
     return true;

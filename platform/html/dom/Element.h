@@ -4,6 +4,7 @@
 // compared without regard to ASCII case. SetAttribute and RemoveAttribute
 // are the only ways an attribute changes; both report to the document's
 // observers.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,19 +23,20 @@ struct Attribute {
 
 class Element final : public Node {
   public:
+    ~Element();
     // `localName` is lower-cased for HTML elements.
     static Ref<Element> Create(Document* document, std::u16string_view localName,
                                Namespace ns = Namespace::Html);
 
-    TagId tagId() const { return tag_; }
-    Namespace ns() const { return ns_; }
-    bool Is(TagId id) const { return tag_ == id && ns_ == Namespace::Html; }
-    const std::u16string& localName() const { return *name_; }
+    TagId tagId() const { return static_cast<TagId>(elementTag_); }
+    Namespace ns() const { return static_cast<Namespace>(elementNs_); }
+    bool Is(TagId id) const { return elementTag_ == id && elementNs_ == 0; }
+    const std::u16string& localName() const;
     // The tag name in upper case, as the object model reports it.
     std::u16string tagName() const;
 
-    size_t attributeCount() const { return attributes_.size(); }
-    const Attribute& attributeAt(size_t i) const { return attributes_[i]; }
+    size_t attributeCount() const { return attributes_ ? attributes_->size() : 0; }
+    const Attribute& attributeAt(size_t i) const { return (*attributes_)[i]; }
     // Null when absent. Name matched without regard to ASCII case.
     const std::u16string* GetAttribute(std::u16string_view name) const;
     bool HasAttribute(std::u16string_view name) const { return GetAttribute(name) != nullptr; }
@@ -54,18 +56,22 @@ class Element final : public Node {
 
     // For the parser: appends without checks or reports (detached elements).
     void AppendAttributeUnobserved(std::u16string name, std::u16string value) {
-        attributes_.push_back({std::move(name), std::move(value)});
+        Attributes().push_back({std::move(name), std::move(value)});
     }
 
   private:
-    Element(Document* document, const std::u16string* name, TagId tag, Namespace ns)
-        : Node(document, NodeType::Element), name_(name), tag_(tag), ns_(ns) {}
+    Element(Document* document, const std::u16string* name, TagId tag, Namespace ns);
+    // Known HTML tags take their name from a table; the others keep it in
+    // the document (see localName).
+    bool HasOwnName() const { return elementTag_ == TAGID_UNKNOWN || elementNs_ != 0; }
     size_t FindAttribute(std::u16string_view name) const;
+    std::vector<Attribute>& Attributes() {
+        if (!attributes_) attributes_ = std::make_unique<std::vector<Attribute>>();
+        return *attributes_;
+    }
 
-    const std::u16string* name_;  // interned by the document
-    std::vector<Attribute> attributes_;
-    TagId tag_;
-    Namespace ns_;
+    // Absent until the first attribute: most elements have none.
+    std::unique_ptr<std::vector<Attribute>> attributes_;
 };
 
 // ASCII case-insensitive comparison, as HTML names compare.

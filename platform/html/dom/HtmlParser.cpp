@@ -69,8 +69,12 @@ struct Parse {
     std::string limited_;  // gumbo's output points into the text it parsed
 };
 
+// Exact-size copies: the tree keeps these strings, and a conversion's spare
+// capacity would be a large part of a big document's memory.
 std::u16string FromUtf8(const char* s, size_t n) {
-    return base::Utf8ToUtf16(std::string_view(s, n));
+    std::u16string out = base::Utf8ToUtf16(std::string_view(s, n));
+    out.shrink_to_fit();
+    return out;
 }
 
 std::u16string FromPiece(GumboStringPiece p) {

@@ -18,11 +18,31 @@ Node::~Node() {
 }
 
 void Node::Release() const {
-    if (--refs_ == 0) const_cast<Node*>(this)->LastReleased();
+    if (--refs_ != 0) return;
+    Node* self = const_cast<Node*>(this);
+    if (IsDocument())
+        static_cast<Document*>(self)->LastReleased();
+    else
+        Destroy(self);
 }
 
-void Node::LastReleased() {
-    Destroy(this);
+void Node::DeleteNode(Node* node) {
+    switch (node->type_) {
+        case NodeType::Element:
+            delete static_cast<Element*>(node);
+            break;
+        case NodeType::Text:
+            delete static_cast<Text*>(node);
+            break;
+        case NodeType::Comment:
+            delete static_cast<Comment*>(node);
+            break;
+        case NodeType::DocumentType:
+            delete static_cast<DocumentType*>(node);
+            break;
+        case NodeType::Document:
+            break;  // documents end in Document::LastReleased
+    }
 }
 
 // Deletes a node and every child whose last reference it held, with a work
@@ -40,21 +60,21 @@ void Node::Destroy(Node* node) {
         Node* n = work.back();
         work.pop_back();
         for (Node* c : n->children_) {
-            c->parent_ = c->prev_ = c->next_ = nullptr;
+            c->parent_ = nullptr;
             c->connected_ = false;
             if (--c->refs_ == 0) work.push_back(c);
         }
         n->children_.clear();
-        delete n;
+        DeleteNode(n);
     }
     pending = nullptr;
 }
 
 void Node::DropChildren() {
-    std::vector<Node*> kids;
-    kids.swap(children_);
+    ChildList kids;
+    children_.MoveTo(kids);
     for (Node* c : kids) {
-        c->parent_ = c->prev_ = c->next_ = nullptr;
+        c->parent_ = nullptr;
         c->SetConnected(false);
         c->Release();
     }
@@ -70,13 +90,35 @@ size_t Node::index() const {
     if (!p) return 0;
     if (index_ < p->staleFrom_ && index_ < p->children_.size() && p->children_[index_] == this)
         return index_;
-    for (size_t i = p->staleFrom_; i < p->children_.size(); ++i) p->children_[i]->index_ = i;
-    p->staleFrom_ = p->children_.size();
+    for (size_t i = p->staleFrom_; i < p->children_.size(); ++i)
+        p->children_[i]->index_ = static_cast<uint32_t>(i);
+    p->staleFrom_ = static_cast<uint32_t>(p->children_.size());
     return index_;
 }
 
 void Node::InvalidateIndexesFrom(size_t position) {
-    staleFrom_ = std::min(staleFrom_, position);
+    staleFrom_ = std::min(staleFrom_, static_cast<uint32_t>(position));
+}
+
+Node* Node::nextSibling() const {
+    if (!parent_) return nullptr;
+    size_t i = index() + 1;
+    return i < parent_->children_.size() ? parent_->children_[i] : nullptr;
+}
+
+Node* Node::previousSibling() const {
+    if (!parent_) return nullptr;
+    size_t i = index();
+    return i > 0 ? parent_->children_[i - 1] : nullptr;
+}
+
+void* Node::wrapper() const {
+    return hasWrapper_ ? document_->WrapperOf(this) : nullptr;
+}
+
+void Node::set_wrapper(void* w) {
+    hasWrapper_ = w != nullptr;
+    document_->SetWrapperOf(this, w);
 }
 
 bool Node::Contains(const Node* other) const {
@@ -106,13 +148,13 @@ Node* Node::NextInOrder(const Node* within) const {
 
 Node* Node::NextSkippingChildren(const Node* within) const {
     for (const Node* n = this; n && n != within; n = n->parent_)
-        if (n->next_) return n->next_;
+        if (Node* next = n->nextSibling()) return next;
     return nullptr;
 }
 
 Node* Node::PreviousInOrder(const Node* within) const {
     if (this == within) return nullptr;
-    if (prev_) return prev_->LastDescendant();
+    if (Node* prev = previousSibling()) return prev->LastDescendant();
     return parent_ == within ? nullptr : parent_;
 }
 
@@ -138,20 +180,16 @@ DomError Node::CheckInsertion(const Node* child, const Node* reference) const {
 DomError Node::InsertBefore(Ref<Node> child, Node* reference) {
     if (DomError e = CheckInsertion(child.get(), reference); Failed(e)) return e;
     document_->Touch();
-    if (reference == child.get()) reference = child->next_;
+    if (reference == child.get()) reference = child->nextSibling();
     if (child->parent_) child->parent_->RemoveChild(child.get());
     // The reference stays our child: removing `child` cannot move it.
     size_t at = reference ? reference->index() : children_.size();
     Node* c = child.Detach();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), c);
+    children_.insert(at, c);
     c->parent_ = this;
-    c->prev_ = at > 0 ? children_[at - 1] : nullptr;
-    c->next_ = reference;
-    if (c->prev_) c->prev_->next_ = c;
-    if (reference) reference->prev_ = c;
-    c->index_ = at;
+    c->index_ = static_cast<uint32_t>(at);
     if (at + 1 == children_.size() && staleFrom_ >= at)
-        staleFrom_ = at + 1;  // appended: every index still right
+        staleFrom_ = static_cast<uint32_t>(at + 1);  // appended: every index still right
     else
         InvalidateIndexesFrom(at);
     if (connected_) {
@@ -168,11 +206,9 @@ Ref<Node> Node::RemoveChild(Node* child) {
     if (wasConnected) document_->NotifyWillRemove(child);
     // An observer may not change the tree, so the child is still here.
     size_t at = child->index();
-    Node* oldNext = child->next_;
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
-    if (child->prev_) child->prev_->next_ = child->next_;
-    if (child->next_) child->next_->prev_ = child->prev_;
-    child->parent_ = child->prev_ = child->next_ = nullptr;
+    Node* oldNext = child->nextSibling();
+    children_.erase(at);
+    child->parent_ = nullptr;
     InvalidateIndexesFrom(at);
     Ref<Node> out = Ref<Node>::Adopt(child);
     if (wasConnected) {
@@ -193,10 +229,7 @@ void Node::RemoveAllChildren() {
 void Node::AppendUnobserved(Ref<Node> child) {
     Node* c = child.Detach();
     c->parent_ = this;
-    c->prev_ = children_.empty() ? nullptr : children_.back();
-    if (c->prev_) c->prev_->next_ = c;
-    c->next_ = nullptr;
-    c->index_ = children_.size();
+    c->index_ = static_cast<uint32_t>(children_.size());
     if (staleFrom_ == children_.size()) ++staleFrom_;
     children_.push_back(c);
     if (connected_) c->SetConnected(true);

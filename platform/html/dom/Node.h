@@ -1,9 +1,9 @@
 #pragma once
-// A node of the document tree. Children are held by counted references in a
-// vector, with sibling links beside it for walking, so that a child's index
-// is cached (renumbered lazily from the first position a change touched) and
-// the document order of two nodes is found from their ancestor chains,
-// without walking the document.
+// A node of the document tree. Children are held by counted references in an
+// array; a child's index is cached (renumbered lazily from the first
+// position a change touched), which also gives the siblings, and the
+// document order of two nodes is found from their ancestor chains, without
+// walking the document. Kept small: a large document has millions of nodes.
 //
 // Every change to the tree goes through InsertBefore and RemoveChild here, or
 // CharacterData::ReplaceData, or Element::SetAttribute / RemoveAttribute;
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/html/dom/ChildList.h"
 #include "platform/html/dom/DomError.h"
 #include "platform/html/dom/Ref.h"
 
@@ -43,8 +44,8 @@ class Node {
     Element* parentElement() const;
     Node* firstChild() const { return children_.empty() ? nullptr : children_.front(); }
     Node* lastChild() const { return children_.empty() ? nullptr : children_.back(); }
-    Node* nextSibling() const { return next_; }
-    Node* previousSibling() const { return prev_; }
+    Node* nextSibling() const;
+    Node* previousSibling() const;
     size_t childCount() const { return children_.size(); }
     Node* childAt(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     bool HasChildren() const { return !children_.empty(); }
@@ -90,17 +91,18 @@ class Node {
 
     // Slot for the COM object that stands for this node; the COM face sets
     // it when it makes the object and clears it when the object dies.
-    void* wrapper() const { return wrapper_; }
-    void set_wrapper(void* w) { wrapper_ = w; }
+    void* wrapper() const;
+    void set_wrapper(void* w);
 
     void AddRef() const { ++refs_; }
     void Release() const;
 
   protected:
     Node(Document* document, NodeType type);
-    virtual ~Node();
-    // Called when the last reference goes.
-    virtual void LastReleased();
+    // Not virtual: nodes are few kinds and many, so a node carries no vtable;
+    // DeleteNode picks the destructor by type.
+    ~Node();
+    static void DeleteNode(Node* node);
     // Appends without checks or reports, for building detached trees.
     void AppendUnobserved(Ref<Node> child);
     // Releases every child without reporting (tear-down only).
@@ -118,16 +120,19 @@ class Node {
 
     Document* document_;
     Node* parent_ = nullptr;
-    Node* prev_ = nullptr;
-    Node* next_ = nullptr;
-    std::vector<Node*> children_;  // each holds one reference
-    mutable size_t index_ = 0;
+    ChildList children_;  // each holds one reference
+    mutable uint32_t index_ = 0;
     // Children at positions >= this may have a stale index_.
-    mutable size_t staleFrom_ = 0;
-    void* wrapper_ = nullptr;
+    mutable uint32_t staleFrom_ = 0;
     mutable uint32_t refs_ = 0;
     NodeType type_;
-    bool connected_ = false;
+    bool connected_ : 1 = false;
+    bool hasWrapper_ : 1 = false;  // the document's wrapper table has an entry
+
+  protected:
+    // Spare bits for Element (its tag and namespace), so it needs no padding.
+    uint8_t elementNs_ : 2 = 0;
+    uint8_t elementTag_ = 0;
 };
 
 }  // namespace html
