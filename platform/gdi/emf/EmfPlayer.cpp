@@ -796,8 +796,19 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
                       : kind == Emr::Chord ? &Chord
                       : kind == Emr::Pie   ? &Pie
                                            : &ArcTo;
+            // Pictures without a world transform were drawn in the compatible
+            // mode, where the arc direction holds on the device: under the
+            // metafile's own flipped mapping (y up, say) it reverses in the
+            // logical space the advanced mode counts in.
+            const bool flip = mapping_.WorldIsIdentity() && mapping_.ToDevice().Determinant() < 0;
+            const int direction = GetArcDirection(hdc_);
+            if (flip) {
+                SetArcDirection(hdc_,
+                                direction == AD_CLOCKWISE ? AD_COUNTERCLOCKWISE : AD_CLOCKWISE);
+            }
             fn(hdc_, r.I32(8), r.I32(12), r.I32(16), r.I32(20), r.I32(24), r.I32(28), r.I32(32),
                r.I32(36));
+            if (flip) SetArcDirection(hdc_, direction);
             return;
         }
         case Emr::ExtFloodFill:

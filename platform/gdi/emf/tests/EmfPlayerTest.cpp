@@ -35,6 +35,7 @@ enum : uint32_t {
     kCreateBrush = 39,
     kDeleteObject = 40,
     kRectangle = 43,
+    kArc = 45,
     kExtSelectClipRgn = 75,
     kBitBlt = 76,
     kCreateMonoBrush = 93,
@@ -169,6 +170,23 @@ TEST(EmfPlayer, MetafileMappingAndWorldTransform) {
         ASSERT_TRUE(Play(canvas, b.Finish(), {0, 0, 8, 8})) << c.what;
         EXPECT_EQ(canvas.Art(), c.expected) << c.what;
     }
+}
+
+TEST(EmfPlayer, ArcsKeepTheirDeviceDirectionUnderAFlippedMetafileMapping) {
+    // y runs up in the metafile's own mapping; the counter-clockwise arc
+    // from the right to the left point is the upper half as recorded.
+    EmfBuilder b(8, 8);
+    PenAndBrush(b)
+        .Add(kSetMapMode, {MM_ANISOTROPIC})
+        .Add(kSetWindowExtEx, {8, 8})
+        .Add(kSetViewportExtEx, {8, uint32_t(-8)})
+        .Add(kSetViewportOrgEx, {0, 8})
+        .Add(kArc, {0, 0, 8, 8, 8, 4, 0, 4});
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    const Art art = c.Art();
+    EXPECT_NE(art[0] + art[1], "................") << ::testing::PrintToString(art);
+    EXPECT_EQ(art[6] + art[7], "................") << ::testing::PrintToString(art);
 }
 
 TEST(EmfPlayer, ClippingNarrowsTheCallersClipAndNeverWidensIt) {
