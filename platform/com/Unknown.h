@@ -15,10 +15,10 @@
 
 #include "platform/com/Types.h"
 
-#define COM_INTERFACE(Name, BaseName, guid)           \
-    static constexpr IID iid = ::com::MakeGuid(guid); \
-    using ComBase = BaseName;                         \
-    static constexpr const char* interfaceName = #Name
+#define COM_INTERFACE(Name, BaseName, guid)                            \
+    [[maybe_unused]] static constexpr IID iid = ::com::MakeGuid(guid); \
+    using ComBase = BaseName;                                          \
+    [[maybe_unused]] static constexpr const char* interfaceName = #Name
 
 struct IUnknown {
     static constexpr IID iid = ::com::MakeGuid("057DB483-2701-4324-8A6E-06A75F2A324A");
