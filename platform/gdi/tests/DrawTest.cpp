@@ -96,3 +96,60 @@ TEST_F(DrawTest, Rop2TruthTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using DrawRuleTest = PixelTest;
+
+TEST_F(DrawRuleTest, LineHalvesRoundToTheSmallerCoordinateEitherWay) {
+    // (0,0)-(4,1) passes exactly between two rows at x = 2.
+    MoveToEx(dc_, 0, 0, nullptr);
+    LineTo(dc_, 4, 1);
+    EXPECT_EQ(Picture().substr(0, 18), "###.....|...#....|");
+    Make(8, 8);
+    MoveToEx(dc_, 4, 1, nullptr);
+    LineTo(dc_, 0, 0);
+    EXPECT_EQ(Picture().substr(0, 18), ".##.....|...##...|");
+}
+
+TEST_F(DrawRuleTest, WidePenAndInteriorTouchEachPixelOnce) {
+    // With XOR, a pixel drawn by both the brush and the pen would come out white.
+    HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 255, 255));
+    SelectObject(dc_, pen);
+    SelectObject(dc_, GetStockObject(WHITE_BRUSH));
+    SetROP2(dc_, R2_XORPEN);
+    Rectangle(dc_, 2, 2, 7, 7);
+    for (int y = 1; y <= 6; ++y)
+        for (int x = 1; x <= 6; ++x) EXPECT_EQ(At(x, y), RGB(0, 0, 0)) << x << "," << y;
+    SelectObject(dc_, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+}
+
+TEST_F(DrawRuleTest, HatchesAreAnchoredAtTheBrushOrigin) {
+    HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
+    RECT all{0, 0, 8, 8};
+    FillRect(dc_, &all, cross);
+    EXPECT_EQ(Picture(), "....#...|....#...|....#...|########|....#...|....#...|....#...|....#...");
+    SetBrushOrgEx(dc_, 1, 1, nullptr);
+    FillRect(dc_, &all, cross);
+    EXPECT_EQ(Picture().substr(36, 8), "########");
+    // Transparent background leaves the gaps alone.
+    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    SetBkMode(dc_, TRANSPARENT);
+    FillRect(dc_, &all, cross);
+    EXPECT_EQ(At(0, 0), RGB(128, 128, 128));
+    EXPECT_EQ(At(5, 0), RGB(0, 0, 0));
+    DeleteObject(cross);
+}
+
+TEST_F(DrawRuleTest, TriangleGradientUsesExactWeights) {
+    TRIVERTEX v[3] = {{0, 0, 0xFF00, 0, 0, 0}, {8, 0, 0, 0xFF00, 0, 0}, {0, 8, 0, 0, 0xFF00, 0}};
+    GRADIENT_TRIANGLE t{0, 1, 2};
+    ASSERT_TRUE(GradientFill(dc_, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
+    EXPECT_EQ(At(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(At(4, 0), RGB(127, 127, 0));  // half way, 0xFF00 / 2 >> 8
+    EXPECT_EQ(At(2, 2), RGB(127, 63, 63));
+    EXPECT_EQ(At(7, 7), RGB(255, 255, 255));  // outside stays
+}
+
+}  // namespace
