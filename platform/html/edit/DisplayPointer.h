@@ -18,6 +18,7 @@ class DisplayPointer {
     EditContext* context() const { return context_.get(); }
     bool IsPositioned() const { return pointer_.IsPositioned(); }
     Position position() const { return pointer_.position(); }
+    void Unposition() { pointer_.Unposition(); }
 
     bool MoveToMarkupPointer(const MarkupPointer& p);
     bool MoveToPoint(int32_t x, int32_t y);

@@ -257,6 +257,7 @@ TEST_F(EditCom, ScriptsReachRangesByName) {
     Load(u"<p>abc</p>");
     ComPtr<IHTMLTxtRange> r;
     ASSERT_EQ(EditFace::CreateTextRange(doc->body(), r.put()), S_OK);
+    r->collapse(VARIANT_TRUE);  // a search starts past a range that holds text
     LPOLESTR names[] = {const_cast<LPOLESTR>(u"FINDTEXT")};
     DISPID id = 0;
     ASSERT_EQ(r->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);

@@ -1,0 +1,46 @@
+#pragma once
+// IHTMLTxtRange over a TextRange.
+#include <memory>
+
+#include "platform/com/ComObject.h"
+#include "platform/html/edit/TextRange.h"
+#include "platform/html/editcom/EditInterfaces.h"
+
+namespace html {
+
+class TxtRangeObject final
+    : public com::ComObject<TxtRangeObject, com::DispatchImpl<IHTMLTxtRange>> {
+  public:
+    explicit TxtRangeObject(std::unique_ptr<TextRange> range) : range_(std::move(range)) {}
+    static HRESULT Make(std::unique_ptr<TextRange> range, IHTMLTxtRange** out);
+    // Ours behind the interface, or null.
+    static TxtRangeObject* From(IHTMLTxtRange* r);
+    TextRange& range() { return *range_; }
+
+    HRESULT get_htmlText(BSTR* v) override;
+    HRESULT put_text(BSTR v) override;
+    HRESULT get_text(BSTR* v) override;
+    HRESULT parentElement(IHTMLElement** parent) override;
+    HRESULT duplicate(IHTMLTxtRange** copy) override;
+    HRESULT inRange(IHTMLTxtRange* range, VARIANT_BOOL* result) override;
+    HRESULT isEqual(IHTMLTxtRange* range, VARIANT_BOOL* result) override;
+    HRESULT collapse(VARIANT_BOOL start) override;
+    HRESULT expand(BSTR unit, VARIANT_BOOL* success) override;
+    HRESULT move(BSTR unit, LONG count, LONG* actual) override;
+    HRESULT moveStart(BSTR unit, LONG count, LONG* actual) override;
+    HRESULT moveEnd(BSTR unit, LONG count, LONG* actual) override;
+    HRESULT select() override;
+    HRESULT pasteHTML(BSTR html) override;
+    HRESULT moveToElementText(IHTMLElement* element) override;
+    HRESULT setEndPoint(BSTR how, IHTMLTxtRange* source) override;
+    HRESULT compareEndPoints(BSTR how, IHTMLTxtRange* source, LONG* result) override;
+    HRESULT findText(BSTR text, LONG count, LONG flags, VARIANT_BOOL* success) override;
+    HRESULT moveToPoint(LONG x, LONG y) override;
+
+  private:
+    HRESULT Move(BSTR unit, LONG count, LONG* actual, int which);
+    TextRange* Other(IHTMLTxtRange* r);
+    std::unique_ptr<TextRange> range_;
+};
+
+}  // namespace html
