@@ -107,33 +107,35 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     // The reference point, then the baseline origin the alignment makes of it.
     UINT align = st.textAlign;
     POINT ref = (align & TA_UPDATECP) ? st.curPos : POINT{x, y};
-    // The reference point snaps to a pixel; offsets from it are kept exact
-    // and each glyph lands on the pixel its pen position falls in.
+    // The reference point snaps to a pixel.
     PointD origin = dc.LpToDp(ref.x, ref.y);
     origin = {double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
+    // The alignment moves the origin by whole pixels (rounded down), and each
+    // glyph sits at its offset along the baseline cut toward zero: the
+    // integer steps the platform takes, which matter once the baseline turns.
+    auto down = [](double v) { return std::floor(v + 1e-7); };
+    auto toward0 = [](double v) { return std::trunc(v + (v < 0 ? -1e-7 : 1e-7)); };
     UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
+    PointD off{0, 0};
     if (h == TA_RIGHT) {
-        origin.x -= lay.total.x;
-        origin.y -= lay.total.y;
+        off = {-lay.total.x, -lay.total.y};
     } else if (h == TA_CENTER) {
-        origin.x -= lay.total.x / 2;
-        origin.y -= lay.total.y / 2;
+        off = {-lay.total.x / 2, -lay.total.y / 2};
     }
     UINT v = align & (TA_TOP | TA_BOTTOM | TA_BASELINE);
-    if (v == TA_TOP || v == TA_BOTTOM) {
-        PointD d = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
-        origin.x += d.x;
-        origin.y += d.y;
-    }
+    PointD voff{0, 0};
+    if (v == TA_TOP || v == TA_BOTTOM) voff = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
+    origin.x += down(off.x) + down(voff.x);
+    origin.y += down(off.y) + down(voff.y);
     std::vector<PointD> pens(count);
-    PointD pen = origin;
+    PointD cum{0, 0};
     for (UINT i = 0; i < count; ++i) {
-        pens[i] = {std::floor(pen.x + 1e-7), std::floor(pen.y + 1e-7)};
-        pen.x += lay.advances[i].x;
-        pen.y += lay.advances[i].y;
+        pens[i] = {origin.x + toward0(cum.x), origin.y + toward0(cum.y)};
+        cum.x += lay.advances[i].x;
+        cum.y += lay.advances[i].y;
     }
     const double width = lay.BoxWidth();
-    const PointD start{std::floor(origin.x + 1e-7), std::floor(origin.y + 1e-7)};
+    const PointD start = origin;
 
     if (inPath) {
         for (UINT i = 0; i < count; ++i) AddGlyphToPath(st.path, rf, lay.glyphs[i], pens[i]);
