@@ -441,9 +441,12 @@ BOOL Pie(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (radius > 0x7FFFFFFF || !std::isfinite(start) || !std::isfinite(sweep)) return false;
+        // A zero radius draws nothing; sweeps beyond a full turn keep only
+        // their remainder, as the reference renderer draws them.
+        if (radius == 0) return true;
         double r = radius;
-        double a0 = start * kTwoPi / 360, sw = sweep * kTwoPi / 360;
-        sw = std::clamp(sw, -kTwoPi * 1000, kTwoPi * 1000);
+        double sweepDeg = std::fabs(sweep) > 360 ? std::fmod(double(sweep), 360.0) : double(sweep);
+        double a0 = start * kTwoPi / 360, sw = sweepDeg * kTwoPi / 360;
         Box box{x - r, y - r, x + r, y + r, false};
         Outline o;
         o.fromCurrent = true;
