@@ -78,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LONG before = com::module::ObjectCount();
     {
         ComPtr<Probe> probe = com::MakeCom<Probe>();
-        auto context = script::ScriptContext::Create(script::ScriptLimits{50, size_t{32} << 20});
+        // The first byte picks a memory limit from tight to roomy, so the
+        // out-of-memory paths inside the engine get their share of inputs.
+        size_t limit = size > 0 ? (size_t{512} << 10) + (data[0] % 32) * (size_t{256} << 10)
+                                : size_t{32} << 20;
+        auto context = script::ScriptContext::Create(script::ScriptLimits{50, limit});
         if (!context) std::abort();
         context->SetPrint([](std::string_view) {});
         context->AddObject("probe", probe.get());

@@ -19,6 +19,7 @@ constexpr const char* kObject = DUK_HIDDEN_SYMBOL("object");      // the IDispat
 constexpr const char* kIdentity = DUK_HIDDEN_SYMBOL("identity");  // its IUnknown
 constexpr const char* kProxy = DUK_HIDDEN_SYMBOL("proxy");
 constexpr const char* kMethods = DUK_HIDDEN_SYMBOL("methods");  // name -> member function
+constexpr const char* kIds = DUK_HIDDEN_SYMBOL("ids");          // name -> DISPID
 // On a member function.
 constexpr const char* kTarget = DUK_HIDDEN_SYMBOL("target");
 constexpr const char* kDispid = DUK_HIDDEN_SYMBOL("dispid");
@@ -109,6 +110,37 @@ bool IdOf(IDispatch* object, const std::u16string& name, DISPID* id) {
     return SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, id));
 }
 
+std::u16string KeyText(duk_context* ctx, duk_idx_t idx);
+
+// GetIDsOfNames through a cache on the target: identifiers are fixed for an
+// object's life, and the lookup by name is the dearest part of a member access.
+bool CachedIdOf(duk_context* ctx, duk_idx_t target, duk_idx_t key, IDispatch* object, DISPID* id) {
+    if (duk_get_prop_string(ctx, target, kIds)) {
+        duk_dup(ctx, key);
+        if (duk_get_prop(ctx, -2)) {
+            *id = duk_get_int(ctx, -1);
+            duk_pop_2(ctx);
+            return true;
+        }
+        duk_pop(ctx);
+    } else {
+        duk_pop(ctx);
+        duk_push_bare_object(ctx);  // no prototype: "toString" is not a cached name
+        duk_dup_top(ctx);
+        duk_put_prop_string(ctx, target, kIds);
+    }
+    // [ids]
+    if (!IdOf(object, KeyText(ctx, key), id)) {
+        duk_pop(ctx);
+        return false;
+    }
+    duk_dup(ctx, key);
+    duk_push_int(ctx, *id);
+    duk_put_prop(ctx, -3);
+    duk_pop(ctx);
+    return true;
+}
+
 std::u16string KeyText(duk_context* ctx, duk_idx_t idx) {
     duk_size_t len = 0;
     const char* bytes = duk_get_lstring(ctx, idx, &len);
@@ -127,7 +159,7 @@ DispatchBridge::~DispatchBridge() {
 
 void DispatchBridge::Install(duk_context* ctx) {
     duk_push_global_stash(ctx);
-    duk_push_object(ctx);
+    duk_push_bare_object(ctx);  // traps only, none inherited
     duk_push_c_function(ctx, TrapGet, 3);
     duk_put_prop_string(ctx, -2, "get");
     duk_push_c_function(ctx, TrapSet, 4);
@@ -135,7 +167,7 @@ void DispatchBridge::Install(duk_context* ctx) {
     duk_push_c_function(ctx, TrapHas, 2);
     duk_put_prop_string(ctx, -2, "has");
     duk_put_prop_string(ctx, -2, kHandler);
-    duk_push_object(ctx);
+    duk_push_bare_object(ctx);
     duk_put_prop_string(ctx, -2, kStored);
     duk_pop(ctx);
 }
@@ -227,14 +259,14 @@ duk_ret_t DispatchBridge::TrapGet(duk_context* ctx) {
     duk_pop(ctx);
 
     IDispatch* object = ObjectOfTarget(ctx, 0);
-    std::u16string name = KeyText(ctx, 1);
     DISPID id = DISPID_UNKNOWN;
-    if (!IdOf(object, name, &id)) {
+    if (!CachedIdOf(ctx, 0, 1, object, &id)) {
         // Not the object's: what every object has (toString, valueOf, ...).
         duk_dup(ctx, 1);
         duk_get_prop(ctx, 0);
         return 1;
     }
+    std::u16string name = KeyText(ctx, 1);
     Variant result;
     Excep excep;
     HRESULT hr = CallInvoke(object, id, DISPATCH_PROPERTYGET, {}, false, &result, &excep);
@@ -263,7 +295,7 @@ duk_ret_t DispatchBridge::TrapGet(duk_context* ctx) {
     duk_put_prop_string(ctx, -2, kName);
     if (!duk_get_prop_string(ctx, 0, kMethods)) {
         duk_pop(ctx);
-        duk_push_object(ctx);
+        duk_push_bare_object(ctx);  // no prototype, as for the ids
         duk_dup_top(ctx);
         duk_put_prop_string(ctx, 0, kMethods);
     }
@@ -311,7 +343,7 @@ duk_ret_t DispatchBridge::TrapSet(duk_context* ctx) {
     DISPID id = DISPID_UNKNOWN;
     // An object of fixed shape: a write to a name it lacks is an error, not
     // a property silently kept on the script side.
-    if (!IdOf(object, name, &id)) ThrowFailure(ctx, DISP_E_UNKNOWNNAME, name, nullptr);
+    if (!CachedIdOf(ctx, 0, 1, object, &id)) ThrowFailure(ctx, DISP_E_UNKNOWNNAME, name, nullptr);
     std::vector<Variant> value(1);
     BridgeOf(ctx).ToVariant(ctx, 2, &value[0]);
     Excep excep;
@@ -329,7 +361,7 @@ duk_ret_t DispatchBridge::TrapSet(duk_context* ctx) {
 duk_ret_t DispatchBridge::TrapHas(duk_context* ctx) {
     if (IsPlainKey(ctx, 1)) {
         DISPID id = DISPID_UNKNOWN;
-        if (IdOf(ObjectOfTarget(ctx, 0), KeyText(ctx, 1), &id)) {
+        if (CachedIdOf(ctx, 0, 1, ObjectOfTarget(ctx, 0), &id)) {
             duk_push_true(ctx);
             return 1;
         }

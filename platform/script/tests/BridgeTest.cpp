@@ -30,6 +30,7 @@ struct IGadget : IDispatch {
     virtual HRESULT Fail() = 0;
     virtual HRESULT Keep(VARIANT value) = 0;
     virtual HRESULT Call(VARIANT function, VARIANT arg, VARIANT* result) = 0;
+    virtual HRESULT toString(BSTR* text) = 0;
 };
 
 const com::InterfaceInfo& IGadget::Info() {
@@ -42,7 +43,8 @@ const com::InterfaceInfo& IGadget::Info() {
         com::Method<&IGadget::Echo>("Echo", 5, {"value"}),
         com::PropGet<&IGadget::get_Child>("Child", 6), com::Method<&IGadget::Items>("Items", 7),
         com::Method<&IGadget::Fail>("Fail", 8), com::Method<&IGadget::Keep>("Keep", 9, {"value"}),
-        com::Method<&IGadget::Call>("Call", 10, {"function", "arg"}));
+        com::Method<&IGadget::Call>("Call", 10, {"function", "arg"}),
+        com::Method<&IGadget::toString>("toString", 11));
     return info;
 }
 
@@ -135,6 +137,8 @@ class Gadget : public com::ComObject<Gadget, com::DispatchImpl<IGadget>> {
     }
     HRESULT Fail() override { return E_ACCESSDENIED; }
     HRESULT Keep(VARIANT v) override { return VariantCopy(&kept, &v); }
+    // As engine elements have; a member named like an Object.prototype one.
+    HRESULT toString(BSTR* text) override { return Bstr("gadget").CopyTo(text); }
 
   protected:
     // With anyName, every other name is a text property, as a style's CSS
@@ -251,8 +255,8 @@ TEST_F(Bridge, ValuesBecomeTheVariantsCOMExpects) {
 }
 
 TEST_F(Bridge, ResultsComeBackAsScriptValuesWithObjectIdentity) {
-    EXPECT_EQ(std::vector<std::string>({"2 true", "1,two,[object Object] true true",
-                                        "number string boolean object undefined"}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {"2 true", "1,two,gadget true true", "number string boolean object undefined"}),
               Run("var s = g.Echo('\\ud83d\\ude00'); print(s.length, s === '\\ud83d\\ude00');"
                   "var items = g.Items();"
                   "print(items.join(','), Array.isArray(items), items[2] === g.Child);"
@@ -281,10 +285,13 @@ TEST_F(Bridge, FailuresAreThrownWithTheirCodeAndTheMemberName) {
     EXPECT_NE(std::string::npos, error.message.find("Describe")) << error.message;
 }
 
-TEST_F(Bridge, ObjectsTakingAnyNameStillConvertToText) {
+TEST_F(Bridge, MembersNamedLikeObjectBuiltinsAreTheObjectsOwn) {
+    // Once a method is cached, toString must still be the object's member.
+    EXPECT_EQ(std::vector<std::string>({"gadget"}), Run("g.Describe; print(String(g));"));
+    // An object answering any name (as a style does) still converts to text.
     gadget->anyName = true;
-    EXPECT_EQ(std::vector<std::string>({"[object Object] [object Object] string"}),
-              Run("print(String(g), '' + g, typeof g.whatever);"));
+    EXPECT_EQ(std::vector<std::string>({"gadget string string"}),
+              Run("print('' + g, typeof g.whatever, typeof g.hasOwnProperty);"));
 }
 
 TEST_F(Bridge, HostileArraysFailCleanly) {
