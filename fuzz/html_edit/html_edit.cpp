@@ -105,9 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return *pointers[in.Byte() % pointers.size()];
     };
     auto range = [&]() -> TextRange& {
-        if (ranges.empty() || (in.Byte() & 3) == 0)
-            ranges.push_back(
-                TextRange::Create(ctx, PickPosition(doc.get(), in), PickPosition(doc.get(), in)));
+        if (ranges.empty() || (in.Byte() & 3) == 0) {
+            Position a = PickPosition(doc.get(), in), b = PickPosition(doc.get(), in);
+            ranges.push_back(TextRange::Create(ctx, a, b));
+        }
         return *ranges[in.Byte() % ranges.size()];
     };
     int open = 0;
@@ -206,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
         }
         std::string problem = TreeCheck::Check(doc.get(), ctx->pointers());
+        if (problem.empty() && !doc->body()) problem = "the body is gone";
         if (!problem.empty()) Fail(problem, first, Serializer::OuterHtml(doc.get()));
     }
     while (open-- > 0) ms.EndUndoUnit();

@@ -63,7 +63,9 @@ EditError MarkupServices::InsertElement(Element* element, const MarkupPointer& s
     Position a = start.position();
     Position b = end && end->IsPositioned() ? end->position() : a;
     if (Position::Compare(a, b) > 0) std::swap(a, b);
-    if (a.node->IsDocument() || b.node->IsDocument()) return EditError::NotAllowed;
+    // Only the body is edited: an element around the body or beside it
+    // would leave the document without one.
+    if (!context_->InBody(a.node) || !context_->InBody(b.node)) return EditError::NotAllowed;
     if (Element* c = AsElement(a.node); c && IsVoidTag(c->tagId())) return EditError::NotAllowed;
 
     UndoScope unit(context_.get());
@@ -80,7 +82,7 @@ EditError MarkupServices::InsertElement(Element* element, const MarkupPointer& s
     Node* container = CommonAncestor(a.node, b.node);
     if (container->IsCharacterData()) container = container->parent();
     while (IsStructural(container) && container->parentElement()) container = container->parent();
-    if (container->IsDocument()) return EditError::NotAllowed;
+    if (!context_->InBody(container)) return EditError::NotAllowed;
     MarkupPointer pa(context_->pointers(), a), pb(context_->pointers(), b);
     pa.MoveTo(edit.SplitUpTo(pa.position(), container));
     pb.MoveTo(edit.SplitUpTo(pb.position(), container));

@@ -107,6 +107,13 @@ TEST(MarkupServices, RefusesForeignAndUnplacedArguments) {
     mine->MoveTo(d.open);
     EXPECT_EQ(ms.InsertElement(theirsElement.get(), *mine, nullptr), EditError::WrongDocument);
     EXPECT_EQ(ms.InsertElement(d.body(), *mine, nullptr), EditError::NotAllowed);
+    // Nothing goes around or beside the body.
+    auto outside = ms.CreateMarkupPointer();
+    ASSERT_TRUE(outside->MoveAdjacentToElement(d.body(), Adjacency::BeforeBegin));
+    EXPECT_EQ(ms.InsertElement(e.get(), *outside, nullptr), EditError::NotAllowed);
+    ASSERT_TRUE(mine->MoveAdjacentToElement(d.body(), Adjacency::AfterEnd));
+    EXPECT_EQ(ms.InsertElement(e.get(), *outside, mine.get()), EditError::NotAllowed);
+    mine->MoveTo(d.open);
     auto range = d.Range();
     EXPECT_EQ(ms.MoveRangeToPointers(*foreign, *foreign, *range), EditError::WrongDocument);
     EXPECT_EQ(theirs.MovePointersToRange(*range, *foreign, *foreign), EditError::WrongDocument);
