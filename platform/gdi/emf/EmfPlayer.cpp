@@ -111,8 +111,7 @@ EmfPlayer::EmfPlayer(HDC hdc, const EmfFile& file, const RECT& frameTarget)
     : hdc_(hdc),
       file_(file),
       target_(frameTarget),
-      mapping_(const_cast<int32_t*>(file.Header().device),
-               const_cast<int32_t*>(file.Header().millimeters)),
+      mapping_(file.Header().device, file.Header().millimeters),
       handles_(file.Header().handles, nullptr) {}
 
 EmfPlayer::~EmfPlayer() {

@@ -12,7 +12,7 @@ int32_t Clamp32(int64_t v) {
 }
 }  // namespace
 
-MetaMapping::MetaMapping(int32_t devicePx[2], int32_t deviceMm[2])
+MetaMapping::MetaMapping(const int32_t devicePx[2], const int32_t deviceMm[2])
     : devX_(devicePx[0]), devY_(devicePx[1]), mmX_(deviceMm[0]), mmY_(deviceMm[1]) {}
 
 bool MetaMapping::Scalable() const {

@@ -14,7 +14,7 @@ namespace gdi::emf {
 
 class MetaMapping {
   public:
-    MetaMapping(int32_t devicePx[2], int32_t deviceMm[2]);
+    MetaMapping(const int32_t devicePx[2], const int32_t deviceMm[2]);
 
     void SetMapMode(int mode);
     void SetWindowOrg(int32_t x, int32_t y) { wndOrgX_ = x, wndOrgY_ = y; }

@@ -18,7 +18,7 @@ Mapped Apply(const MetaMapping& m, double x, double y) {
 }
 
 MetaMapping Device() {
-    int32_t px[2] = {1000, 500}, mm[2] = {250, 100};
+    const int32_t px[2] = {1000, 500}, mm[2] = {250, 100};
     return MetaMapping(px, mm);
 }
 
