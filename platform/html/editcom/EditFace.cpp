@@ -4,7 +4,7 @@
 
 #include "platform/html/com/Objects.h"
 #include "platform/html/editcom/ControlRangeObject.h"
-#include "platform/html/editcom/DisplayObjects.h"
+#include "platform/html/editcom/DisplayServicesObject.h"
 #include "platform/html/editcom/MarkupServicesObject.h"
 #include "platform/html/editcom/SelectionObject.h"
 #include "platform/html/editcom/TxtRangeObject.h"
