@@ -112,9 +112,10 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         // lfWidth is the average character width the glyphs are stretched to.
         double avgPx = units.avgWidth * p.em64 / 64.0 / units.upem;
         double wantPx = std::fabs(double(spec.width)) / out.logPerPxX;
-        if (avgPx > 0) widthRatio = wantPx / avgPx;
+        if (avgPx > 0) widthRatio = std::clamp(wantPx / avgPx, 1.0 / 1024, 1024.0);
     }
     // Stretching is applied to the hinted outlines, as the platform does.
+    widthRatio = std::isfinite(widthRatio) ? std::clamp(widthRatio, 1.0 / 1024, 1024.0) : 1.0;
     if (std::fabs(widthRatio - 1) > 1e-9) {
         residual = Matrix{widthRatio, 0, 0, 1, 0, 0}.Then(residual);
         out.widthScale = widthRatio;

@@ -27,6 +27,10 @@ void BlendGlyph(DeviceContext& dc, const GlyphImage& img, int x, int y, COLORREF
     color = dc.ResolveColor(color);
     const int cr = GetRValue(color), cg = GetGValue(color), cb = GetBValue(color);
     const Region& vis = dc.Visible();
+    const RECT vb = vis.Bounds();
+    if (vis.Empty() || int64_t(x) + img.width <= vb.left || x >= vb.right ||
+        int64_t(y) + img.rows <= vb.top || y >= vb.bottom)
+        return;
     const bool direct = bm->Bpp() == 24 || (bm->Bpp() == 32 && !bm->HasMasks());
     const int64_t x0 = x, x1 = int64_t(x) + img.width;
     auto run = [&](int row, const uint8_t* levels, int a, int b) {

@@ -22,6 +22,11 @@ int RoundHalfUp(double v) {
     return static_cast<int>(std::floor(v + 0.5));
 }
 
+// Limits that keep hostile font requests from exhausting memory.
+constexpr double kMaxStretch = 1024;
+constexpr double kMaxGlyphSide = 16384;
+constexpr double kMaxGlyphPixels = 16.0 * 1024 * 1024;
+
 // The shear of a made-up italic: about 12 degrees, as the platform slants.
 constexpr double kObliqueShear = 0.2126;
 
@@ -122,6 +127,9 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     rf->params_ = params;
     rf->params_.em64 = std::clamp(params.em64, 1, 16384 * 64);
     rf->params_.x64 = std::clamp(params.x64, 0, 65536 * 64);
+    // FreeType's 16.16 matrices hold nothing bigger; hostile transforms are cut.
+    for (double* v : {&rf->params_.m11, &rf->params_.m12, &rf->params_.m21, &rf->params_.m22})
+        *v = std::isfinite(*v) ? std::clamp(*v, -kMaxStretch, kMaxStretch) : 0;
     rf->italic_ = spec.italic;
     rf->ft_ = ft;
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
@@ -242,6 +250,11 @@ bool RealizedFont::Load(uint32_t glyph, bool render) {
     }
     if (transform) FT_Outline_Transform(&slot->outline, &mx);
     if (render) {
+        // A glyph image larger than any surface could show is not made.
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        double w = (double(box.xMax) - box.xMin) / 64.0, h = (double(box.yMax) - box.yMin) / 64.0;
+        if (w > kMaxGlyphSide || h > kMaxGlyphSide || w * h > kMaxGlyphPixels) return false;
         if (FT_Render_Glyph(slot, mono_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
             return false;
     }

@@ -381,6 +381,28 @@ TEST(TextOut, PolyTextOutDrawsEachString) {
     EXPECT_GT(b.bottom, 30);
 }
 
+TEST(TextOut, SurvivesHostileFontsAndGlyphIndices) {
+    TextCanvas c(64, 64);
+    struct Case {
+        LONG height, width, escapement;
+    } cases[] = {
+        {INT32_MIN, 0, 0},     {INT32_MAX, INT32_MAX, 0},
+        {-20, INT32_MAX, 450}, {-20, 1, INT32_MIN},
+        {1, -1, 3599},         {0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        c.UseFont(u"Arial", k.height, FW_NORMAL, k.escapement, 0, 1, k.width);
+        EXPECT_TRUE(TextOutW(c.dc(), 10, 10, u"Wg", 2));
+        SIZE sz{};
+        EXPECT_TRUE(GetTextExtentPoint32W(c.dc(), u"Wg", 2, &sz));
+        TEXTMETRICW tm{};
+        EXPECT_TRUE(GetTextMetricsW(c.dc(), &tm));
+    }
+    c.UseFont(u"Arial", -12);
+    const WCHAR glyphs[] = {0, 3, 0xFFFF, 0x7FFF};
+    EXPECT_TRUE(ExtTextOutW(c.dc(), 5, 5, ETO_GLYPH_INDEX, nullptr, glyphs, 4, nullptr));
+}
+
 TEST(TextOut, RefusesBadArguments) {
     TextCanvas c(20, 20);
     EXPECT_FALSE(TextOutW(nullptr, 0, 0, u"a", 1));
