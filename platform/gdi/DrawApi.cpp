@@ -596,10 +596,16 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
         while (x1 + 1 < w && ok(x1 + 1)) ++x1;
         for (int px = x0; px <= x1; ++px) seen[size_t(q.y) * size_t(w) + size_t(px)] = 1;
         spans.push_back({q.y, x0, x1 + 1});
+        // One seed per fillable run of the rows above and below keeps the
+        // stack proportional to the runs, not the pixels.
         for (int ny : {q.y - 1, q.y + 1}) {
             if (ny < 0 || ny >= h) continue;
-            for (int px = x0; px <= x1; ++px)
-                if (!seen[size_t(ny) * size_t(w) + size_t(px)]) stack.push_back(POINT{px, ny});
+            bool inRun = false;
+            for (int px = x0; px <= x1; ++px) {
+                bool ok = !seen[size_t(ny) * size_t(w) + size_t(px)] && inside(px, ny);
+                if (ok && !inRun) stack.push_back(POINT{px, ny});
+                inRun = ok;
+            }
         }
     }
     Brush scratch;

@@ -153,3 +153,29 @@ TEST_F(DrawRuleTest, TriangleGradientUsesExactWeights) {
 }
 
 }  // namespace
+
+namespace {
+
+using FloodTest = PixelTest;
+
+TEST_F(FloodTest, FillsUpToTheBorderThroughNarrowGaps) {
+    // A black ring with a one-pixel gap at the bottom leaks into the outside.
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    Rectangle(dc_, 1, 1, 6, 6);
+    SetPixelV(dc_, 3, 5, RGB(255, 255, 255));
+    SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+    EXPECT_TRUE(ExtFloodFill(dc_, 3, 3, RGB(0, 0, 0), FLOODFILLBORDER));
+    EXPECT_EQ(At(0, 0), RGB(128, 128, 128));
+    EXPECT_EQ(At(1, 1), RGB(0, 0, 0));
+    Make(8, 8);
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    Rectangle(dc_, 1, 1, 6, 6);
+    SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+    EXPECT_TRUE(ExtFloodFill(dc_, 3, 3, RGB(255, 255, 255), FLOODFILLSURFACE));
+    EXPECT_EQ(At(3, 3), RGB(128, 128, 128));
+    EXPECT_EQ(At(0, 0), RGB(255, 255, 255));
+    EXPECT_FALSE(
+        ExtFloodFill(dc_, 1, 1, RGB(255, 255, 255), FLOODFILLSURFACE));  // seed on the border
+}
+
+}  // namespace
