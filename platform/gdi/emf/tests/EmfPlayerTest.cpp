@@ -35,6 +35,7 @@ enum : uint32_t {
     kCreateBrush = 39,
     kDeleteObject = 40,
     kRectangle = 43,
+    kGdiComment = 70,
     kArc = 45,
     kExtSelectClipRgn = 75,
     kBitBlt = 76,
@@ -287,6 +288,20 @@ TEST(EmfPlayer, OpaqueTextBoxUsesTheRecordedBackground) {
     ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
     EXPECT_EQ(c.Art(), Art({"........", ".bbbb...", ".bbbb...", "........", "........", "........",
                             "........", "........"}));
+}
+
+TEST(EmfPlayer, CommentsAndUnknownRecordsAreSkipped) {
+    EmfBuilder b(8, 8);
+    // An EMF+ comment (its records would fill everything) and a record kind
+    // that does not exist, then the EMF drawing itself.
+    PenAndBrush(b)
+        .Add(kGdiComment, {16, 0x2B464D45, 0x00010008, 8, 0})
+        .Add(200, {1, 2, 3})
+        .Add(kRectangle, {0, 0, 2, 2});
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(c.At(1, 1), kRed);
+    EXPECT_EQ(c.At(5, 5), RGB(255, 255, 255));
 }
 
 TEST(EmfPlayer, GiganticCoordinatesAreDrawnClipped) {
