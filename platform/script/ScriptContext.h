@@ -37,6 +37,15 @@ using NativeFunction = std::function<HRESULT(const std::vector<Variant>& args, V
 // never as a crash or a throw into the host. Scripts see only what the host
 // registers; duktape's own introspection object is removed so a script
 // cannot install finalizers or walk the call stack.
+//
+//   auto context = script::ScriptContext::Create({.timeMs = 5000});
+//   context->AddObject("document", documentDispatch);
+//   context->SetPrint([](std::string_view line) { ... });
+//   script::ScriptError error;
+//   if (FAILED(context->Eval(source, "page.js", &error)))
+//       report(error.ToString());                      // "page.js:3: TypeError: ..."
+//   context->Call("onLoad", {Variant(1)}, &result, &error);
+//   context->GetGlobalObject(scriptObject.put());      // the scripts' functions by name
 class ScriptContext {
   public:
     // nullptr when the heap cannot be created, or the memory limit leaves no
