@@ -211,7 +211,8 @@ class DispatchImpl : public Itf {
         if (info) *info = nullptr;
         return DISP_E_BADINDEX;  // no type information objects: count is 0
     }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;  // reserved, must be null
         HRESULT hr = DispatchGetIDsOfNames(InfoOf<Itf>(), names, count, ids);
         if (hr == DISP_E_UNKNOWNNAME && count >= 1 && names && names[0] &&
             ids[0] == DISPID_UNKNOWN && count == 1) {
@@ -221,8 +222,9 @@ class DispatchImpl : public Itf {
         }
         return hr;
     }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+    HRESULT Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* excep, UINT* argErr) override {
+        if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
         const InterfaceInfo& info = InfoOf<Itf>();
         if (!info.HasId(id)) return DynamicInvoke(id, flags, params, result, excep, argErr);
         return DispatchInvoke(info, static_cast<IUnknown*>(static_cast<Itf*>(this)), id, flags,

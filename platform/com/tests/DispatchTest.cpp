@@ -195,6 +195,9 @@ TEST_F(DispatchTest, ErrorsNameTheCauseAndTheArgument) {
     EXPECT_EQ(Call(2, kCall, {Variant("a"), Variant(1), Variant(2)}, r.put()),
               DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(Call(77, kCall, {}, r.put()), DISP_E_MEMBERNOTFOUND);
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    EXPECT_EQ(disp->Invoke(0, IWidget::iid, 0, kCall, &none, r.put(), nullptr, nullptr),
+              DISP_E_UNKNOWNINTERFACE);
     EXPECT_EQ(Call(5, DISPATCH_PROPERTYPUT, {Variant(true)}, nullptr), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(Call(4, DISPATCH_PROPERTYGET, {}, r.put()), DISP_E_MEMBERNOTFOUND);
 
