@@ -77,6 +77,17 @@ void FillSpansSolid(DeviceContext& dc, const Span* spans, size_t count, COLORREF
     if (!bm) return;
     uint32_t pen = bm->ToNative(dc.ResolveColor(color));
     const Region& vis = dc.Visible();
+    if (vis.Rects().size() == 1) {
+        // One visible rectangle (the usual case): clip directly.
+        const RECT r = vis.Rects()[0];
+        for (size_t i = 0; i < count; ++i) {
+            const Span& s = spans[i];
+            if (s.y < r.top || s.y >= r.bottom) continue;
+            int a = std::max<int>(s.x0, r.left), b = std::min<int>(s.x1, r.right);
+            if (a < b) SolidRun(*bm, s.y, a, b, pen, rop2);
+        }
+        return;
+    }
     for (size_t i = 0; i < count; ++i) {
         const Span& s = spans[i];
         vis.ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) { SolidRun(*bm, s.y, a, b, pen, rop2); });

@@ -243,10 +243,17 @@ void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
     const int minorSign = xMajor ? sy : sx;
     int total = 0;
     for (int v : style.pattern) total += v;
-    for (int64_t i = lo; i < hi; ++i) {
-        // The minor coordinate rounds to nearest; exact halves go to the
-        // smaller coordinate whichever way the line runs.
-        int64_t m = FloorDiv(2 * i * minor + major - (minorSign < 0 ? 0 : 1), 2 * major);
+    // The minor coordinate rounds to nearest; exact halves go to the smaller
+    // coordinate whichever way the line runs. m = floor(num / den), stepped
+    // with its remainder.
+    const int64_t den = 2 * major;
+    int64_t num = 2 * lo * minor + major - (minorSign < 0 ? 0 : 1);
+    int64_t m = FloorDiv(num, den), rem = num - m * den;
+    for (int64_t i = lo; i < hi; ++i, rem += 2 * minor) {
+        if (rem >= den) {
+            rem -= den;
+            ++m;
+        }
         int64_t x = xMajor ? a.x + sx * i : a.x + sx * m;
         int64_t y = xMajor ? a.y + sy * m : a.y + sy * i;
         if (x < limit.left || x >= limit.right || y < limit.top || y >= limit.bottom) continue;
@@ -361,7 +368,12 @@ void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMod
     // Pixels the pen will draw are left to the pen, so a ROP2 that is not
     // idempotent still touches each pixel once.
     std::vector<Span> on, off;
-    if (leavePen && PenSpans(dc, figs, on, off) && !(on.empty() && off.empty())) {
+    // Only a ROP2 that reads the destination can tell: otherwise the pen
+    // simply overwrites what the fill put there.
+    const int rop2 = dc.State().rop2;
+    const bool readsDest =
+        rop2 != R2_COPYPEN && rop2 != R2_NOTCOPYPEN && rop2 != R2_BLACK && rop2 != R2_WHITE;
+    if (leavePen && readsDest && PenSpans(dc, figs, on, off) && !(on.empty() && off.empty())) {
         on.insert(on.end(), off.begin(), off.end());
         Region inner = Region::Combine(Region::FromSpans(spans), Region::FromSpans(on), RGN_DIFF);
         spans.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/text/GlyphBlend.h"
@@ -401,6 +402,44 @@ TEST(TextOut, SurvivesHostileFontsAndGlyphIndices) {
     c.UseFont(u"Arial", -12);
     const WCHAR glyphs[] = {0, 3, 0xFFFF, 0x7FFF};
     EXPECT_TRUE(ExtTextOutW(c.dc(), 5, 5, ETO_GLYPH_INDEX, nullptr, glyphs, 4, nullptr));
+}
+
+TEST(TextOut, ThreadsDrawingWithSharedFontsGetTheSamePixels) {
+    const int sizes[] = {-14, -19, -22, -30};
+    HFONT fonts[4];
+    for (int i = 0; i < 4; ++i)
+        fonts[i] = CreateFontW(sizes[i], 0, i == 1 ? 300 : 0, i == 1 ? 300 : 0, FW_NORMAL, 0, 0, 0,
+                               DEFAULT_CHARSET, 0, 0, 0, 0, u"Times New Roman");
+    auto draw = [&](std::vector<COLORREF>& out, int i) {
+        TextCanvas c(80, 40);
+        HGDIOBJ old = SelectObject(c.dc(), fonts[i]);
+        TextOutW(c.dc(), 4, 4, u"Quartz", 6);
+        SelectObject(c.dc(), old);
+        out.clear();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) out.push_back(c.At(x, y));
+    };
+    std::vector<COLORREF> want[4];
+    for (int i = 0; i < 4; ++i) draw(want[i], i);
+    // New font objects are matched and realized while other threads draw.
+    for (HFONT f : fonts) DeleteObject(f);
+    for (int i = 0; i < 4; ++i)
+        fonts[i] = CreateFontW(sizes[i], 0, i == 1 ? 300 : 0, i == 1 ? 300 : 0, FW_NORMAL, 0, 0, 0,
+                               DEFAULT_CHARSET, 0, 0, 0, 0, u"Times New Roman");
+    std::vector<std::thread> threads;
+    int mismatches[8] = {};
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<COLORREF> got;
+            for (int round = 0; round < 20; ++round) {
+                int i = (t + round) % 4;
+                draw(got, i);
+                if (got != want[i]) ++mismatches[t];
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int m : mismatches) EXPECT_EQ(m, 0);
+    for (HFONT f : fonts) DeleteObject(f);
 }
 
 TEST(TextOut, RefusesBadArguments) {
