@@ -84,6 +84,8 @@ std::unique_ptr<TextRange> TextRange::Create(std::shared_ptr<EditContext> contex
 
 TextRange::TextRange(std::shared_ptr<EditContext> context, Position a, Position b)
     : context_(std::move(context)), start_(context_->pointers()), end_(context_->pointers()) {
+    // What is inserted at either end stays outside the range.
+    start_.set_gravity(Gravity::Right);
     SetPositions(a, b);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A text range: two live pointers in the body of one document, start never
-// after end. Every edit it makes is one undo step. Units for moves are
+// after end. Content inserted at either end stays outside the range (the
+// start has right gravity, the end left). Every edit it makes is one undo step. Units for moves are
 // "character" and "word" (and "textedit", the whole body, for expand);
 // characters are counted as TextWalker counts them.
 #include <cstdint>

@@ -148,8 +148,12 @@ Position TreeEdit::SplitText(Text* text, size_t offset) {
     if (offset == 0) return Position::Before(text);
     if (offset >= len) return Position::After(text);
     Ref<Text> tail = text->document()->CreateText(std::u16string_view(text->data()).substr(offset));
-    std::vector<PointerRegistry::Held> held = registry_->HoldAt(text, offset + 1, len);
-    for (auto& h : held) h.node = tail, h.offset -= offset;
+    // Pointers past the split go with the tail, and so do right-gravity
+    // ones at it: whatever is put between the halves lands before them.
+    std::vector<PointerRegistry::Held> held;
+    for (const auto& h : registry_->HoldAt(text, offset, len))
+        if (h.offset > offset || h.pointer->gravity() == Gravity::Right)
+            held.push_back({h.pointer, tail, h.offset - offset});
     text->DeleteData(offset, len - offset);
     text->parent()->InsertBefore(tail, text->nextSibling());
     registry_->Restore(held);

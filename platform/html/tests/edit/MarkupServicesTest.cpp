@@ -1,5 +1,6 @@
 // Markup services: elements created, inserted around content, removed;
 // pointers and ranges moved to each other.
+#include "platform/html/dom/Markup.h"
 #include "platform/html/edit/DisplayPointer.h"
 #include "platform/html/edit/MarkupServices.h"
 #include "platform/html/tests/edit/EditFixture.h"
@@ -75,6 +76,25 @@ TEST(MarkupServices, SuperscriptWrapLeavesTheCaretBeforeTheEndTag) {
     ASSERT_TRUE(d.ctx->undo().Undo());
     EXPECT_EQ(d.Body(), "<P>xyzw</P>");
     EXPECT_EQ(d.Mark(d.ctx->selection().start(), d.ctx->selection().end()), "<P>x|yz|w</P>");
+}
+
+TEST(MarkupServices, HyperlinkTakesThePlaceOfTheSelectedWord) {
+    Doc d("<p>see [word] here</p>");
+    d.ctx->selection().SelectText(d.open, d.close);
+    auto range = SelectionTextRange(d.ctx);
+    MarkupServices ms(d.ctx);
+    Ref<Element> a = ms.CreateElement(TAGID_A, u"HREF=\"https://example.org\"");
+    auto start = ms.CreateMarkupPointer(), end = ms.CreateMarkupPointer();
+    ms.MovePointersToRange(*range, *start, *end);
+    ASSERT_EQ(ms.InsertElement(a.get(), *start, nullptr), EditError::None);
+    ASSERT_EQ(Markup::SetInnerText(a.get(), u"word"), DomError::None);
+    ASSERT_TRUE(range->put_text(u""));
+    ASSERT_TRUE(start->MoveAdjacentToElement(a.get(), Adjacency::BeforeEnd));
+    DisplayPointer dp(d.ctx);
+    dp.MoveToMarkupPointer(*start);
+    dp.PlaceCaret(true);
+    EXPECT_EQ(d.Body(), "<P>see <A HREF=\"https://example.org\">word</A> here</P>");
+    EXPECT_EQ(d.Mark(d.ctx->selection().caret()), "<P>see <A>word|</A> here</P>");
 }
 
 TEST(MarkupServices, RemoveElementKeepsContentAndPointers) {
