@@ -179,6 +179,8 @@ TEST_F(Activation, UnknownClassesAndBadModulesFailWithACode) {
         {"{5412FA5D-854D-45F5-9E1D-A14F319F2C60}", "/nonexistent/libgone.so", CO_E_DLLNOTFOUND},
         {"{5412FA5D-854D-45F5-9E1D-A14F319F2C61}", text, CO_E_ERRORINDLL},
         {"{5412FA5D-854D-45F5-9E1D-A14F319F2C62}", "libm.so.6", CO_E_ERRORINDLL},  // no exports
+        // A real module asked for a class it does not serve.
+        {"{5412FA5D-854D-45F5-9E1D-A14F319F2C63}", module_, CLASS_E_CLASSNOTAVAILABLE},
     };
     for (const Module& m : modules) {
         SCOPED_TRACE(m.path);
@@ -188,11 +190,15 @@ TEST_F(Activation, UnknownClassesAndBadModulesFailWithACode) {
         EXPECT_EQ(CoCreateInstance(c, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, obj.put_void()),
                   m.create);
         EXPECT_EQ(obj.get(), nullptr);
+        if (m.path == module_) continue;
         std::string message;
         EXPECT_TRUE(FAILED(com::CallRegistrationExport(m.path, false, &message)));
         EXPECT_FALSE(message.empty());
     }
+    EXPECT_EQ(com::LoadedModuleCount(), 1u);  // only the module that did load
+    CoFreeUnusedLibraries();
     EXPECT_EQ(com::LoadedModuleCount(), 0u);
+    EXPECT_FALSE(Mapped(module_));
     ::unlink(text.c_str());
 }
 
