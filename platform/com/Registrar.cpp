@@ -34,6 +34,7 @@ class Parser {
         : text_(text), repl_(repl), error_(error) {}
 
     bool Script(std::vector<RgsRoot>* roots) {
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a UTF-8 byte-order mark
         if (!Next()) return false;
         while (tok_.kind != Token::End) {
             RgsRoot root;

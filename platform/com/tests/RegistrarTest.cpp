@@ -89,7 +89,9 @@ TEST_F(Registrar, RegistersAndRemovesWhatTheScriptNames) {
 }
 
 TEST_F(Registrar, PlainKeyHoldingForeignKeysSurvivesRemoval) {
-    const char script[] = "HKCU { Software { Curat { val Owner = s 'me' } } }";
+    // As editors save them: a byte-order mark and CRLF line ends.
+    const char script[] =
+        "\xEF\xBB\xBFHKCU\r\n{\r\n Software { Curat { val Owner = s 'me' } }\r\n}\r\n";
     HKEY k;
     ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Other", &k), ERROR_SUCCESS);
     RegCloseKey(k);
