@@ -94,15 +94,10 @@ struct Figures {
 };
 
 // One measurement, in the calling process.
+// One measurement, in the calling process: ours first, so that the peak
+// resident size is ours alone (gumbo's own parse runs after).
 static Figures Measure(const std::string& doc) {
     Figures f{};
-    auto t0 = Clock::now();
-    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, doc.data(), doc.size());
-    auto t1 = Clock::now();
-    gumbo_destroy_output(&kGumboDefaultOptions, out);
-    f.gumbo = Seconds(t0, t1);
-
-    malloc_trim(0);
     size_t heapBefore = HeapInUse();
     long rssBefore = PeakRssKb();
     auto t2 = Clock::now();
@@ -117,6 +112,14 @@ static Figures Measure(const std::string& doc) {
     auto t5 = Clock::now();
     f.serialize = Seconds(t4, t5);
     if (text.size() < doc.size() / 2) std::abort();  // the work must have happened
+    text = std::u16string();
+    d = nullptr;
+
+    auto t0 = Clock::now();
+    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, doc.data(), doc.size());
+    auto t1 = Clock::now();
+    gumbo_destroy_output(&kGumboDefaultOptions, out);
+    f.gumbo = Seconds(t0, t1);
     return f;
 }
 

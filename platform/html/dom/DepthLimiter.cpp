@@ -16,21 +16,59 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
-bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
+// What the scan needs to know of a tag, as bits.
+enum : uint16_t {
+    kVoid = 1 << 0,
+    kRawText = 1 << 1,
+    kIgnored = 1 << 2,   // html, head, body: merged, never nested
+    kClosesP = 1 << 3,   // a start tag that ends an open P
+    kPStop = 1 << 4,     // an element that hides an outer P (button scope)
+    kListStop = 1 << 5,  // an element that hides an outer LI
+    kTableStop = 1 << 6,
+    kLi = 1 << 7,
+    kDdDt = 1 << 8,
+    kCell = 1 << 9,
+    kRowish = 1 << 10,  // tr and the table sections
+    kTr = 1 << 11,
+    kOption = 1 << 12,
+    kP = 1 << 13,
+    kPlaintext = 1 << 14,
+};
 
-bool IsVoid(const std::string& n) {
-    return IsOneOf(n, {"area",  "base",  "basefont", "bgsound", "br",    "col",    "embed",
-                       "frame", "hr",    "img",      "image",   "input", "keygen", "link",
-                       "meta",  "param", "source",   "track",   "wbr",   "isindex"});
-}
-
-bool IsRawText(const std::string& n) {
-    return IsOneOf(
-        n, {"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes"});
+uint16_t FlagsOf(const std::string& name) {
+    static const std::unordered_map<std::string, uint16_t> table = [] {
+        std::unordered_map<std::string, uint16_t> t;
+        auto add = [&](std::initializer_list<const char*> names, uint16_t f) {
+            for (const char* n : names) t[n] |= f;
+        };
+        add({"area",  "base",  "basefont", "bgsound", "br",    "col",    "embed",
+             "frame", "hr",    "img",      "image",   "input", "keygen", "link",
+             "meta",  "param", "source",   "track",   "wbr",   "isindex"},
+            kVoid);
+        add({"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes"},
+            kRawText);
+        add({"html", "head", "body"}, kIgnored);
+        add({"p",       "div",    "ul",       "ol",      "dl",    "li",   "dd",     "dt",
+             "h1",      "h2",     "h3",       "h4",      "h5",    "h6",   "pre",    "blockquote",
+             "table",   "form",   "section",  "article", "aside", "nav",  "header", "footer",
+             "address", "center", "fieldset", "figure",  "main",  "menu", "details"},
+            kClosesP);
+        add({"table", "td", "th", "button", "object", "applet", "marquee", "caption", "template"},
+            kPStop);
+        add({"ul", "ol", "menu", "dir", "dl", "table", "td", "th", "button", "object"}, kListStop);
+        add({"table"}, kTableStop);
+        add({"li"}, kLi);
+        add({"dd", "dt"}, kDdDt);
+        add({"td", "th"}, kCell);
+        add({"tr", "tbody", "thead", "tfoot"}, kRowish);
+        add({"tr"}, kTr);
+        add({"option"}, kOption);
+        add({"p"}, kP);
+        add({"plaintext"}, kPlaintext);
+        return t;
+    }();
+    auto it = table.find(name);
+    return it == table.end() ? 0 : it->second;
 }
 
 // Finds the end of a tag starting at `i` (just after the name), honouring
@@ -62,18 +100,71 @@ size_t FindCaseless(std::string_view s, size_t from, std::string_view what) {
     return std::string_view::npos;
 }
 
+// The names seen so far, each with its flags and how often it is open now.
+class Names {
+  public:
+    int Id(const std::string& name) {
+        auto [it, added] = ids_.emplace(name, static_cast<int>(names_.size()));
+        if (added) {
+            names_.push_back(name);
+            flags_.push_back(FlagsOf(name));
+            open_.push_back(0);
+        }
+        return it->second;
+    }
+    uint16_t flags(int id) const { return flags_[static_cast<size_t>(id)]; }
+    uint32_t& open(int id) { return open_[static_cast<size_t>(id)]; }
+    const std::string& name(int id) const { return names_[static_cast<size_t>(id)]; }
+
+  private:
+    std::unordered_map<std::string, int> ids_;
+    std::vector<std::string> names_;
+    std::vector<uint16_t> flags_;
+    std::vector<uint32_t> open_;
+};
+
 }  // namespace
 
 bool DepthLimiter::Limit(std::string_view s, std::string* result, size_t limit) {
     std::string out;
     bool rewriting = false;
     size_t copied = 0;  // s[0, copied) is already in `out`
-    std::vector<std::string> stack;
-    std::unordered_map<std::string, size_t> open;
-    auto pop = [&] {
-        if (--open[stack.back()] == 0) open.erase(stack.back());
-        stack.pop_back();
+    Names names;
+    std::vector<int> stack;
+    uint32_t openWith[16] = {};  // open elements per flag bit, for a quick "any open?"
+    auto push = [&](int id) {
+        stack.push_back(id);
+        ++names.open(id);
+        for (int b = 0; b < 16; ++b)
+            if (names.flags(id) & (1 << b)) ++openWith[b];
     };
+    auto pop = [&] {
+        int id = stack.back();
+        stack.pop_back();
+        --names.open(id);
+        for (int b = 0; b < 16; ++b)
+            if (names.flags(id) & (1 << b)) --openWith[b];
+    };
+    auto anyOpen = [&](uint16_t flag) {
+        for (int b = 0; b < 16; ++b)
+            if (flag & (1 << b)) return openWith[b] > 0;
+        return false;
+    };
+    // Ends the parser implies, so that lists, paragraphs and rows do not
+    // count as nesting: pop through the nearest open `target` element unless
+    // a `stops` element stands before it.
+    auto closeOpen = [&](uint16_t target, uint16_t stops) {
+        if (!anyOpen(target)) return;
+        for (size_t j = stack.size(); j-- > 0;) {
+            uint16_t f = names.flags(stack[j]);
+            if (f & target) {
+                while (stack.size() > j) pop();
+                return;
+            }
+            if (f & stops) return;
+        }
+    };
+    std::string name;
     size_t i = 0;
     while (i < s.size()) {
         size_t lt = s.find('<', i);
@@ -96,68 +187,43 @@ bool DepthLimiter::Limit(std::string_view s, std::string* result, size_t limit) 
             continue;
         }
         size_t k = nameStart;
-        std::string name;
+        name.clear();
         while (k < s.size() && !IsSpace(s[k]) && s[k] != '/' && s[k] != '>') name += Lower(s[k++]);
         size_t after = SkipTag(s, k);
+        int id = names.Id(name);
+        uint16_t flags = names.flags(id);
         if (endTag) {
-            if (open.count(name)) {
-                while (stack.back() != name) pop();
+            if (names.open(id)) {
+                while (stack.back() != id) pop();
                 pop();
             }
             i = after;
             continue;
         }
-        if (IsOneOf(name, {"html", "head", "body"}) || IsVoid(name)) {
+        if (flags & (kIgnored | kVoid)) {
             i = after;
             continue;
         }
-        if (name == "plaintext") break;  // the rest is text
-        // Ends the parser implies, so that lists, paragraphs and rows do not
-        // count as nesting: pop through the nearest open `targets` element
-        // unless a `stops` element stands before it.
-        auto closeOpen = [&](std::initializer_list<const char*> targets,
-                             std::initializer_list<const char*> stops) {
-            bool any = false;
-            for (const char* t : targets) any = any || open.count(t);
-            if (!any) return;
-            for (size_t j = stack.size(); j-- > 0;) {
-                if (IsOneOf(stack[j], targets)) {
-                    while (stack.size() > j) pop();
-                    return;
-                }
-                if (IsOneOf(stack[j], stops)) return;
-            }
-        };
-        if (IsOneOf(name, {"li"}))
-            closeOpen({"li"}, {"ul", "ol", "menu", "dir", "table", "td", "th", "button", "object"});
-        if (IsOneOf(name, {"dd", "dt"}))
-            closeOpen({"dd", "dt"}, {"dl", "table", "td", "th", "button", "object"});
-        if (IsOneOf(name, {"td", "th"})) closeOpen({"td", "th"}, {"table", "tr"});
-        if (IsOneOf(name, {"tr", "tbody", "thead", "tfoot"}))
-            closeOpen({"tr", "td", "th"}, {"table"});
-        if (IsOneOf(name, {"option"}) && !stack.empty() && stack.back() == "option") pop();
-        if (IsOneOf(name,
-                    {"p",      "div",        "ul",     "ol",      "dl",      "li",      "dd",
-                     "dt",     "h1",         "h2",     "h3",      "h4",      "h5",      "h6",
-                     "pre",    "blockquote", "table",  "form",    "section", "article", "aside",
-                     "nav",    "header",     "footer", "address", "center",  "hr",      "fieldset",
-                     "figure", "main",       "menu",   "details"}))
-            closeOpen({"p"}, {"table", "td", "th", "button", "object", "applet", "marquee",
-                              "caption", "template"});
+        if (flags & kPlaintext) break;  // the rest is text
+        if (flags & kLi) closeOpen(kLi, kListStop);
+        if (flags & kDdDt) closeOpen(kDdDt, kListStop);
+        if (flags & kCell) closeOpen(kCell, kTableStop | kTr);
+        if (flags & kRowish) closeOpen(kTr | kCell, kTableStop);
+        if ((flags & kOption) && !stack.empty() && (names.flags(stack.back()) & kOption)) pop();
+        if (flags & kClosesP) closeOpen(kP, kPStop);
         if (stack.size() >= limit) {
             if (!rewriting) out.reserve(s.size() + s.size() / 8);
             rewriting = true;
             out.append(s, copied, lt - copied);
             copied = lt;
             out += "</";
-            out += stack.back();
+            out += names.name(stack.back());
             out += '>';
             pop();
         }
-        stack.push_back(name);
-        ++open[name];
+        push(id);
         i = after;
-        if (IsRawText(name)) {
+        if (flags & kRawText) {
             size_t end = FindCaseless(s, i, "</" + name);
             if (end == std::string_view::npos) break;
             i = end;
