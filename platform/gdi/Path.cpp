@@ -13,7 +13,7 @@ void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, std::vecto
         {std::fabs(c1.x - (2 * p0.x + p3.x) / 3), std::fabs(c1.y - (2 * p0.y + p3.y) / 3),
          std::fabs(c2.x - (p0.x + 2 * p3.x) / 3), std::fabs(c2.y - (p0.y + 2 * p3.y) / 3)});
     bool flat = e <= 1.0;
-    if (flat || depth >= 16) {
+    if (flat || depth >= 12) {
         out.push_back(p3);
         return;
     }

@@ -84,8 +84,28 @@ double Cross(PointD a, PointD b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Outline pieces wholly outside this device box are dropped (set while an
+// outline is built for drawing): a huge shape seen through a small bitmap
+// costs only what can be seen.
+thread_local const RECT* tCull = nullptr;
+
+bool Culled(double x0, double y0, double x1, double y1) {
+    return tCull && (x1 < tCull->left - 1 || x0 > tCull->right + 1 || y1 < tCull->top - 1 ||
+                     y0 > tCull->bottom + 1);
+}
+
 void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<PointD> poly) {
     if (poly.size() < 3) return;
+    if (tCull) {
+        double x0 = poly[0].x, x1 = x0, y0 = poly[0].y, y1 = y0;
+        for (const PointD& q : poly) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        if (Culled(x0, y0, x1, y1)) return;
+    }
     double area = 0;
     for (size_t i = 0; i < poly.size(); ++i) area += Cross(poly[i], poly[(i + 1) % poly.size()]);
     if (area == 0) return;
@@ -95,6 +115,7 @@ void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<
 }
 
 void AddCircle(std::vector<PointD>& pts, std::vector<int>& counts, PointD c, double r) {
+    if (Culled(c.x - r, c.y - r, c.x + r, c.y + r)) return;
     int n = std::clamp(int(std::ceil(kPi * 2 * r / 2.0)), 8, 256);
     std::vector<PointD> poly;
     for (int i = 0; i < n; ++i) {
@@ -283,7 +304,11 @@ double PenDeviceWidth(DeviceContext& dc) {
 }
 
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double miterLimit,
-                 std::vector<PointD>& pts, std::vector<int>& counts) {
+                 std::vector<PointD>& pts, std::vector<int>& counts, const RECT* cull) {
+    struct CullScope {
+        explicit CullScope(const RECT* r) { tCull = r; }
+        ~CullScope() { tCull = nullptr; }
+    } scope(cull);
     DWORD cap = pen.EndCap(), join = pen.Join();
     std::vector<double> pattern = GeometricPattern(pen, w);
     for (const Figure& f : figs) {
@@ -319,7 +344,7 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     }
     std::vector<PointD> pts;
     std::vector<int> counts;
-    WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts);
+    WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts, &limit);
     // Wide pens cover the pixels whose centres the outline holds; a centre
     // exactly on the outline counts on the right and bottom side only.
     constexpr double kCentre = 0.5 - 1.0 / 4096;

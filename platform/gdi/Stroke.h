@@ -29,8 +29,9 @@ void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMod
 double PenDeviceWidth(DeviceContext& dc);
 // The outline polygons a geometric pen of `width` would fill for the figures
 // (WidenPath uses this). Each polygon is counter-clockwise.
+// Pieces wholly outside `cull` (when given) are left out.
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double width, double miterLimit,
-                 std::vector<PointD>& pts, std::vector<int>& counts);
+                 std::vector<PointD>& pts, std::vector<int>& counts, const RECT* cull = nullptr);
 
 // One cosmetic line pixel pass from a to b (end pixel excluded), with the
 // style position carried in *styleState (null: solid).

@@ -30,6 +30,10 @@ std::recursive_mutex& FaceCache::Lock() {
     return m;
 }
 
+FT_Library FaceCache::Library() {
+    return TheLibrary().lib;
+}
+
 FT_Face FaceCache::Open(const std::string& path, int index) {
     Library& l = TheLibrary();
     if (!l.lib) return nullptr;

@@ -18,6 +18,8 @@ class FaceCache {
     // The face of file `path`, index `index`, or null if it cannot be opened.
     // Caller holds Lock().
     static FT_Face Open(const std::string& path, int index);
+    // The library itself (null if FreeType could not start). Caller holds Lock().
+    static FT_Library Library();
 };
 
 }  // namespace gdi::text

@@ -24,8 +24,11 @@ int RoundHalfUp(double v) {
 
 // Limits that keep hostile font requests from exhausting memory.
 constexpr double kMaxStretch = 1024;
-constexpr double kMaxGlyphSide = 16384;
-constexpr double kMaxGlyphPixels = 16.0 * 1024 * 1024;
+// Glyph images kept in the cache; larger glyphs are rendered each time,
+// clipped to what can be seen.
+constexpr double kMaxGlyphSide = 2048;
+constexpr double kMaxGlyphPixels = 512.0 * 512.0;
+constexpr int64_t kMaxAreaPixels = int64_t(1) << 26;
 
 // The shear of a made-up italic: about 12 degrees, as the platform slants.
 constexpr double kObliqueShear = 0.2126;
@@ -224,6 +227,22 @@ uint32_t RealizedFont::GlyphIndex(char32_t ch) {
     return FT_Get_Char_Index(ft_, ch);
 }
 
+void RealizedFont::ToLevels(const FT_Bitmap& b, GlyphImage& img) {
+    img.width = static_cast<int>(b.width);
+    img.rows = static_cast<int>(b.rows);
+    img.levels.assign(size_t(img.width) * img.rows, 0);
+    for (int y = 0; y < img.rows; ++y) {
+        const unsigned char* row = b.buffer + ptrdiff_t(y) * b.pitch;
+        uint8_t* out = &img.levels[size_t(y) * img.width];
+        if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
+            for (int x = 0; x < img.width; ++x) out[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 16 : 0;
+        } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            // Seventeen levels, as the platform's gray glyphs have.
+            for (int x = 0; x < img.width; ++x) out[x] = static_cast<uint8_t>((row[x] * 17) >> 8);
+        }
+    }
+}
+
 bool RealizedFont::Load(uint32_t glyph, bool render) {
     FT_Activate_Size(size_);
     FT_Set_Transform(ft_, nullptr, nullptr);
@@ -254,7 +273,10 @@ bool RealizedFont::Load(uint32_t glyph, bool render) {
         FT_BBox box;
         FT_Outline_Get_CBox(&slot->outline, &box);
         double w = (double(box.xMax) - box.xMin) / 64.0, h = (double(box.yMax) - box.yMin) / 64.0;
-        if (w > kMaxGlyphSide || h > kMaxGlyphSide || w * h > kMaxGlyphPixels) return false;
+        if (w > kMaxGlyphSide || h > kMaxGlyphSide || w * h > kMaxGlyphPixels) {
+            tooLarge_ = true;
+            return false;
+        }
         if (FT_Render_Glyph(slot, mono_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
             return false;
     }
@@ -280,27 +302,43 @@ const GlyphImage& RealizedFont::Image(uint32_t glyph) {
     auto it = images_.find(glyph);
     if (it != images_.end()) return it->second;
     GlyphImage img;
+    tooLarge_ = false;
     if (Load(glyph, true) && ft_->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
-        const FT_Bitmap& b = ft_->glyph->bitmap;
         img.left = ft_->glyph->bitmap_left;
         img.top = ft_->glyph->bitmap_top;
-        img.width = static_cast<int>(b.width);
-        img.rows = static_cast<int>(b.rows);
-        img.levels.assign(size_t(img.width) * img.rows, 0);
-        for (int y = 0; y < img.rows; ++y) {
-            const unsigned char* row = b.buffer + ptrdiff_t(y) * b.pitch;
-            uint8_t* out = &img.levels[size_t(y) * img.width];
-            if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
-                for (int x = 0; x < img.width; ++x)
-                    out[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 16 : 0;
-            } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                // Seventeen levels, as the platform's gray glyphs have.
-                for (int x = 0; x < img.width; ++x)
-                    out[x] = static_cast<uint8_t>((row[x] * 17) >> 8);
-            }
-        }
+        ToLevels(ft_->glyph->bitmap, img);
     }
+    img.large = tooLarge_;
     return images_.emplace(glyph, std::move(img)).first->second;
+}
+
+bool RealizedFont::RenderClipped(uint32_t glyph, int penX, int penY, const RECT& area,
+                                 GlyphImage& out) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    int64_t w = int64_t(area.right) - area.left, h = int64_t(area.bottom) - area.top;
+    if (w <= 0 || h <= 0 || w * h > kMaxAreaPixels) return false;
+    if (!Load(glyph, false) || ft_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+    FT_Outline* o = &ft_->glyph->outline;
+    // Put the area's bottom-left corner at the outline's origin.
+    FT_Outline_Translate(o, FT_Pos(int64_t(penX) - area.left) * 64,
+                         FT_Pos(int64_t(area.bottom) - penY) * 64);
+    FT_BBox box;
+    FT_Outline_Get_CBox(o, &box);
+    if (box.xMax <= 0 || box.yMax <= 0 || box.xMin >= w * 64 || box.yMin >= h * 64) return false;
+    std::vector<unsigned char> buffer;
+    FT_Bitmap bm{};
+    bm.width = static_cast<unsigned>(w);
+    bm.rows = static_cast<unsigned>(h);
+    bm.pitch = mono_ ? int((w + 7) / 8) : int(w);
+    bm.pixel_mode = mono_ ? FT_PIXEL_MODE_MONO : FT_PIXEL_MODE_GRAY;
+    bm.num_grays = mono_ ? 2 : 256;
+    buffer.assign(size_t(bm.pitch) * bm.rows, 0);
+    bm.buffer = buffer.data();
+    if (FT_Outline_Get_Bitmap(FaceCache::Library(), o, &bm) != 0) return false;
+    out.left = int(int64_t(area.left) - penX);
+    out.top = int(int64_t(penY) - area.top);
+    ToLevels(bm, out);
+    return true;
 }
 
 void RealizedFont::Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types) {

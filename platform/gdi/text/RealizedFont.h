@@ -9,6 +9,7 @@
 
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
+typedef struct FT_Bitmap_ FT_Bitmap;
 
 namespace gdi::text {
 
@@ -42,6 +43,8 @@ struct GlyphImage {
     int width = 0;
     int rows = 0;
     std::vector<uint8_t> levels;
+    // Too large to keep: drawn through RenderClipped each time instead.
+    bool large = false;
 };
 
 // How a font is realized on a device.
@@ -87,8 +90,11 @@ class RealizedFont {
     uint32_t GlyphIndex(char32_t ch);
     // Advance width in device pixels along the baseline.
     int Advance(uint32_t glyph);
-    // The glyph image; never null (an empty image for blank glyphs).
+    // The glyph image, cached (an empty image for blank glyphs).
     const GlyphImage& Image(uint32_t glyph);
+    // A large glyph rendered with its pen at device (penX, penY), only the
+    // part inside `area` (device pixels). False when nothing of it is there.
+    bool RenderClipped(uint32_t glyph, int penX, int penY, const RECT& area, GlyphImage& out);
     // The glyph outline relative to the pen, in device pixels with y down,
     // as closed figures of PT_MOVETO / PT_LINETO / PT_BEZIERTO points.
     void Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types);
@@ -96,6 +102,7 @@ class RealizedFont {
   private:
     RealizedFont() = default;
     bool Load(uint32_t glyph, bool render);  // caller holds the FreeType lock
+    static void ToLevels(const FT_Bitmap& b, GlyphImage& img);
 
     MatchedFace face_;
     RealizeParams params_;
@@ -104,6 +111,7 @@ class RealizedFont {
     FT_Size size_ = nullptr;
     bool symbolCmap_ = false;
     bool mono_ = false;  // drawn without gray levels
+    bool tooLarge_ = false;
     FontMetrics metrics_;
     std::unordered_map<uint32_t, int> advances_;
     std::unordered_map<uint32_t, GlyphImage> images_;

@@ -49,6 +49,13 @@ void FillSpans(DeviceContext& dc, std::vector<Span> spans, COLORREF color, const
     if (!spans.empty()) FillSpansSolid(dc, spans.data(), spans.size(), color, R2_COPYPEN);
 }
 
+void IntersectBox(RECT& a, const RECT& b) {
+    a.left = std::max(a.left, b.left);
+    a.top = std::max(a.top, b.top);
+    a.right = std::min(a.right, b.right);
+    a.bottom = std::min(a.bottom, b.bottom);
+}
+
 // The underline position is the stroke's centre line.
 int UnderlineTop(const FontMetrics& fm) {
     return fm.underlinePos - fm.underlineSize / 2;
@@ -204,7 +211,17 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         const Region* gclip = band ? &*band : clip;
         for (UINT i = 0; i < count; ++i) {
             const GlyphImage& img = rf.Image(lay.glyphs[i]);
-            BlendGlyph(dc, img, int(pens[i].x) + img.left, int(pens[i].y) - img.top, fg, gclip);
+            const int px = int(pens[i].x), py = int(pens[i].y);
+            if (!img.large) {
+                BlendGlyph(dc, img, px + img.left, py - img.top, fg, gclip);
+                continue;
+            }
+            // Too big to keep whole: render just the part that can show.
+            RECT area = dc.Visible().Bounds();
+            if (gclip) IntersectBox(area, gclip->Bounds());
+            GlyphImage part;
+            if (rf.RenderClipped(lay.glyphs[i], px, py, area, part))
+                BlendGlyph(dc, part, px + part.left, py - part.top, fg, gclip);
         }
         PointD q[4];
         if (spec.underline && count) {
