@@ -1,6 +1,7 @@
 #include "platform/html/edit/TextWalker.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/html/dom/CharacterData.h"
@@ -372,6 +373,22 @@ class RunSearch {
         needle_.assign(needle);
         if (!matchCase_)
             for (char16_t& c : needle_) c = TextWalker::Fold(c);
+        // Horspool skips, keyed on the low byte (characters sharing it take
+        // the smallest skip, which keeps the search exact).
+        size_t n = needle_.size();
+        skip_.fill(n);
+        for (size_t j = 0; j + 1 < n; ++j) skip_[needle_[j] & 0xFF] = n - 1 - j;
+    }
+    size_t FindFrom(const std::u16string& buf, size_t from) const {
+        size_t n = needle_.size();
+        if (n < 3) return buf.find(needle_, from);
+        const char16_t* b = buf.data();
+        const char16_t last = needle_.back();
+        for (size_t i = from + n - 1; i < buf.size(); i += skip_[b[i] & 0xFF])
+            if (b[i] == last &&
+                std::char_traits<char16_t>::compare(b + i + 1 - n, needle_.data(), n - 1) == 0)
+                return i + 1 - n;
+        return std::u16string::npos;
     }
     void Append(std::u16string& buf, const std::u16string& data, size_t from, size_t n) const {
         size_t at = buf.size();
@@ -391,8 +408,8 @@ class RunSearch {
         return true;
     }
     size_t First(const std::u16string& buf) const {
-        for (size_t pos = buf.find(needle_); pos != std::u16string::npos;
-             pos = buf.find(needle_, pos + 1))
+        for (size_t pos = FindFrom(buf, 0); pos != std::u16string::npos;
+             pos = FindFrom(buf, pos + 1))
             if (Fits(buf, pos)) return pos;
         return std::u16string::npos;
     }
@@ -407,6 +424,7 @@ class RunSearch {
 
   private:
     std::u16string needle_;
+    std::array<size_t, 256> skip_{};
     bool matchCase_, wholeWord_;
 };
 
