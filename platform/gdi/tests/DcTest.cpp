@@ -102,6 +102,12 @@ TEST_F(DcTest, GiganticCoordinatesAreClampedNotOverflowed) {
     POINT huge[3] = {{-2147483647, 0}, {2147483647, 0}, {0, 2147483647}};
     EXPECT_TRUE(Polygon(dc_, huge, 3));
     EXPECT_EQ(At(4, 7), RGB(0, 0, 0));
+    // A wide pen on an enormous ellipse only builds what the bitmap shows.
+    HPEN wide = CreatePen(PS_SOLID, 50000, RGB(255, 255, 255));
+    SelectObject(dc_, wide);
+    EXPECT_TRUE(Ellipse(dc_, -100000000, -100000000, 100000000, 100000000));
+    SelectObject(dc_, GetStockObject(BLACK_PEN));
+    DeleteObject(wide);
 }
 
 }  // namespace
