@@ -89,6 +89,7 @@ HRESULT JsDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
     if (!put && params->cNamedArgs) return DISP_E_NONAMEDARGS;
     if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
     const std::u16string* name = nullptr;
+    if (id == DISPID_VALUE && put) return DISP_E_MEMBERNOTFOUND;  // an object has no value to set
     if (id != DISPID_VALUE) {
         name = context->bridge().NameOfId(id);
         if (!name) return DISP_E_MEMBERNOTFOUND;
@@ -104,7 +105,7 @@ HRESULT JsDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
             duk_require_stack(ctx, static_cast<duk_idx_t>(params->cArgs) + 8);
             bridge.PushStored(ctx, slot_);  // [object]
             if (put) {
-                detail::PushUtf16(ctx, name ? *name : u"");
+                detail::PushUtf16(ctx, *name);
                 bridge.PushVariant(ctx, params->rgvarg[0]);
                 duk_put_prop(ctx, -3);
                 return;
