@@ -272,8 +272,8 @@ void BlitAffine(DeviceContext& dc, const Bitmap& src, int sx, int sy, int sw, in
         vis.ForEachRun(py, x0, x1, [&](int a, int b) {
             for (int px = a; px < b; ++px) {
                 PointD q = inv.Apply(px + 0.5, py + 0.5);
+                if (!(q.x >= minSx && q.x < maxSx && q.y >= minSy && q.y < maxSy)) continue;
                 int qx = int(std::floor(q.x)), qy = int(std::floor(q.y));
-                if (qx < minSx || qx >= maxSx || qy < minSy || qy >= maxSy) continue;
                 if (qx < 0 || qy < 0 || qx >= src.Width() || qy >= src.Height()) continue;
                 if (mask) {
                     int mxp = mx + (qx - minSx), myp = my + (qy - minSy);

@@ -228,8 +228,8 @@ BOOL FrameRgn(HDC hdc, HRGN h, HBRUSH hb, int w, int hgt) {
     Region dev = TransformRegion(obj->rgn, dc->ToDevice());
     // Frame size in device pixels.
     PointD v = dc->ToDevice().ApplyVector(w, hgt);
-    int fw = std::clamp(int(std::lround(std::fabs(v.x))), 0, kRegionLimit);
-    int fh = std::clamp(int(std::lround(std::fabs(v.y))), 0, kRegionLimit);
+    int fw = int(std::lround(std::min(std::fabs(v.x), double(kRegionLimit))));
+    int fh = int(std::lround(std::min(std::fabs(v.y), double(kRegionLimit))));
     // The interior is what stays inside when shifted by the frame size in
     // each direction; the frame is the rest.
     Region inner = dev;

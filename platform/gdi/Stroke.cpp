@@ -115,8 +115,8 @@ void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<
 }
 
 void AddCircle(std::vector<PointD>& pts, std::vector<int>& counts, PointD c, double r) {
-    if (Culled(c.x - r, c.y - r, c.x + r, c.y + r)) return;
-    int n = std::clamp(int(std::ceil(kPi * 2 * r / 2.0)), 8, 256);
+    if (!(r > 0) || !std::isfinite(r) || Culled(c.x - r, c.y - r, c.x + r, c.y + r)) return;
+    int n = int(std::clamp(std::ceil(kPi * r), 8.0, 256.0));
     std::vector<PointD> poly;
     for (int i = 0; i < n; ++i) {
         double a = 2 * kPi * i / n;
@@ -300,7 +300,8 @@ double PenDeviceWidth(DeviceContext& dc) {
     double sx = std::hypot(m.m11, m.m12);
     double w = pen->width * sx;
     if (dc.State().graphicsMode == GM_COMPATIBLE) w = pen->width * std::fabs(m.m11);
-    return w;
+    // Wider than the coordinate range is as good as infinitely wide.
+    return std::isfinite(w) ? std::min(w, kCoordLimit) : kCoordLimit;
 }
 
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double miterLimit,

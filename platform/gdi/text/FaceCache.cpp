@@ -6,20 +6,20 @@
 namespace gdi::text {
 namespace {
 
-struct Library {
+struct FreeTypeState {
     FT_Library lib = nullptr;
     std::map<std::pair<std::string, int>, FT_Face> faces;
-    Library() {
+    FreeTypeState() {
         if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
     }
-    ~Library() {
+    ~FreeTypeState() {
         for (auto& f : faces) FT_Done_Face(f.second);
         if (lib) FT_Done_FreeType(lib);
     }
 };
 
-Library& TheLibrary() {
-    static Library l;
+FreeTypeState& TheLibrary() {
+    static FreeTypeState l;
     return l;
 }
 
@@ -35,7 +35,7 @@ FT_Library FaceCache::Library() {
 }
 
 FT_Face FaceCache::Open(const std::string& path, int index) {
-    Library& l = TheLibrary();
+    FreeTypeState& l = TheLibrary();
     if (!l.lib) return nullptr;
     auto key = std::make_pair(path, index);
     auto it = l.faces.find(key);
