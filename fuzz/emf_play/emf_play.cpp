@@ -8,6 +8,10 @@
 
 #include "platform/gdi/Gdi.h"
 
+// fontconfig keeps its configuration for the life of the process; that is
+// not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;
     HENHMETAFILE emf = SetEnhMetaFileBits(static_cast<UINT>(size), data);
