@@ -64,8 +64,9 @@ BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* tm) {
     t.tmHeight = t.tmAscent + t.tmDescent;
     t.tmInternalLeading = ToLogical(m.internalLeading, ly);
     t.tmExternalLeading = ToLogical(m.externalLeading, ly);
-    t.tmAveCharWidth = ToLogical(m.aveCharWidth, lx);
-    t.tmMaxCharWidth = ToLogical(m.maxCharWidth, lx);
+    // lfWidth stretches the glyphs after they are sized by the height.
+    t.tmAveCharWidth = ToLogical(RoundCoord(m.aveCharWidth * df.widthScale), lx);
+    t.tmMaxCharWidth = ToLogical(RoundCoord(m.maxCharWidth * df.widthScale), lx);
     t.tmWeight = m.weight;
     t.tmOverhang = 0;
     t.tmDigitizedAspectX = 96;
@@ -140,7 +141,7 @@ BOOL GetCharWidth32W(HDC hdc, UINT first, UINT last, INT* out) {
     if (!out || last < first || last - first >= 0x10000 || !SelectedFont(hdc, dc, df)) return FALSE;
     for (UINT c = first; c <= last; ++c) {
         uint32_t g = df.font->GlyphIndex(char32_t(c));
-        out[c - first] = ToLogical(df.font->Advance(g), df.logPerPxX);
+        out[c - first] = ToLogical(RoundCoord(df.font->Advance(g) * df.widthScale), df.logPerPxX);
     }
     return TRUE;
 }

@@ -332,6 +332,9 @@ TEST(TextOut, UnderlineAndWidthChangeTheRun) {
     c.UseFont(u"Arial", -14, FW_NORMAL, 0, 0, 0, 24);  // three times the average width
     TextOutW(c.dc(), 10, 5, u"W", 1);
     EXPECT_NEAR(c.Ink().Width(), natural * 3, 3);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(c.dc(), &tm);
+    EXPECT_EQ(tm.tmAveCharWidth, 24);
 }
 
 TEST(TextOut, TextInAPathBecomesOutlinesNotPixels) {
