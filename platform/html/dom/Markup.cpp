@@ -15,8 +15,14 @@ std::u16string Markup::OuterHtml(const Node* node) {
     return Serializer::OuterHtml(node);
 }
 
+// A void element cannot hold content: markup never writes it out, so it
+// would be lost on the next read.
+static bool CannotHoldContent(const Element* e) {
+    return e->ns() == Namespace::Html && IsVoidTag(e->tagId());
+}
+
 DomError Markup::SetInnerHtml(Element* element, std::u16string_view markup) {
-    if (!element) return DomError::NotSupported;
+    if (!element || CannotHoldContent(element)) return DomError::NotSupported;
     Document* doc = element->document();
     auto nodes = HtmlParser::ParseFragment(doc, element, base::Utf16ToUtf8(markup));
     element->RemoveAllChildren();
@@ -60,7 +66,7 @@ DomError Markup::InsertAdjacentHtml(Element* element, std::u16string_view where,
     } else {
         return DomError::Syntax;
     }
-    if (!parent) return DomError::NotSupported;
+    if (!parent || (parent == element && CannotHoldContent(element))) return DomError::NotSupported;
     auto nodes = HtmlParser::ParseFragment(element->document(), context, base::Utf16ToUtf8(markup));
     for (Ref<Node>& n : nodes) parent->InsertBefore(std::move(n), before);
     return DomError::None;
@@ -201,7 +207,7 @@ std::u16string Markup::InnerText(const Node* root) {
 }
 
 DomError Markup::SetInnerText(Element* element, std::u16string_view text) {
-    if (!element) return DomError::NotSupported;
+    if (!element || CannotHoldContent(element)) return DomError::NotSupported;
     Document* doc = element->document();
     std::vector<Ref<Node>> nodes;
     size_t start = 0;

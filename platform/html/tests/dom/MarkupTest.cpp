@@ -125,9 +125,16 @@ TEST(Markup, InnerAndOuterHtmlPuts) {
         EXPECT_EQ(r, DomError::None);
         EXPECT_EQ(BodyHtml(d.get()), c.want) << c.body << " <- " << c.put;
     }
-    Ref<Document> d = Document::CreateBlank();
+    Ref<Document> d = Document::ParseBytes("<p>a<br id=b>c</p>");
     Ref<Element> loose = d->CreateElement(u"p");
     EXPECT_EQ(Markup::SetOuterHtml(loose.get(), u"<b>"), DomError::NotSupported);
+    // Content put into a void element would vanish from the markup: refused.
+    Element* br = d->GetElementById(u"b");
+    EXPECT_EQ(Markup::SetInnerHtml(br, u"lost"), DomError::NotSupported);
+    EXPECT_EQ(Markup::SetInnerText(br, u"lost"), DomError::NotSupported);
+    EXPECT_EQ(Markup::InsertAdjacentHtml(br, u"beforeEnd", u"lost"), DomError::NotSupported);
+    EXPECT_EQ(Markup::InsertAdjacentHtml(br, u"afterEnd", u"kept"), DomError::None);
+    EXPECT_EQ(BodyHtml(d.get()), "<P>a<BR id=\"b\">keptc</P>");
 }
 
 TEST(Markup, InsertAdjacentHtmlAtEachPosition) {
