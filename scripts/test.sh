@@ -6,7 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
+# -O1 with line tables is the usual sanitizer build, and compiles in a third
+# of the time -O2 -g takes.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCURAT_WERROR=ON -DCURAT_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
