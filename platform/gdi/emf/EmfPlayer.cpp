@@ -148,7 +148,8 @@ bool EmfPlayer::Begin() {
     savedLevel_ = SaveDC(hdc_);
     if (savedLevel_ == 0) return false;
     begun_ = true;
-    SetMetaRgn(hdc_);
+    // The caller's clip stays the clip region: the metafile's own clip
+    // records combine with it, or replace it (RGN_COPY), as when it was drawn.
     // Records assume the attributes of a fresh device context.
     SetBkColor(hdc_, RGB(255, 255, 255));
     SetTextColor(hdc_, RGB(0, 0, 0));

@@ -5,10 +5,11 @@
 // maps the picture frame onto the caller's rectangle. The player keeps the
 // metafile's own mapping state and hands the device context one combined
 // world transform: metafile logical units -> reference device -> the
-// caller's logical units -> the caller's device. The caller's clip becomes the meta
-// region so the metafile's clipping can only narrow it. The device context is
-// saved before the first record and restored after the last; objects still in
-// the handle table are deleted then.
+// caller's logical units -> the caller's device. The metafile's clipping
+// works on the caller's clip region as if it had been drawn there directly
+// (RGN_COPY replaces it). The device context is saved before the first record
+// and restored after the last, which brings the caller's clip back; objects
+// still in the handle table are deleted then.
 
 #include <cstdint>
 #include <vector>

@@ -35,6 +35,7 @@ enum : uint32_t {
     kCreateBrush = 39,
     kDeleteObject = 40,
     kRectangle = 43,
+    kSetPixelV = 15,
     kGdiComment = 70,
     kArc = 45,
     kExtSelectClipRgn = 75,
@@ -190,27 +191,30 @@ TEST(EmfPlayer, ArcsKeepTheirDeviceDirectionUnderAFlippedMetafileMapping) {
     EXPECT_EQ(art[6] + art[7], "................") << ::testing::PrintToString(art);
 }
 
-TEST(EmfPlayer, ClippingNarrowsTheCallersClipAndNeverWidensIt) {
+TEST(EmfPlayer, ClippingWorksOnTheCallersClipAsIfDrawnThere) {
+    // The caller clips to the left half. The metafile intersects with that,
+    // then replaces it with a region (in the reference device's pixels),
+    // then removes clipping altogether; afterwards the caller's clip is back.
     EmfBuilder b(8, 8);
-    PenAndBrush(b);
-    // Region 2,0-8,8 in the reference device's pixels.
-    b.AddBytes(kExtSelectClipRgn,
-               Words({48, RGN_COPY, 32, RDH_RECTANGLES, 1, 16, 2, 0, 8, 8, 2, 0, 8, 8}))
+    PenAndBrush(b)
+        .Add(kIntersectClipRect, {0, 0, 8, 2})
         .Add(kRectangle, {0, 0, 8, 8})
-        .Add(kExtSelectClipRgn, {0, RGN_COPY})  // back to the caller's clip only
-        .Add(kIntersectClipRect, {0, 4, 8, 8})
+        .AddBytes(kExtSelectClipRgn,
+                  Words({48, RGN_COPY, 32, RDH_RECTANGLES, 1, 16, 6, 2, 8, 8, 6, 2, 8, 8}))
         .Add(kCreateBrush, {3, BS_SOLID, kBlue, 0})
         .Add(kCreatePen, {1, PS_SOLID, 0, 0, kBlue})
         .Add(kSelectObject, {1})
         .Add(kSelectObject, {3})
-        .Add(kRectangle, {0, 0, 8, 8});
+        .Add(kRectangle, {0, 0, 8, 8})
+        .Add(kExtSelectClipRgn, {0, RGN_COPY})
+        .Add(kSetPixelV, {0, 7, RGB(0, 255, 0)});
     Canvas c(8, 8);
     HRGN left = CreateRectRgn(0, 0, 4, 8);
     SelectClipRgn(c.Dc(), left);
     DeleteObject(left);
     ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
-    EXPECT_EQ(c.Art(), Art({"..rr....", "..rr....", "..rr....", "..rr....", "bbbb....", "bbbb....",
-                            "bbbb....", "bbbb...."}));
+    EXPECT_EQ(c.Art(), Art({"rrrr....", "rrrr....", "......bb", "......bb", "......bb", "......bb",
+                            "......bb", "g.....bb"}));
     RECT box{};
     GetClipBox(c.Dc(), &box);
     EXPECT_EQ(box.right, 4);
