@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,19 @@ TEST(ScriptContext, RunawayLoopIsStoppedByTheTimeLimitEvenInsideTryCatch) {
     // The limit is per call: the context is usable afterwards.
     EXPECT_EQ(0, p.context->Eval("print('after')", "ok.js", &error)) << error.ToString();
     EXPECT_EQ(std::vector<std::string>{"after"}, p.lines);
+}
+
+TEST(ScriptContext, TimeLimitHoldsForLoopsOfCostlyInstructions) {
+    // Each pass throws and catches: microseconds per instruction, where a
+    // check every quarter million instructions came a second late.
+    Printed p(ScriptLimits{.timeMs = 100});
+    ScriptError error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(kException, p.context->Eval("while (true) { try { undefinedName; } catch (e) {} }",
+                                          "throws.js", &error));
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_NE(std::string::npos, error.message.find("time limit")) << error.message;
+    EXPECT_LT(took, std::chrono::milliseconds(750));
 }
 
 TEST(ScriptContext, EndlessAllocationFailsWithAnErrorAndFreesItsMemory) {
