@@ -182,3 +182,40 @@ TEST_F(ComTest, ScriptsReachEveryMemberByName) {
     ASSERT_EQ(Call(body.pdispVal, u"innerHTML", kGet, {}, r.put()), S_OK);
     EXPECT_EQ(r.Utf8(), "<B>w</B>");
 }
+
+TEST_F(ComTest, NullOutArgumentsAndBadValuesAreRefused) {
+    ComPtr<IHTMLElement> p = ById(u"a");
+    ComPtr<IHTMLTable> table;
+    ById(u"t")->QueryInterface(IID_PPV_ARGS(table.put()));
+    ComPtr<IHTMLTableCell> cell;
+    ById(u"d")->QueryInterface(IID_PPV_ARGS(cell.put()));
+    struct Case {
+        const char* what;
+        HRESULT got;
+        HRESULT want;
+    } cases[] = {
+        {"innerHTML", p->get_innerHTML(nullptr), E_INVALIDARG},
+        {"parentElement", p->get_parentElement(nullptr), E_INVALIDARG},
+        {"style", p->get_style(nullptr), E_INVALIDARG},
+        {"getAttribute", p->getAttribute(Bstr(u"id").get(), 0, nullptr), E_INVALIDARG},
+        {"setAttribute bad name", p->setAttribute(Bstr(u"a b").get(), Variant("x"), 1),
+         E_INVALIDARG},
+        {"insertAdjacentHTML where", p->insertAdjacentHTML(Bstr(u"inside").get(), Bstr(u"x").get()),
+         E_INVALIDARG},
+        {"rows", table->get_rows(nullptr), E_INVALIDARG},
+        {"deleteRow", table->deleteRow(7), E_INVALIDARG},
+        {"rowSpan 0", cell->put_rowSpan(0), E_INVALIDARG},
+        {"colSpan", cell->get_colSpan(nullptr), E_INVALIDARG},
+        {"body", d->get_body(nullptr), E_INVALIDARG},
+        {"designMode", d->put_designMode(Bstr(u"sometimes").get()), E_INVALIDARG},
+        {"createElement", d->createElement(Bstr(u"<x>").get(), nullptr), E_INVALIDARG},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+    // Nothing changed on the way.
+    BSTR html = nullptr;
+    p->get_outerHTML(&html);
+    EXPECT_EQ(Str(html), "<P id=\"a\" class=\"c\">x</P>");
+    Variant missing;
+    ASSERT_EQ(p->getAttribute(Bstr(u"title").get(), 0, missing.put()), S_OK);
+    EXPECT_EQ(missing.vt, VT_NULL);
+}
