@@ -318,9 +318,10 @@ BOOL GradientFill(HDC hdc, TRIVERTEX* v, ULONG nv, void* mesh, ULONG nm, ULONG m
                     int64_t n2 = sign * ((bx - ax) * (s.y - ay) - (x - ax) * (by - ay));
                     int64_t n0 = det - n1 - n2;
                     auto mix = [&](COLOR16 TRIVERTEX::*c) {
-                        int64_t val = (int64_t(v[id[0]].*c) * n0 + int64_t(v[id[1]].*c) * n1 +
-                                       int64_t(v[id[2]].*c) * n2) /
-                                      det;
+                        // 128 bits: weights of huge triangles times 16-bit colours.
+                        __int128 sum = __int128(v[id[0]].*c) * n0 + __int128(v[id[1]].*c) * n1 +
+                                       __int128(v[id[2]].*c) * n2;
+                        int64_t val = int64_t(std::clamp<__int128>(sum / det, -1, 0x10000));
                         return BYTE(std::clamp<int64_t>(val >> 8, 0, 255));
                     };
                     bm.SetPixel(
