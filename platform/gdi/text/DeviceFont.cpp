@@ -116,7 +116,9 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
     }
     // Stretching is applied to the hinted outlines, as the platform does.
     widthRatio = std::isfinite(widthRatio) ? std::clamp(widthRatio, 1.0 / 1024, 1024.0) : 1.0;
-    if (std::fabs(widthRatio - 1) > 1e-9) {
+    // (A stretch under a tenth of a percent, as rounding in page extents
+    // makes, is left out so the glyphs stay exactly as hinted.)
+    if (std::fabs(widthRatio - 1) > 1e-3) {
         residual = Matrix{widthRatio, 0, 0, 1, 0, 0}.Then(residual);
         out.widthScale = widthRatio;
     }

@@ -129,7 +129,6 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     rf->face_ = face;
     rf->params_ = params;
     rf->params_.em64 = std::clamp(params.em64, 1, 16384 * 64);
-    rf->params_.x64 = std::clamp(params.x64, 0, 65536 * 64);
     // FreeType's 16.16 matrices hold nothing bigger; hostile transforms are cut.
     for (double* v : {&rf->params_.m11, &rf->params_.m12, &rf->params_.m21, &rf->params_.m22})
         *v = std::isfinite(*v) ? std::clamp(*v, -kMaxStretch, kMaxStretch) : 0;
@@ -138,10 +137,9 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
     FT_Activate_Size(rf->size_);
     const int em64 = rf->params_.em64;
-    const int x64 = rf->params_.x64 ? rf->params_.x64 : em64;
     // At 72 dpi a point is a pixel, so these are pixel sizes in 26.6.
-    if (FT_Set_Char_Size(ft, x64, em64, 72, 72) != 0) return nullptr;
-    const double em = em64 / 64.0, xem = x64 / 64.0;
+    if (FT_Set_Char_Size(ft, em64, em64, 72, 72) != 0) return nullptr;
+    const double em = em64 / 64.0;
     if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) != 0 &&
         FT_Select_Charmap(ft, FT_ENCODING_MS_SYMBOL) == 0)
         rf->symbolCmap_ = true;
@@ -154,7 +152,7 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
 
     FontMetrics& m = rf->metrics_;
     double upem = ft->units_per_EM ? ft->units_per_EM : 2048;
-    double sy = em / upem, sx = xem / upem;
+    double sy = em / upem, sx = sy;
     auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
     auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(ft, FT_SFNT_HHEA));
     auto* post = static_cast<TT_Postscript*>(FT_Get_Sfnt_Table(ft, FT_SFNT_POST));
@@ -170,7 +168,7 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
         m.maxCharWidth = RoundHalfUp(hhea->advance_Width_Max * sx);
     }
     m.aveCharWidth = os2 && os2->xAvgCharWidth > 0 ? RoundHalfUp(os2->xAvgCharWidth * sx)
-                                                   : RoundHalfUp(xem * 0.5);
+                                                   : RoundHalfUp(em * 0.5);
     if (m.aveCharWidth < 1) m.aveCharWidth = 1;
     if (m.maxCharWidth < m.aveCharWidth) m.maxCharWidth = m.aveCharWidth;
     m.weight = os2 && os2->usWeightClass >= 100 && os2->usWeightClass <= 1000

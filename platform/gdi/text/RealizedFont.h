@@ -50,7 +50,6 @@ struct GlyphImage {
 // How a font is realized on a device.
 struct RealizeParams {
     int em64 = 12 * 64;  // em height in 64ths of a device pixel
-    int x64 = 0;         // em width when stretched (lfWidth); 0 = em64
     // Further transform of the glyphs in the font's y-up pixel space
     // (rotation, shear, mirroring). Identity keeps the hinted pixel-grid shapes.
     double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
