@@ -73,16 +73,22 @@ ComPtr<ElementObject> ElementObject::Wrap(Element* element) {
     return com::MakeCom<ElementObject>(element);
 }
 
+// Answered only by ElementObject, with the object itself: how From tells our
+// elements from any other object that calls itself an IHTMLElement.
+static constexpr IID kElementObjectIid = com::MakeGuid("6C2E0B51-37A1-4C1E-9E0C-2F6B7A4D01FF");
+
 Element* ElementObject::From(IUnknown* unknown) {
     if (!unknown) return nullptr;
-    ComPtr<IHTMLElement> e;
-    if (FAILED(unknown->QueryInterface(IID_PPV_ARGS(e.put())))) return nullptr;
-    // Only our own objects answer IHTMLElement with this vtable.
-    auto* obj = static_cast<ElementObject*>(static_cast<com::DispatchImpl<IHTMLElement>*>(e.get()));
-    return obj->element();
+    void* self = nullptr;
+    if (FAILED(unknown->QueryInterface(kElementObjectIid, &self)) || !self) return nullptr;
+    auto* obj = static_cast<ElementObject*>(self);
+    Element* e = obj->element();
+    obj->Release();
+    return e;
 }
 
 void* ElementObject::FindInterface(REFIID riid) {
+    if (riid == kElementObjectIid) return this;
     if ((riid == IHTMLTable::iid || riid == IHTMLTable2::iid) && !IsTable()) return nullptr;
     if (riid == IHTMLTableRow::iid && !IsRow()) return nullptr;
     if (riid == IHTMLTableCell::iid && !IsCell()) return nullptr;

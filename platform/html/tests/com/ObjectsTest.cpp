@@ -59,6 +59,13 @@ TEST_F(ComTest, OneObjectPerElementAndTableInterfacesByTag) {
     EXPECT_EQ(a1->get_tagName(&tag), S_OK);
     EXPECT_EQ(Str(tag), "P");
     EXPECT_EQ(a1->get_tagName(nullptr), E_INVALIDARG);
+    ComPtr<IHTMLElement> body;
+    d->get_body(body.put());
+    VARIANT_BOOL in = VARIANT_FALSE;
+    EXPECT_EQ(body->contains(a1.get(), &in), S_OK);
+    EXPECT_EQ(in, VARIANT_TRUE);
+    EXPECT_EQ(a1->contains(body.get(), &in), S_OK);
+    EXPECT_EQ(in, VARIANT_FALSE);
     ComPtr<IHTMLElement> missing;
     EXPECT_EQ(d->getElementById(Bstr(u"none").get(), missing.put()), S_OK);
     EXPECT_EQ(missing.get(), nullptr);
