@@ -117,9 +117,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     // The reference point snaps to a pixel.
     PointD origin = dc.LpToDp(ref.x, ref.y);
     origin = {double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
-    // The alignment moves the origin by whole pixels (rounded down), and each
-    // glyph sits at its offset along the baseline cut toward zero: the
-    // integer steps the platform takes, which matter once the baseline turns.
+    // The alignment moves the origin by whole pixels (the run's length cut
+    // toward zero, the ascent or descent rounded down), and each glyph sits
+    // at its offset along the baseline cut toward zero: the integer steps
+    // the platform takes, which show once the baseline turns.
     auto down = [](double v) { return std::floor(v + 1e-7); };
     auto toward0 = [](double v) { return std::trunc(v + (v < 0 ? -1e-7 : 1e-7)); };
     UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
@@ -132,8 +133,8 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     UINT v = align & (TA_TOP | TA_BOTTOM | TA_BASELINE);
     PointD voff{0, 0};
     if (v == TA_TOP || v == TA_BOTTOM) voff = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
-    origin.x += down(off.x) + down(voff.x);
-    origin.y += down(off.y) + down(voff.y);
+    origin.x += toward0(off.x) + down(voff.x);
+    origin.y += toward0(off.y) + down(voff.y);
     std::vector<PointD> pens(count);
     PointD cum{0, 0};
     for (UINT i = 0; i < count; ++i) {
@@ -176,6 +177,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         // The opaque background box. Glyphs are drawn into its band: what
         // reaches above or below it is cut off, what reaches past its ends is not.
         std::optional<Region> band;
+        const bool turned = df.compatible && !pdy && spec.escapement % 3600 != 0;
         if (st.bkMode == OPAQUE && count) {
             // Far enough to reach past the surface from anywhere on the line.
             const double kFar = std::fabs(start.x) + std::fabs(start.y) + std::fabs(width) +
@@ -197,6 +199,19 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
                 boxSpans = ScanQuad(q, limit);
                 PointD w[4] = {{-kFar, t}, {kFar, t}, {kFar, b}, {-kFar, b}};
                 bandSpans = ScanQuad(w, limit);
+            } else if (turned) {
+                // A turned line in the compatible mode: the box stays upright
+                // at the origin and spans the run's horizontal reach (none
+                // when the run points up, down or backwards); glyphs are not
+                // cut by it.
+                double reach = std::floor(width * df.baseline.x + 1e-7);
+                if (reach > 0) {
+                    PointD q[4] = {{start.x, start.y - fm.ascent},
+                                   {start.x + reach, start.y - fm.ascent},
+                                   {start.x + reach, start.y + fm.descent},
+                                   {start.x, start.y + fm.descent}};
+                    boxSpans = ScanQuad(q, limit);
+                }
             } else {
                 PointD q[4];
                 FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
@@ -204,8 +219,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
                 FontQuad(df, start, -kFar, -fm.ascent, kFar, fm.descent, q);
                 bandSpans = ScanQuad(q, limit);
             }
-            band = Region::FromSpans(std::move(bandSpans));
-            if (clip) band = Region::Combine(*band, *clip, RGN_AND);
+            if (!turned) {
+                band = Region::FromSpans(std::move(bandSpans));
+                if (clip) band = Region::Combine(*band, *clip, RGN_AND);
+            }
             FillSpans(dc, std::move(boxSpans), bk, clip);
         }
         const Region* gclip = band ? &*band : clip;
