@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr uint32_t kMinHeader = 88;
+// EMR_SMALLTEXTOUT options: no clipping rectangle stored; one byte per character.
+constexpr uint32_t kEtoNoRect = 0x100;
+constexpr uint32_t kEtoSmallChars = 0x200;
 
 // Smallest size of each kind the player reads: the fixed part of its layout.
 uint32_t FixedSize(Emr type) {
@@ -132,6 +135,8 @@ uint32_t FixedSize(Emr type) {
         case Emr::PolyTextOutA:
         case Emr::PolyTextOutW:
             return 40;
+        case Emr::SmallTextOut:
+            return 36;
         case Emr::CreateMonoBrush:
         case Emr::CreateDibPatternBrushPt:
             return 32;
@@ -284,6 +289,12 @@ bool RecordIsSound(const RecordView& r) {
                 if (!TextSound(r, 40 + i * 40, charSize)) return false;
             }
             return true;
+        }
+        case Emr::SmallTextOut: {
+            const uint32_t options = r.U32(20);
+            const uint64_t rect = (options & kEtoNoRect) ? 0 : 16;
+            const uint64_t charSize = (options & kEtoSmallChars) ? 1 : 2;
+            return r.Has(36, rect + uint64_t{r.U32(16)} * charSize);
         }
         case Emr::GradientFill:
             return GradientSound(r);

@@ -363,19 +363,43 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
         if (s) NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx);
     }
     const RECT* prc = (options & (ETO_OPAQUE | ETO_CLIPPED)) ? &rc : nullptr;
+    DrawText(ref, options, prc, text, dx, graphicsMode);
+}
+
+// EMR_SMALLTEXTOUT: a string without advances, its characters in one byte
+// each (the low byte of the UTF-16 unit) or two, the rectangle optional.
+void EmfPlayer::PlaySmallText(const RecordView& r) {
+    constexpr uint32_t kNoRect = 0x100, kSmallChars = 0x200;
+    const POINT ref = PointAt(r, 8);
+    const uint32_t chars = r.U32(16);
+    const uint32_t options = r.U32(20);
+    const bool hasRect = !(options & kNoRect);
+    const RECT rc = hasRect ? RectAt(r, 36) : RECT{};
+    const size_t at = hasRect ? 52 : 36;
+    std::vector<char16_t> text(chars);
+    if (options & kSmallChars) {
+        const uint8_t* s = r.At(at, chars);
+        for (uint32_t i = 0; s && i < chars; ++i) text[i] = s[i];
+    } else if (chars) {
+        std::memcpy(text.data(), r.At(at, uint64_t{chars} * 2), size_t{chars} * 2);
+    }
+    const UINT drawn = options & ~(kNoRect | kSmallChars);
+    const RECT* prc = hasRect && (drawn & (ETO_OPAQUE | ETO_CLIPPED)) ? &rc : nullptr;
+    DrawText(ref, drawn, prc, text, {}, r.U32(24));
+}
+
+void EmfPlayer::DrawText(POINT ref, UINT options, const RECT* prc,
+                         const std::vector<char16_t>& text, const std::vector<INT>& dx,
+                         uint32_t graphicsMode) {
     const INT* pdx = dx.empty() ? nullptr : dx.data();
     const UINT n = static_cast<UINT>(text.size());
-
+    const auto* str = reinterpret_cast<LPCWSTR>(text.data());
     // Text recorded in the compatible mode stays upright whatever the
     // mapping's signs: when playback runs in the advanced mode, draw it
     // through an equivalent window and viewport if the mapping allows.
-    const bool emulate = graphicsMode == GM_COMPATIBLE && GetGraphicsMode(hdc_) == GM_ADVANCED;
-    if (emulate && !UseCompatibleMapping(mapping_.ToDevice() * playToDevice_)) {
-        ExtTextOutW(hdc_, ref.x, ref.y, options, prc, reinterpret_cast<LPCWSTR>(text.data()), n,
-                    pdx);
-        return;
-    }
-    ExtTextOutW(hdc_, ref.x, ref.y, options, prc, reinterpret_cast<LPCWSTR>(text.data()), n, pdx);
+    const bool emulate = graphicsMode == GM_COMPATIBLE && GetGraphicsMode(hdc_) == GM_ADVANCED &&
+                         UseCompatibleMapping(mapping_.ToDevice() * playToDevice_);
+    ExtTextOutW(hdc_, ref.x, ref.y, options, prc, str, n, pdx);
     if (emulate) ApplyTransform();
 }
 
@@ -864,6 +888,9 @@ void EmfPlayer::PlayRecord(const RecordView& r) {
         case Emr::ExtTextOutA:
         case Emr::ExtTextOutW:
             if (transformOk_) PlayText(r, 36, kind == Emr::ExtTextOutW, r.U32(24));
+            return;
+        case Emr::SmallTextOut:
+            if (transformOk_) PlaySmallText(r);
             return;
         case Emr::PolyTextOutA:
         case Emr::PolyTextOutW: {

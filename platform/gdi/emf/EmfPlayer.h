@@ -52,6 +52,9 @@ class EmfPlayer {
     void Store(uint32_t index, HGDIOBJ obj);
     void Forget(uint32_t index);
     void PlayText(const RecordView& r, uint32_t emrText, bool wide, uint32_t graphicsMode);
+    void PlaySmallText(const RecordView& r);
+    void DrawText(POINT ref, UINT options, const RECT* prc, const std::vector<char16_t>& text,
+                  const std::vector<INT>& dx, uint32_t graphicsMode);
     void PlayPoly(const RecordView& r, bool small, uint32_t type);
     void PlayPolyPoly(const RecordView& r, bool small, uint32_t type);
     void PlayBlit(const RecordView& r, uint32_t type);

@@ -105,6 +105,7 @@ enum class Emr : uint32_t {
     PolyTextOutA = 96,
     PolyTextOutW = 97,
     SetIcmMode = 98,
+    SmallTextOut = 108,
     SetLayout = 115,
     AlphaBlend = 114,
     TransparentBlt = 116,

@@ -111,6 +111,7 @@ TEST(EmfFile, DropsRecordsWhoseContentsLie) {
          Words({0, 0, 1, 1, 1, 0, 0, 0, 0, 500, 76, 0, 0, 0, 0, 0, 0, 0})},
         {"poly text with too many strings", kPolyTextOutW,
          Words({0, 0, 1, 1, 1, 0, 0, 0x10000000})},
+        {"small text longer than the record", 108, Words({0, 0, 1000, 0x200, 1, 0, 0})},
         {"gradient vertex index out of range", kGradientFill,
          Words({0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 5})},
         {"palette with more entries than bytes", kCreatePalette, Words({1, 0x00FF0300, 0})},

@@ -35,6 +35,7 @@ enum : uint32_t {
     kCreateBrush = 39,
     kDeleteObject = 40,
     kRectangle = 43,
+    kSmallTextOut = 108,
     kSetPixelV = 15,
     kGdiComment = 70,
     kArc = 45,
@@ -283,15 +284,22 @@ TEST(EmfPlayer, MonochromePatternBrushTakesTextAndBackgroundColours) {
 }
 
 TEST(EmfPlayer, OpaqueTextBoxUsesTheRecordedBackground) {
-    // No characters: only the opaque rectangle 1,1-5,3 is filled.
-    EmfBuilder b(8, 8);
-    b.Add(kSetBkColor, {kBlue})
-        .AddBytes(kExtTextOutW, Words({0, 0, 8, 8, GM_COMPATIBLE, F(1), F(1), 1, 1, 0, 76,
-                                       ETO_OPAQUE, 1, 1, 5, 3, 0}));
-    Canvas c(8, 8);
-    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
-    EXPECT_EQ(c.Art(), Art({"........", ".bbbb...", ".bbbb...", "........", "........", "........",
-                            "........", "........"}));
+    // No characters: only the opaque rectangle 1,1-5,3 is filled, whether it
+    // comes in an EMR_EXTTEXTOUTW or an EMR_SMALLTEXTOUT.
+    const std::vector<uint8_t> bodies[] = {
+        Words({0, 0, 8, 8, GM_COMPATIBLE, F(1), F(1), 1, 1, 0, 76, ETO_OPAQUE, 1, 1, 5, 3, 0}),
+        Words({1, 1, 0, ETO_OPAQUE | 0x200, GM_COMPATIBLE, F(1), F(1), 1, 1, 5, 3}),
+    };
+    const uint32_t types[] = {kExtTextOutW, kSmallTextOut};
+    for (int i = 0; i < 2; ++i) {
+        EmfBuilder b(8, 8);
+        b.Add(kSetBkColor, {kBlue}).AddBytes(types[i], bodies[i]);
+        Canvas c(8, 8);
+        ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
+        EXPECT_EQ(c.Art(), Art({"........", ".bbbb...", ".bbbb...", "........", "........",
+                                "........", "........", "........"}))
+            << types[i];
+    }
 }
 
 TEST(EmfPlayer, CommentsAndUnknownRecordsAreSkipped) {
