@@ -123,9 +123,13 @@ bool EmfPlayer::Begin() {
     // The frame, in .01 mm, on the reference device's pixels.
     const double pxPerUnitX = double(h.device[0]) / (double(h.millimeters[0]) * 100.0);
     const double pxPerUnitY = double(h.device[1]) / (double(h.millimeters[1]) * 100.0);
-    const double fl = h.frame[0] * pxPerUnitX, ft = h.frame[1] * pxPerUnitY;
-    const double fr = h.frame[2] * pxPerUnitX, fb = h.frame[3] * pxPerUnitY;
-    if (fr == fl || fb == ft) return false;
+    double fl = h.frame[0] * pxPerUnitX, ft = h.frame[1] * pxPerUnitY;
+    double fr = h.frame[2] * pxPerUnitX, fb = h.frame[3] * pxPerUnitY;
+    if (fr == fl || fb == ft) {
+        // No picture frame recorded: the bounds, already in device pixels.
+        fl = h.bounds[0], ft = h.bounds[1], fr = h.bounds[2], fb = h.bounds[3];
+        if (fr == fl || fb == ft) return false;
+    }
     const double sx = (double(target_.right) - target_.left) / (fr - fl);
     const double sy = (double(target_.bottom) - target_.top) / (fb - ft);
     const Affine frameMap = Affine::Scale(sx, sy, target_.left - fl * sx, target_.top - ft * sy);

@@ -85,6 +85,22 @@ TEST(EmfPlayer, FrameIsStretchedOntoTheTargetRectangle) {
                                  "........", "........", "........"}));
 }
 
+TEST(EmfPlayer, MissingFrameFallsBackToTheBounds) {
+    EmfBuilder b(8, 8);
+    PenAndBrush(b).Add(kRectangle, {0, 0, 3, 3});
+    std::vector<uint8_t> bytes = b.Finish();
+    for (size_t off = 24; off < 40; off += 4) testing::Poke32(&bytes, off, 0);  // rclFrame
+    // Bounds 0,0-7,7 onto 0,0-7,7: one to one.
+    Canvas c(8, 8);
+    ASSERT_TRUE(Play(c, bytes, {0, 0, 7, 7}));
+    EXPECT_EQ(c.Art(), Art({"rrrr....", "rrrr....", "rrrr....", "rrrr....", "........", "........",
+                            "........", "........"}));
+    // Neither frame nor bounds: nothing to map.
+    for (size_t off = 8; off < 24; off += 4) testing::Poke32(&bytes, off, 0);
+    Canvas none(8, 8);
+    EXPECT_FALSE(Play(none, bytes, {0, 0, 7, 7}));
+}
+
 TEST(EmfPlayer, HandleTableMisuseIsIgnored) {
     EmfBuilder b(8, 8, 4);
     b.Add(kCreateBrush, {0, BS_SOLID, kRed, 0})      // slot 0 is the metafile itself
