@@ -359,15 +359,44 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
 }
 
 void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs) {
-    std::vector<Span> on, off;
-    if (!PenSpans(dc, figs, on, off)) return;
-    const auto& pen = dc.State().pen;
+    const auto pen = dc.State().pen;
+    if (!pen || pen->IsNull() || !dc.Surface()) return;
     int rop2 = dc.State().rop2;
+    std::vector<Span> on, off;
     if (!pen->IsGeometric() || PenDeviceWidth(dc) <= 1.0) {
-        FillSpansSolid(dc, on.data(), on.size(), dc.PenColor(), rop2);
-        if (!off.empty()) FillSpansSolid(dc, off.data(), off.size(), dc.State().bkColor, rop2);
+        // Cosmetic pens are drawn segment by segment through a small buffer,
+        // so long polylines stay in cache.
+        const COLORREF color = dc.PenColor(), bk = dc.State().bkColor;
+        const bool opaque = dc.State().bkMode == OPAQUE;
+        const RECT limit = dc.Visible().Bounds();
+        auto flush = [&]() {
+            FillSpansSolid(dc, on.data(), on.size(), color, rop2);
+            if (opaque && !off.empty()) FillSpansSolid(dc, off.data(), off.size(), bk, rop2);
+            on.clear();
+            off.clear();
+        };
+        CosmeticStyle style;
+        style.pattern = CosmeticPattern(*pen);
+        for (const Figure& f : figs) {
+            if (f.pts.empty()) continue;
+            POINT first{RoundCoord(f.pts[0].x), RoundCoord(f.pts[0].y)}, prev = first;
+            for (size_t i = 1; i <= f.pts.size(); ++i) {
+                POINT next;
+                if (i < f.pts.size())
+                    next = POINT{RoundCoord(f.pts[i].x), RoundCoord(f.pts[i].y)};
+                else if (f.closed)
+                    next = first;
+                else
+                    break;
+                CosmeticLine(prev, next, style, on, off, limit);
+                prev = next;
+                if (on.size() + off.size() > 4096) flush();
+            }
+        }
+        flush();
         return;
     }
+    if (!PenSpans(dc, figs, on, off)) return;
     Brush solid;
     const Brush* b = pen->brush.get();
     if (!b || pen->dcPen) {
