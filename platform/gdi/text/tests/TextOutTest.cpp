@@ -314,6 +314,38 @@ TEST(TextOut, WorldTransformsScaleAndTurnTextInTheAdvancedMode) {
     EXPECT_NEAR(up.Height(), plain.Width(), 1);
 }
 
+TEST(TextOut, TurnedLinesKeepAnUprightBackgroundBox) {
+    const COLORREF ground = RGB(160, 192, 224);
+    TextCanvas c(120, 120, ground);
+    SetBkColor(c.dc(), RGB(255, 255, 255));
+    c.UseFont(u"Arial", -16, FW_NORMAL, 450);
+    SIZE ext{};
+    GetTextExtentPoint32W(c.dc(), u"HHHH", 4, &ext);
+    ASSERT_TRUE(TextOutW(c.dc(), 20, 80, u"HHHH", 4));
+    // The white box: upright, at the baseline origin (the top-left corner
+    // moved down the turned ascent), as wide as the run reaches sideways.
+    Box box = c.Ink(ground);
+    int left = 20 + 9, top = 80 + 9 - 14;  // 14-pixel ascent turned by 45 degrees
+    // (Checked along the bottom row, where no glyph reaches.)
+    const int bottom = top + 16;
+    EXPECT_EQ(c.At(left, bottom), RGB(255, 255, 255));
+    EXPECT_EQ(c.At(left - 1, bottom), ground);
+    EXPECT_EQ(c.At(left + 4, bottom + 1), ground);
+    int reach = int(ext.cx * 0.70710678);
+    EXPECT_EQ(c.At(left + reach - 1, bottom), RGB(255, 255, 255));
+    EXPECT_EQ(c.At(left + reach, bottom), ground);
+    EXPECT_LT(box.top, top);  // glyphs rise above the box, uncut
+
+    // Straight up: no box at all.
+    c.Fill(ground);
+    c.UseFont(u"Arial", -16, FW_NORMAL, 900);
+    ASSERT_TRUE(TextOutW(c.dc(), 20, 100, u"HHHH", 4));
+    int white = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) white += c.At(x, y) == RGB(255, 255, 255);
+    EXPECT_EQ(white, 0);
+}
+
 TEST(TextOut, UnderlineAndWidthChangeTheRun) {
     TextCanvas c(200, 40);
     c.UseFont(u"Arial", -18, FW_NORMAL, 0, 0, 1);
