@@ -67,8 +67,9 @@ Position RandomPlace(const std::vector<Text*>& texts, std::mt19937& rng) {
     }
 }
 
-// Seconds per edit (a text put at a random place, recorded for undo).
-double OneEdit(size_t bytes, int runs) {
+// Seconds per edit at a random place, recorded for undo: a text put, or
+// (paste) markup pasted, which inserts nodes.
+double OneEdit(size_t bytes, int runs, bool paste) {
     std::vector<double> per;
     for (int r = 0; r < runs; ++r) {
         Ref<Document> d = Document::Parse(MakeMarkup(bytes, 7));
@@ -79,7 +80,8 @@ double OneEdit(size_t bytes, int runs) {
         per.push_back(Seconds([&] {
                           for (int i = 0; i < n; ++i) {
                               Position p = RandomPlace(texts, rng);
-                              TextRange::Create(ctx, p, p)->put_text(u"xyz");
+                              auto r = TextRange::Create(ctx, p, p);
+                              paste ? r->pasteHTML(u"<b>x</b>") : r->put_text(u"xyz");
                           }
                       }) /
                       n);
@@ -147,8 +149,11 @@ int main(int argc, char** argv) {
                 Median(paste) * 1e2);
     std::printf("1,000 units of 10 edits: made %.1f ms, undone %.1f ms, redone %.1f ms\n",
                 Median(units) * 1e3, Median(undo) * 1e3, Median(redo) * 1e3);
-    double small = OneEdit(bytes / 10, runs), big = OneEdit(bytes, runs);
-    std::printf("one edit with its undo record: %zu MB %.2f us, %zu MB %.2f us (ratio %.2f)\n",
-                mb / 10 ? mb / 10 : 1, small * 1e6, mb, big * 1e6, big / small);
+    for (bool paste : {false, true}) {
+        double small = OneEdit(bytes / 10, runs, paste), big = OneEdit(bytes, runs, paste);
+        std::printf("one %s with its undo record: %zu MB %.2f us, %zu MB %.2f us (ratio %.2f)\n",
+                    paste ? "pasteHTML" : "text put", mb / 10 ? mb / 10 : 1, small * 1e6, mb,
+                    big * 1e6, big / small);
+    }
     return 0;
 }

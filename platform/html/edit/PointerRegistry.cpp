@@ -1,5 +1,7 @@
 #include "platform/html/edit/PointerRegistry.h"
 
+#include <cstdint>
+
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Document.h"
 #include "platform/html/edit/MarkupPointer.h"
@@ -57,24 +59,28 @@ void PointerRegistry::Restore(const std::vector<Held>& held) {
         if (Registered(h.pointer)) h.pointer->MoveTo({h.node.get(), h.offset});
 }
 
+// The node's index is asked for only when a pointer needs it: after a
+// change among many children it costs a renumbering.
 void PointerRegistry::DidInsert(Node* node) {
     Node* parent = node->parent();
-    size_t at = node->index();
+    size_t at = SIZE_MAX;
     for (MarkupPointer* p : pointers_) {
         if (p->container_.get() != parent) continue;
+        if (at == SIZE_MAX) at = node->index();
         if (p->offset_ > at || (p->offset_ == at && p->gravity_ == Gravity::Right)) ++p->offset_;
     }
 }
 
 void PointerRegistry::WillRemove(Node* node) {
     Node* parent = node->parent();
-    size_t at = node->index();
+    size_t at = SIZE_MAX;
     for (MarkupPointer* p : pointers_) {
         Node* c = p->container_.get();
-        if (!c) continue;
+        if (!c || (c != parent && !node->Contains(c))) continue;
+        if (at == SIZE_MAX) at = node->index();
         if (c == parent) {
             if (p->offset_ > at) --p->offset_;
-        } else if (node->Contains(c)) {
+        } else {
             p->container_ = parent;
             p->offset_ = at;
         }

@@ -241,8 +241,11 @@ Position TreeEdit::InsertNodes(Position p, const std::vector<Ref<Node>>& nodes) 
     else if (p.node->IsCharacterData())
         p = p.offset == 0 ? Position::Before(p.node) : Position::After(p.node);
     for (const Ref<Node>& n : nodes) {
+        bool detached = !n->parent();
         if (Failed(p.node->InsertBefore(n, p.node->childAt(p.offset)))) continue;
-        p.offset = n->index() + 1;
+        // A detached node lands at the offset; asking a node for its index
+        // after a change among many siblings costs a renumbering.
+        p.offset = detached ? p.offset + 1 : n->index() + 1;
     }
     return p;
 }

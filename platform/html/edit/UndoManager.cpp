@@ -84,7 +84,8 @@ void UndoManager::DidInsert(Node* node) {
     c.kind = Change::Kind::Insert;
     c.node = node;
     c.parent = node->parent();
-    c.next = node->nextSibling();
+    // The next sibling, which redo needs, is read when the insertion is
+    // undone: the tree is then exactly as it was after it.
     Record(std::move(c));
 }
 
@@ -122,7 +123,7 @@ void UndoManager::DidChangeAttribute(Element* element, const std::u16string& nam
     Record(std::move(c));
 }
 
-bool UndoManager::Apply(const Change& c, bool forward) {
+bool UndoManager::Apply(Change& c, bool forward) {
     switch (c.kind) {
         case Change::Kind::Insert:
         case Change::Kind::Remove: {
@@ -132,6 +133,7 @@ bool UndoManager::Apply(const Change& c, bool forward) {
                 return !Failed(c.parent->InsertBefore(c.node, c.next.get()));
             }
             if (c.node->parent() != c.parent.get()) return false;
+            if (c.kind == Change::Kind::Insert) c.next = c.node->nextSibling();
             c.parent->RemoveChild(c.node.get());
             return true;
         }

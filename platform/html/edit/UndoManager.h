@@ -100,7 +100,7 @@ class UndoManager final : public MutationObserver {
 
     void Record(Change change);
     void SealPending();
-    bool Apply(const Change& c, bool forward);
+    bool Apply(Change& c, bool forward);
     void Push(std::unique_ptr<Step> step);
 
     Document* document_;
