@@ -4,7 +4,7 @@ prints, per case, the share of pixels identical to the reference bitmap, then
 totals for three groups: the trustworthy references the corpus README names,
 the other files without text, and the other files with text.
 
-  run.py [--ref DIR] [--render PATH] [--only SUBSTRING] [--keep DIR] [--worst N]
+  run.py [--ref DIR] [--render PATH] [--only SUBSTRING] [--keep DIR] [--worst N] [--tol T]
 
 --ref defaults to ../shared/emf-ref relative to the repository; --render to
 the newest build/*/tools/pixmeld-render/pixmeld-render; --keep writes the
@@ -40,7 +40,7 @@ def read_bmp(path):
     return w, abs(h), rows
 
 
-def identical_share(a, b):
+def identical_share(a, b, tol=0):
     wa, ha, ra = a
     wb, hb, rb = b
     total = wb * hb
@@ -52,7 +52,8 @@ def identical_share(a, b):
             same += len(y) // 3
             continue
         for i in range(0, len(y), 3):
-            if x[i:i + 3] == y[i:i + 3]:
+            if x[i:i + 3] == y[i:i + 3] or (
+                    tol and max(abs(p - q) for p, q in zip(x[i:i + 3], y[i:i + 3])) <= tol):
                 same += 1
     return same / total, total
 
@@ -94,6 +95,8 @@ def main():
     ap.add_argument("--only", default=None)
     ap.add_argument("--keep", default=None)
     ap.add_argument("--worst", type=int, default=0, help="list the N worst cases at the end")
+    ap.add_argument("--tol", type=int, default=0,
+                    help="count pixels whose channels differ by at most T as identical")
     args = ap.parse_args()
     render = args.render or find_render()
     if not render or not os.path.exists(render):
@@ -122,7 +125,7 @@ def main():
         if proc.returncode != 0 or not os.path.exists(out):
             share, note = 0.0, f"exit {proc.returncode}: {proc.stderr.strip()}"
         else:
-            share, _ = identical_share(read_bmp(out), read_bmp(os.path.join(ref, reference)))
+            share, _ = identical_share(read_bmp(out), read_bmp(os.path.join(ref, reference)), args.tol)
             note = ""
         group = "trustworthy" if name in trusted else ("text" if has_text(os.path.join(ref, emf)) else "geometry")
         groups[group].append(share)
