@@ -127,18 +127,23 @@ bool Node::Contains(const Node* other) const {
     return false;
 }
 
+// Lifts the deeper node to the other's depth, then both until their parents
+// meet: no allocation, and only the two ancestor chains are visited.
 int Node::CompareOrder(const Node* a, const Node* b) {
     if (a == b) return 0;
-    std::vector<const Node*> pa, pb;
-    for (const Node* n = a; n; n = n->parent_) pa.push_back(n);
-    for (const Node* n = b; n; n = n->parent_) pb.push_back(n);
-    if (pa.back() != pb.back()) return std::less<const Node*>()(pa.back(), pb.back()) ? -1 : 1;
-    // Walk down from the common root to where the chains part.
-    size_t i = pa.size(), j = pb.size();
-    while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) --i, --j;
-    if (i == 0) return -1;  // a is an ancestor of b
-    if (j == 0) return 1;
-    return pa[i - 1]->index() < pb[j - 1]->index() ? -1 : 1;
+    size_t da = 0, db = 0;
+    const Node* ra = a;
+    const Node* rb = b;
+    for (; ra->parent_; ra = ra->parent_) ++da;
+    for (; rb->parent_; rb = rb->parent_) ++db;
+    if (ra != rb) return std::less<const Node*>()(ra, rb) ? -1 : 1;
+    const Node* x = a;
+    const Node* y = b;
+    for (; da > db; --da) x = x->parent_;
+    for (; db > da; --db) y = y->parent_;
+    if (x == y) return a == x ? -1 : 1;  // one is the other's ancestor
+    while (x->parent_ != y->parent_) x = x->parent_, y = y->parent_;
+    return x->index() < y->index() ? -1 : 1;
 }
 
 Node* Node::NextInOrder(const Node* within) const {

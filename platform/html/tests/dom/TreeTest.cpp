@@ -58,6 +58,12 @@ TEST(Tree, IndexesStayRightAcrossInsertsAndRemovals) {
     EXPECT_EQ(Node::CompareOrder(kids[11].get(), kids[3].get()), -1);
     EXPECT_EQ(Node::CompareOrder(body, kids[0].get()), -1);
     EXPECT_EQ(Node::CompareOrder(kids[0].get(), doc->head()), 1);
+    EXPECT_EQ(Node::CompareOrder(kids[0].get(), body), 1);  // descendant after ancestor
+    EXPECT_EQ(Node::CompareOrder(doc.get(), kids[49].get()), -1);
+    Ref<Element> loose = doc->CreateElement(u"p");
+    int a = Node::CompareOrder(loose.get(), body), b = Node::CompareOrder(body, loose.get());
+    EXPECT_EQ(a, -b);  // other trees: consistent either way
+    EXPECT_NE(a, 0);
 }
 
 TEST(Tree, RefusesCyclesForeignNodesAndBadReferences) {
