@@ -44,15 +44,27 @@ int64_t CeilDiv(int64_t a, int64_t b) {
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a >= 0 ? a / b : -CeilDiv(-a, b);
 }
-SourceSpan Map(int64_t j, int64_t s, int64_t d) {
+SourceSpan Map(int64_t j, int64_t s, int64_t d, bool reversed) {
     SourceSpan r;
-    r.c = FloorDiv((2 * j + 1) * s - 1, 2 * d);  // an exact half goes to the lower pixel
     if (s <= d) {
+        r.c = FloorDiv((2 * j + 1) * s - 1, 2 * d);  // an exact half goes to the lower pixel
         r.k0 = r.c;
         r.k1 = r.c + 1;
-    } else {
-        r.k0 = CeilDiv(2 * j * s - d, 2 * d);
-        r.k1 = std::max(r.k0 + 1, CeilDiv(2 * (j + 1) * s - d, 2 * d));
+        return r;
+    }
+    // Shrinking keeps the last source pixel whose centre lies before the
+    // destination pixel's far edge, stepping in memory order (so from the
+    // bottom for bottom-up rows); the pixels since the previous one combine.
+    if (reversed) j = d - 1 - j;
+    auto last = [&](int64_t k) { return FloorDiv(2 * (k + 1) * s - d - 1, 2 * d); };
+    r.c = last(j);
+    r.k0 = j > 0 ? last(j - 1) + 1 : 0;
+    r.k1 = r.c + 1;
+    if (reversed) {
+        r.c = s - 1 - r.c;
+        int64_t k0 = s - r.k1, k1 = s - r.k0;
+        r.k0 = k0;
+        r.k1 = k1;
     }
     return r;
 }
@@ -186,7 +198,7 @@ void Blit(DeviceContext& dc, const BlitSpec& s) {
         int64_t j = mirrorY ? dh - 1 - i : i;
         int srow0 = 0, srow1 = 1, srowc = 0;
         if (useSrc) {
-            SourceSpan m = Map(j, sh, dh);
+            SourceSpan m = Map(j, sh, dh, !s.src->TopDown());
             srowc = int(sy + m.c);
             srow0 = int(std::max<int64_t>(0, sy + m.k0));
             srow1 = int(std::min<int64_t>(s.src->Height(), sy + m.k1));
@@ -212,7 +224,7 @@ void Blit(DeviceContext& dc, const BlitSpec& s) {
                     if (s.transparent && c == *s.transparent) continue;
                     srcN = cm->ToDest(c);
                 } else if (useSrc) {
-                    SourceSpan m = Map(jj, sw, dw);
+                    SourceSpan m = Map(jj, sw, dw, false);
                     int scc = int(sx + m.c);
                     if (scc < 0 || scc >= s.src->Width()) continue;
                     int sc0 = int(std::max<int64_t>(0, sx + m.k0));
