@@ -1,4 +1,9 @@
-// Text output: ExtTextOutW and the calls built on it.
+// Text output: ExtTextOutW and the calls built on it. One routine lays the
+// string out on the device, places it by the DC's alignment, fills the option
+// rectangle and the opaque background, blends the glyphs through the clip and
+// adds underline and strike-out; inside an open path it adds the glyph
+// outlines instead of drawing. The current position moves only under
+// TA_UPDATECP, and a refused call draws nothing.
 #include <algorithm>
 #include <cmath>
 #include <vector>
