@@ -109,6 +109,11 @@ TEST_F(DibTest, StretchSamplesUnderPixelCentresAndMirrorsNegativeWidths) {
     d.Info()->bmiHeader.biWidth = 4;
     StretchDIBits(dc_, 0, 0, 6, 1, 0, 0, 4, 1, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
     EXPECT_EQ(Picture().substr(0, 8), "##.##...");
+    // Shrinking keeps the last source pixel before each destination pixel's
+    // far edge: columns 1 and 3 (white) of the four.
+    SetStretchBltMode(dc_, COLORONCOLOR);
+    StretchDIBits(dc_, 0, 2, 2, 1, 0, 0, 4, 1, d.Bits(), d.Info(), DIB_RGB_COLORS, NOTSRCCOPY);
+    EXPECT_EQ(Picture().substr(18, 2), "##");
     // A negative destination width covers x + w + 1 .. x, mirrored.
     StretchDIBits(dc_, 7, 1, -4, 1, 0, 0, 4, 1, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
     EXPECT_EQ(Picture().substr(9, 8), ".....#.#");
