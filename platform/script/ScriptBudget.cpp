@@ -93,4 +93,7 @@ namespace script_detail {
 duk_bool_t TimedOut(void* udata) {
     return static_cast<script::ScriptBudget*>(udata)->Expired();
 }
+duk_bool_t TimedOutSometimes(void* udata) {
+    return static_cast<script::ScriptBudget*>(udata)->ExpiredSometimes();
+}
 }  // namespace script_detail

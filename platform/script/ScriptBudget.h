@@ -28,6 +28,33 @@ class ScriptBudget {
     bool StopRequested() const { return stopRequested_; }
     void ClearStop() { stopRequested_ = false; }
     bool Expired();
+    // Expired(), with the clock read only every 1024th call.
+    bool ExpiredSometimes() {
+        if (!armed_ || stopRequested_ || timedOut_) return Expired();
+        return (++ticks_ & 1023) == 0 && Expired();
+    }
+
+    // Suspends the clock and any stop request while the host reads what a
+    // failed call threw (that may read properties, which check the budget).
+    class Pause {
+      public:
+        explicit Pause(ScriptBudget& budget)
+            : budget_(budget), armed_(budget.armed_), stop_(budget.stopRequested_) {
+            budget.armed_ = false;
+            budget.stopRequested_ = false;
+        }
+        ~Pause() {
+            budget_.armed_ = armed_;
+            budget_.stopRequested_ = stop_;
+        }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+      private:
+        ScriptBudget& budget_;
+        bool armed_;
+        bool stop_;
+    };
 
     // Set when the deadline was seen to pass, or an allocation was refused,
     // since the outermost call began; lets the host name the cause.
@@ -56,6 +83,7 @@ class ScriptBudget {
     bool stopRequested_ = false;
     bool timedOut_ = false;
     bool memoryRefused_ = false;
+    uint32_t ticks_ = 0;
     std::chrono::steady_clock::time_point deadline_{};
 };
 

@@ -141,16 +141,21 @@ HRESULT ScriptContext::Protected(const std::function<void(duk_hthread*)>& body,
 }
 
 void ScriptContext::Describe(ScriptError* error) {
+    const bool stopped = budget_.StopRequested();
     ThrownValue thrown;
-    duk_dup_top(ctx_);
-    if (duk_safe_call(ctx_, ReadThrown, &thrown, 1, 0) != DUK_EXEC_SUCCESS && thrown.text.empty())
-        thrown.text = "Error";
+    {
+        ScriptBudget::Pause pause(budget_);
+        duk_dup_top(ctx_);
+        if (duk_safe_call(ctx_, ReadThrown, &thrown, 1, 0) != DUK_EXEC_SUCCESS &&
+            thrown.text.empty())
+            thrown.text = "Error";
+    }
     *error = ScriptError{};
     error->message = thrown.text;
     error->file = thrown.file;
     error->line = thrown.line;
     error->hresult = thrown.hresult;
-    if (budget_.StopRequested()) {
+    if (stopped) {
         error->stopped = true;
         error->message = "stopped";
     } else if (budget_.timedOut()) {

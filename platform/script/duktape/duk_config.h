@@ -18,4 +18,7 @@
 namespace script_detail {
 // The heap's user data is the context's limits; true once its deadline passed.
 duk_bool_t TimedOut(void* udata);
+// The same, looking at the clock only every thousandth call: for the hot
+// loops of builtins (property reads, the regular expression matcher).
+duk_bool_t TimedOutSometimes(void* udata);
 }  // namespace script_detail

@@ -84,17 +84,24 @@ TEST(ScriptContext, RunawayLoopIsStoppedByTheTimeLimitEvenInsideTryCatch) {
     EXPECT_EQ(std::vector<std::string>{"after"}, p.lines);
 }
 
-TEST(ScriptContext, TimeLimitHoldsForLoopsOfCostlyInstructions) {
-    // Each pass throws and catches: microseconds per instruction, where a
-    // check every quarter million instructions came a second late.
-    Printed p(ScriptLimits{.timeMs = 100});
-    ScriptError error;
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(kException, p.context->Eval("while (true) { try { undefinedName; } catch (e) {} }",
-                                          "throws.js", &error));
-    auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_NE(std::string::npos, error.message.find("time limit")) << error.message;
-    EXPECT_LT(took, std::chrono::milliseconds(750));
+TEST(ScriptContext, TimeLimitHoldsWhereInstructionsAreFewButCostly) {
+    // Each ran for seconds to minutes past a short limit: throwing in a loop
+    // costs microseconds per instruction, and builtins over a sparse array or
+    // a backtracking pattern run without any bytecode at all.
+    const char* scripts[] = {
+        "while (true) { try { undefinedName; } catch (e) {} }",
+        "var a = []; a[2147483646] = 1; a.indexOf(2);",
+        "for (;;) { try { /(a+)+$/.test('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab'); } catch (e) {} }",
+    };
+    for (const char* source : scripts) {
+        Printed p(ScriptLimits{.timeMs = 100});
+        ScriptError error;
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(kException, p.context->Eval(source, "slow.js", &error)) << source;
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_NE(std::string::npos, error.message.find("time limit")) << error.message;
+        EXPECT_LT(took, std::chrono::milliseconds(750)) << source;
+    }
 }
 
 TEST(ScriptContext, EndlessAllocationFailsWithAnErrorAndFreesItsMemory) {
