@@ -229,6 +229,7 @@ void RealizedFont::ToLevels(const FT_Bitmap& b, GlyphImage& img) {
     img.width = static_cast<int>(b.width);
     img.rows = static_cast<int>(b.rows);
     img.levels.assign(size_t(img.width) * img.rows, 0);
+    if (img.levels.empty()) return;  // a blank glyph (a space) has no rows to read
     for (int y = 0; y < img.rows; ++y) {
         const unsigned char* row = b.buffer + ptrdiff_t(y) * b.pitch;
         uint8_t* out = &img.levels[size_t(y) * img.width];
