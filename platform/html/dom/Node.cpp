@@ -59,7 +59,8 @@ void Node::Destroy(Node* node) {
     while (!work.empty()) {
         Node* n = work.back();
         work.pop_back();
-        for (Node* c : n->children_) {
+        for (size_t i = 0; i < n->children_.size(); ++i) {
+            Node* c = n->children_[i];
             c->parent_ = nullptr;
             c->connected_ = false;
             if (--c->refs_ == 0) work.push_back(c);
@@ -73,12 +74,12 @@ void Node::Destroy(Node* node) {
 void Node::DropChildren() {
     ChildList kids;
     children_.MoveTo(kids);
-    for (Node* c : kids) {
+    for (size_t i = 0; i < kids.size(); ++i) {
+        Node* c = kids[i];
         c->parent_ = nullptr;
         c->SetConnected(false);
         c->Release();
     }
-    staleFrom_ = 0;
 }
 
 Element* Node::parentElement() const {
@@ -88,16 +89,17 @@ Element* Node::parentElement() const {
 size_t Node::index() const {
     const Node* p = parent_;
     if (!p) return 0;
-    if (index_ < p->staleFrom_ && index_ < p->children_.size() && p->children_[index_] == this)
+    const uint32_t stale = p->children_.stale();
+    if (index_ < stale && index_ < p->children_.size() && p->children_[index_] == this)
         return index_;
-    for (size_t i = p->staleFrom_; i < p->children_.size(); ++i)
+    for (size_t i = stale; i < p->children_.size(); ++i)
         p->children_[i]->index_ = static_cast<uint32_t>(i);
-    p->staleFrom_ = static_cast<uint32_t>(p->children_.size());
+    p->children_.set_stale(static_cast<uint32_t>(p->children_.size()));
     return index_;
 }
 
 void Node::InvalidateIndexesFrom(size_t position) {
-    staleFrom_ = std::min(staleFrom_, static_cast<uint32_t>(position));
+    children_.set_stale(std::min(children_.stale(), static_cast<uint32_t>(position)));
 }
 
 Node* Node::nextSibling() const {
@@ -193,8 +195,8 @@ DomError Node::InsertBefore(Ref<Node> child, Node* reference) {
     children_.insert(at, c);
     c->parent_ = this;
     c->index_ = static_cast<uint32_t>(at);
-    if (at + 1 == children_.size() && staleFrom_ >= at)
-        staleFrom_ = static_cast<uint32_t>(at + 1);  // appended: every index still right
+    if (at + 1 == children_.size() && children_.stale() >= at)
+        children_.set_stale(static_cast<uint32_t>(at + 1));  // appended: every index still right
     else
         InvalidateIndexesFrom(at);
     if (connected_) {
@@ -213,6 +215,7 @@ Ref<Node> Node::RemoveChild(Node* child) {
     size_t at = child->index();
     Node* oldNext = child->nextSibling();
     children_.erase(at);
+    if (children_.size() == 1) children_[0]->index_ = 0;
     child->parent_ = nullptr;
     InvalidateIndexesFrom(at);
     Ref<Node> out = Ref<Node>::Adopt(child);
@@ -234,9 +237,11 @@ void Node::RemoveAllChildren() {
 void Node::AppendUnobserved(Ref<Node> child) {
     Node* c = child.Detach();
     c->parent_ = this;
-    c->index_ = static_cast<uint32_t>(children_.size());
-    if (staleFrom_ == children_.size()) ++staleFrom_;
+    const uint32_t n = static_cast<uint32_t>(children_.size());
+    const bool valid = children_.stale() == n;
+    c->index_ = n;
     children_.push_back(c);
+    if (valid) children_.set_stale(n + 1);
     if (connected_) c->SetConnected(true);
 }
 

@@ -120,10 +120,9 @@ class Node {
 
     Document* document_;
     Node* parent_ = nullptr;
-    ChildList children_;  // each holds one reference
+    // Each holds one reference. Mutable: index() renumbers lazily.
+    mutable ChildList children_;
     mutable uint32_t index_ = 0;
-    // Children at positions >= this may have a stale index_.
-    mutable uint32_t staleFrom_ = 0;
     mutable uint32_t refs_ = 0;
     NodeType type_;
     bool connected_ : 1 = false;
