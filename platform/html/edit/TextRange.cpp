@@ -120,12 +120,55 @@ std::u16string TextRange::text() const {
     return TextWalker(context_->body()).TextBetween(start(), end());
 }
 
+namespace {
+
+// Elements that hold only certain children (rows, cells, items, options):
+// text and pasted content go into the nearest child that takes content, or
+// after the element when it has none.
+bool HoldsOnlyStructure(const Element* e) {
+    switch (e->tagId()) {
+        case TAGID_TABLE:
+        case TAGID_TBODY:
+        case TAGID_THEAD:
+        case TAGID_TFOOT:
+        case TAGID_TR:
+        case TAGID_COLGROUP:
+        case TAGID_UL:
+        case TAGID_OL:
+        case TAGID_DL:
+        case TAGID_SELECT:
+        case TAGID_OPTGROUP:
+            return true;
+        default:
+            return IsVoidTag(e->tagId()) || IsRawTextTag(e->tagId());
+    }
+}
+
+Position InsertionPlace(Position p, const Element* body) {
+    if (p.node->IsCharacterData())
+        if (Element* e = p.node->parentElement(); e && e != body && IsRawTextTag(e->tagId()))
+            p = Position::After(e);
+    while (Element* e = AsElement(p.node)) {
+        if (e == body || !HoldsOnlyStructure(e)) break;
+        Element* next = AsElement(e->childAt(p.offset));
+        Element* prev = p.offset > 0 ? AsElement(e->childAt(p.offset - 1)) : nullptr;
+        bool descend = !IsVoidTag(e->tagId()) && !IsRawTextTag(e->tagId()) &&
+                       !e->Is(TAGID_SELECT) && !e->Is(TAGID_COLGROUP) && (next || prev);
+        if (!descend) {
+            p = Position::After(e);
+            continue;
+        }
+        p = next ? Position::StartOf(next) : Position::EndOf(prev);
+    }
+    return p;
+}
+
+}  // namespace
+
 Position TextRange::DeleteForInsert() {
     Normalize();
     context_->edit().DeleteContents(start(), end());
-    Position p = start();
-    if (Element* e = AsElement(p.node); e && IsVoidTag(e->tagId())) p = Position::After(e);
-    return p;
+    return InsertionPlace(start(), context_->body());
 }
 
 bool TextRange::put_text(std::u16string_view text) {

@@ -36,6 +36,16 @@ TEST(TextRange, ReplaceThenSelectCoversTheNewText) {
         EXPECT_EQ(d.Check(), "");
         EXPECT_EQ(d.ctx->undo().undoCount(), 1u);
     }
+    // Text never lands where only rows, cells or items may stand.
+    Doc t("<table><tr><td>a</td><td>b</td></tr></table><ul><li>x</li></ul>");
+    Element* row = AsElement(t.doc->GetElementsByTagName(u"tr")->item(0));
+    Element* list = AsElement(t.doc->GetElementsByTagName(u"ul")->item(0));
+    TextRange::Create(t.ctx, {row, 1}, {row, 1})->put_text(u"T");
+    TextRange::Create(t.ctx, {list, 1}, {list, 1})->pasteHTML(u"<b>P</b>");
+    EXPECT_EQ(
+        t.Body(),
+        "<TABLE><TBODY><TR><TD>a</TD><TD>Tb</TD></TR></TBODY></TABLE><UL><LI>x<B>P</B></LI></UL>");
+
     // An empty text deletes; markup characters stay text.
     Doc d("<p>a[bc]d</p>");
     auto r = d.Range();
