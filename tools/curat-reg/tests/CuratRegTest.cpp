@@ -1,42 +1,24 @@
 // curat-reg as a user runs it: exit codes, messages and what lands in the
 // registry file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "platform/registry/Registry.h"
 #include "platform/registry/tests/TempRegistry.h"
+#include "tools/testing/RunTool.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using tooltest::Result;
 
 class CuratReg : public ::testing::Test {
   protected:
     // Runs the tool with `args` (already quoted for the shell) on the test's registry.
     Result Run(const std::string& args) {
-        const std::string out = temp_.folder() + "/out", err = temp_.folder() + "/err";
         registry::Reset();  // the tool is another process on the same file
-        const int raw = std::system(
-            (std::string(CURAT_REG_TOOL) + " " + args + " >" + out + " 2>" + err).c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadFile(out);
-        r.err = ReadFile(err);
-        return r;
+        return tooltest::Run(std::string(CURAT_REG_TOOL) + " " + args, temp_.folder());
     }
     std::string File(const std::string& name, const std::string& text) {
         const std::string path = temp_.folder() + "/" + name;

@@ -1,42 +1,24 @@
 // curat-regsvr as a user runs it on the test module: exit codes, what it
 // prints and what lands in the registry file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/base/Paths.h"
 #include "platform/registry/RegFile.h"
 #include "platform/registry/tests/TempRegistry.h"
+#include "tools/testing/RunTool.h"
 #include "tools/curat-regsvr/RegistryDiff.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using tooltest::Result;
 
 class Regsvr : public ::testing::Test {
   protected:
     Result Run(const std::string& args, const std::string& env = "") {
-        const std::string out = temp_.folder() + "/out", err = temp_.folder() + "/err";
         registry::Reset();  // the tool is another process on the same file
-        const int raw = std::system(
-            (env + " " + CURAT_REGSVR_TOOL + " " + args + " >" + out + " 2>" + err).c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadFile(out);
-        r.err = ReadFile(err);
-        return r;
+        return tooltest::Run(env + " " + CURAT_REGSVR_TOOL + " " + args, temp_.folder());
     }
     bool Registered() {
         registry::Reset();
