@@ -227,6 +227,10 @@ void DispatchBridge::PushDispatch(duk_context* ctx, IDispatch* object) {
 }
 
 duk_ret_t DispatchBridge::Finalize(duk_context* ctx) {
+    // A finalizer may run while a stopped or timed-out script unwinds, when
+    // every property read is refused; half a finalizer would leave the map
+    // pointing at a freed target.
+    ScriptBudget::Pause pause(ScriptContext::From(ctx)->budget());
     DispatchBridge& bridge = BridgeOf(ctx);
     duk_get_prop_string(ctx, 0, kIdentity);
     void* key = duk_get_pointer(ctx, -1);

@@ -419,6 +419,21 @@ TEST_F(Bridge, WrappersReleaseTheirObjectWhenCollected) {
     EXPECT_EQ(before, gadget->RefCount());
 }
 
+TEST_F(Bridge, WrappersCollectedWhileAScriptIsStoppingAreReleasedCleanly) {
+    // Collection during the unwinding of a stopped (or timed-out) script runs
+    // the wrappers' finalizers while every property read is refused.
+    context->AddFunction("stopAndCollect", [this](const std::vector<Variant>&, Variant*) {
+        context->Stop();
+        CollectGarbage();
+        return S_OK;
+    });
+    ScriptError error;
+    EXPECT_EQ(E_ABORT, context->Eval("var c = g.Child; c = undefined; stopAndCollect();", "stop.js",
+                                     &error));
+    EXPECT_EQ(1u, gadget->child->RefCount());
+    EXPECT_EQ(std::vector<std::string>({"3"}), Run("print(g.Child.Count);"));
+}
+
 TEST_F(Bridge, ScriptObjectsOutlivingTheirContextFailSafely) {
     Run("g.Keep({ f: function () { return 1; } });");
     ComPtr<IDispatch> orphan(gadget->kept.pdispVal);
