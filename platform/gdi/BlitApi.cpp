@@ -338,6 +338,11 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
                   const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
     auto dc = LookupDc(hdc);
     if (!dc || !info) return 0;
+    // No bitmap reaches rows or columns this far out; refusing them keeps the
+    // source arithmetic below inside int.
+    constexpr int kFar = 1 << 28;
+    for (int v : {x, y, w, h, xs, ys, ws, hs})
+        if (v < -kFar || v > kFar) return 0;
     uint8_t r3 = uint8_t(rop >> 16);
     std::shared_ptr<Bitmap> src;
     DibInfo di;
