@@ -93,11 +93,19 @@ struct Figures {
     double gumbo, ours, serialize, peakPerByte, steadyPerByte;
 };
 
-// One measurement, in the calling process.
-// One measurement, in the calling process: ours first, so that the peak
-// resident size is ours alone (gumbo's own parse runs after).
-static Figures Measure(const std::string& doc) {
+// One measurement, in the calling process (a fresh child): either ours
+// (parse, memory, serialization) or gumbo's own parse, so that each starts
+// from the same cold heap and the peak resident size is ours alone.
+static Figures Measure(const std::string& doc, bool gumboOnly) {
     Figures f{};
+    if (gumboOnly) {
+        auto t0 = Clock::now();
+        GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, doc.data(), doc.size());
+        auto t1 = Clock::now();
+        gumbo_destroy_output(&kGumboDefaultOptions, out);
+        f.gumbo = Seconds(t0, t1);
+        return f;
+    }
     size_t heapBefore = HeapInUse();
     long rssBefore = PeakRssKb();
     auto t2 = Clock::now();
@@ -112,14 +120,23 @@ static Figures Measure(const std::string& doc) {
     auto t5 = Clock::now();
     f.serialize = Seconds(t4, t5);
     if (text.size() < doc.size() / 2) std::abort();  // the work must have happened
-    text = std::u16string();
-    d = nullptr;
+    return f;
+}
 
-    auto t0 = Clock::now();
-    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, doc.data(), doc.size());
-    auto t1 = Clock::now();
-    gumbo_destroy_output(&kGumboDefaultOptions, out);
-    f.gumbo = Seconds(t0, t1);
+static Figures InChild(const std::string& doc, bool gumboOnly) {
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    pid_t pid = fork();
+    if (pid == 0) {
+        Figures f = Measure(doc, gumboOnly);
+        if (write(fds[1], &f, sizeof f) != sizeof f) _exit(1);
+        _exit(0);
+    }
+    Figures f{};
+    if (read(fds[0], &f, sizeof f) != sizeof f) std::abort();
+    waitpid(pid, nullptr, 0);
+    close(fds[0]);
+    close(fds[1]);
     return f;
 }
 
@@ -134,19 +151,8 @@ int main(int argc, char** argv) {
         std::string doc = Generate(size_t(mb) << 20);
         std::vector<Figures> all;
         for (int r = 0; r < runs; ++r) {
-            int fds[2];
-            if (pipe(fds) != 0) return 1;
-            pid_t pid = fork();
-            if (pid == 0) {
-                Figures f = Measure(doc);
-                if (write(fds[1], &f, sizeof f) != sizeof f) _exit(1);
-                _exit(0);
-            }
-            Figures f{};
-            if (read(fds[0], &f, sizeof f) != sizeof f) return 1;
-            waitpid(pid, nullptr, 0);
-            close(fds[0]);
-            close(fds[1]);
+            Figures f = InChild(doc, false);
+            f.gumbo = InChild(doc, true).gumbo;
             all.push_back(f);
         }
         auto median = [&](double Figures::*field) {
