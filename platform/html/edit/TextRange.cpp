@@ -148,15 +148,21 @@ Position InsertionPlace(Position p, const Element* body) {
     if (p.node->IsCharacterData())
         if (Element* e = p.node->parentElement(); e && e != body && IsRawTextTag(e->tagId()))
             p = Position::After(e);
-    while (Element* e = AsElement(p.node)) {
-        if (e == body || !HoldsOnlyStructure(e)) break;
+    auto structural = [body](const Node* n) {
+        const Element* e = AsElement(n);
+        return e && e != body && HoldsOnlyStructure(e);
+    };
+    // Down into the child beside the place while there is one; otherwise
+    // out past every such element. Only ever down, then only up: it ends.
+    while (structural(p.node)) {
+        Element* e = static_cast<Element*>(p.node);
         Element* next = AsElement(e->childAt(p.offset));
         Element* prev = p.offset > 0 ? AsElement(e->childAt(p.offset - 1)) : nullptr;
         bool descend = !IsVoidTag(e->tagId()) && !IsRawTextTag(e->tagId()) &&
                        !e->Is(TAGID_SELECT) && !e->Is(TAGID_COLGROUP) && (next || prev);
         if (!descend) {
-            p = Position::After(e);
-            continue;
+            while (structural(p.node)) p = Position::After(p.node);
+            break;
         }
         p = next ? Position::StartOf(next) : Position::EndOf(prev);
     }

@@ -45,6 +45,12 @@ TEST(TextRange, ReplaceThenSelectCoversTheNewText) {
     EXPECT_EQ(
         t.Body(),
         "<TABLE><TBODY><TR><TD>a</TD><TD>Tb</TD></TR></TBODY></TABLE><UL><LI>x<B>P</B></LI></UL>");
+    // A row without cells: the text goes after the table.
+    Doc bare("<table><tr><td>a</td></tr></table>");
+    Element* tr = AsElement(bare.doc->GetElementsByTagName(u"tr")->item(0));
+    tr->RemoveChild(tr->firstChild());
+    TextRange::Create(bare.ctx, {tr, 0}, {tr, 0})->put_text(u"T");
+    EXPECT_EQ(bare.Body(), "<TABLE><TBODY><TR></TR></TBODY></TABLE>T");
 
     // An empty text deletes; markup characters stay text.
     Doc d("<p>a[bc]d</p>");
