@@ -94,8 +94,30 @@ bool Culled(double x0, double y0, double x1, double y1) {
                      y0 > tCull->bottom + 1);
 }
 
-void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<PointD> poly) {
+// Set (with tCull) while an outline is built for pixels rather than for a
+// path: then a pixel is covered when its centre is inside, which is the same
+// as its integer point inside the outline moved up-left by half a pixel
+// (less a hair, so a centre exactly on the outline counts on the right and
+// bottom side only). The body of a segment between whole points of an
+// even-width pen instead gets its corners rounded to whole points and is
+// filled by the polygon rule, as the platform draws such segments.
+thread_local bool tSnapBodies = false;
+
+void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<PointD> poly,
+                bool body = false) {
     if (poly.size() < 3) return;
+    if (tCull) {
+        constexpr double kCentre = 0.5 - 1.0 / 4096;
+        for (PointD& q : poly) {
+            if (body && tSnapBodies) {
+                q.x = std::round(q.x);
+                q.y = std::round(q.y);
+            } else {
+                q.x -= kCentre;
+                q.y -= kCentre;
+            }
+        }
+    }
     if (tCull) {
         double x0 = poly[0].x, x1 = x0, y0 = poly[0].y, y1 = y0;
         for (const PointD& q : poly) {
@@ -123,6 +145,10 @@ void AddCircle(std::vector<PointD>& pts, std::vector<int>& counts, PointD c, dou
         poly.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
     }
     AddPolygon(pts, counts, std::move(poly));
+}
+
+bool IsWhole(PointD q) {
+    return q.x == std::floor(q.x) && q.y == std::floor(q.y);
 }
 
 // Outline of one open or closed polyline of a solid wide pen.
@@ -160,7 +186,8 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
                    {{a.x + nx, a.y + ny},
                     {b.x + nx, b.y + ny},
                     {b.x - nx, b.y - ny},
-                    {a.x - nx, a.y - ny}});
+                    {a.x - nx, a.y - ny}},
+                   IsWhole(p[i]) && IsWhole(p[(i + 1) % n]));
     }
     // Joins at inner vertices (and all vertices of a closed figure).
     for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
@@ -307,9 +334,15 @@ double PenDeviceWidth(DeviceContext& dc) {
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double miterLimit,
                  std::vector<PointD>& pts, std::vector<int>& counts, const RECT* cull) {
     struct CullScope {
-        explicit CullScope(const RECT* r) { tCull = r; }
-        ~CullScope() { tCull = nullptr; }
-    } scope(cull);
+        CullScope(const RECT* r, bool snap) {
+            tCull = r;
+            tSnapBodies = r != nullptr && snap;
+        }
+        ~CullScope() {
+            tCull = nullptr;
+            tSnapBodies = false;
+        }
+    } scope(cull, std::fmod(std::round(w), 2.0) == 0);
     DWORD cap = pen.EndCap(), join = pen.Join();
     std::vector<double> pattern = GeometricPattern(pen, w);
     for (const Figure& f : figs) {
@@ -346,13 +379,7 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     std::vector<PointD> pts;
     std::vector<int> counts;
     WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts, &limit);
-    // Wide pens cover the pixels whose centres the outline holds; a centre
-    // exactly on the outline counts on the right and bottom side only.
-    constexpr double kCentre = 0.5 - 1.0 / 4096;
-    for (PointD& p : pts) {
-        p.x -= kCentre;
-        p.y -= kCentre;
-    }
+    // The outline comes back in pixel terms (see tSnapBodies).
     if (!counts.empty())
         on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);
     return true;

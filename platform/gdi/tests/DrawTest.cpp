@@ -125,6 +125,30 @@ TEST_F(DrawRuleTest, WidePenAndInteriorTouchEachPixelOnce) {
     DeleteObject(pen);
 }
 
+TEST_F(DrawRuleTest, WideSegmentCornersSnapForEvenWidthsOnly) {
+    // A flat-capped segment between whole points: an even width rounds the
+    // corners of its quadrilateral to whole points and fills that polygon;
+    // an odd width covers the pixels whose centres lie inside.
+    struct Case {
+        DWORD width;
+        const char* picture;
+    } cases[] = {
+        {2, "........|.###....|######..|..#####.|....##..|........|........|........"},
+        {3, ".##.....|.####...|.#####..|..####..|....##..|........|........|........"},
+    };
+    for (const Case& c : cases) {
+        Make(8, 8);
+        LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, c.width, &lb, 0, nullptr);
+        HGDIOBJ old = SelectObject(dc_, pen);
+        MoveToEx(dc_, 1, 1, nullptr);
+        LineTo(dc_, 6, 4);
+        EXPECT_EQ(Picture(), c.picture) << "width " << c.width;
+        SelectObject(dc_, old);
+        DeleteObject(pen);
+    }
+}
+
 TEST_F(DrawRuleTest, HatchesAreAnchoredAtTheBrushOrigin) {
     HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
     RECT all{0, 0, 8, 8};
