@@ -1,6 +1,7 @@
 #include "platform/gdi/Region.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace gdi {
 
@@ -30,63 +31,66 @@ void AppendBand(std::vector<RECT>& out, size_t& lastBandStart, int top, int bott
     for (auto& r : runs) out.push_back(RECT{r.first, top, r.second, bottom});
 }
 
-Runs CombineRuns(const Runs& a, const Runs& b, int mode) {
-    // Sweep over all run edges, tracking inside-a and inside-b.
-    std::vector<std::pair<int, int>> edges;  // (x, which: 0 a-toggle, 1 b-toggle)
-    edges.reserve((a.size() + b.size()) * 2);
-    for (auto& r : a) {
-        edges.emplace_back(r.first, 0);
-        edges.emplace_back(r.second, 0);
+bool Inside(int mode, bool inA, bool inB) {
+    switch (mode) {
+        case RGN_AND:
+            return inA && inB;
+        case RGN_OR:
+            return inA || inB;
+        case RGN_XOR:
+            return inA != inB;
+        case RGN_DIFF:
+            return inA && !inB;
+        default:
+            return inA;
     }
-    for (auto& r : b) {
-        edges.emplace_back(r.first, 1);
-        edges.emplace_back(r.second, 1);
-    }
-    std::sort(edges.begin(), edges.end());
-    Runs out;
+}
+
+// Combines the runs of rectangles a[0..na) and b[0..nb) (each sorted by left,
+// disjoint) into out: a merge of the two edge lists, toggling inside-a and
+// inside-b at every edge and emitting where the combined state holds.
+void CombineRuns(const RECT* a, size_t na, const RECT* b, size_t nb, int mode, Runs& out) {
+    out.clear();
+    size_t ia = 0, ib = 0;  // edge indices: 2*i is left of rect i, 2*i+1 its right
+    const size_t ea = na * 2, eb = nb * 2;
+    auto edge = [](const RECT* r, size_t i) { return i & 1 ? r[i >> 1].right : r[i >> 1].left; };
     bool inA = false, inB = false, in = false;
     int start = 0;
-    for (size_t i = 0; i < edges.size();) {
-        int x = edges[i].first;
-        while (i < edges.size() && edges[i].first == x) {
-            if (edges[i].second == 0)
-                inA = !inA;
-            else
-                inB = !inB;
-            ++i;
+    while (ia < ea || ib < eb) {
+        int x;
+        if (ia < ea && ib < eb)
+            x = std::min(edge(a, ia), edge(b, ib));
+        else
+            x = ia < ea ? edge(a, ia) : edge(b, ib);
+        while (ia < ea && edge(a, ia) == x) {
+            inA = !inA;
+            ++ia;
         }
-        bool now = false;
-        switch (mode) {
-            case RGN_AND:
-                now = inA && inB;
-                break;
-            case RGN_OR:
-                now = inA || inB;
-                break;
-            case RGN_XOR:
-                now = inA != inB;
-                break;
-            case RGN_DIFF:
-                now = inA && !inB;
-                break;
-            default:
-                now = inA;
-                break;
+        while (ib < eb && edge(b, ib) == x) {
+            inB = !inB;
+            ++ib;
         }
+        bool now = Inside(mode, inA, inB);
         if (now && !in) start = x;
         if (!now && in && x > start) out.emplace_back(start, x);
         in = now;
     }
-    return out;
 }
 
-// The runs of the band covering y, or none.
-Runs RunsAt(const std::vector<RECT>& rects, int y) {
-    auto it = std::partition_point(rects.begin(), rects.end(),
-                                   [y](const RECT& r) { return r.bottom <= y; });
-    Runs runs;
-    for (; it != rects.end() && it->top <= y; ++it) runs.emplace_back(it->left, it->right);
-    return runs;
+// Index one past the last rectangle of the band starting at i.
+size_t BandEnd(const std::vector<RECT>& rects, size_t i) {
+    size_t e = i + 1;
+    while (e < rects.size() && rects[e].top == rects[i].top) ++e;
+    return e;
+}
+
+bool Covers(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+bool Disjoint(const RECT& a, const RECT& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 }
 
 }  // namespace
@@ -132,26 +136,106 @@ Region Region::FromSpans(std::vector<Span> spans) {
     return rgn;
 }
 
-Region Region::Combine(const Region& a, const Region& b, int mode) {
-    if (mode == RGN_COPY) return a;
+Region Region::FromRects(std::vector<RECT> rects) {
+    rects.erase(
+        std::remove_if(rects.begin(), rects.end(),
+                       [](const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }),
+        rects.end());
+    Region rgn;
+    if (rects.empty()) return rgn;
+    std::sort(rects.begin(), rects.end(),
+              [](const RECT& a, const RECT& b) { return a.top < b.top; });
     std::vector<int> ys;
-    ys.reserve((a.rects_.size() + b.rects_.size()) * 2);
-    for (const RECT& r : a.rects_) {
-        ys.push_back(r.top);
-        ys.push_back(r.bottom);
-    }
-    for (const RECT& r : b.rects_) {
+    ys.reserve(rects.size() * 2);
+    for (const RECT& r : rects) {
         ys.push_back(r.top);
         ys.push_back(r.bottom);
     }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    Region out;
-    size_t lastBand = 0;
+    // Sweep the bands between consecutive edges with the rectangles crossing them.
+    std::vector<RECT> active;
+    Runs runs;
+    size_t next = 0, lastBand = 0;
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
-        int y0 = ys[i], y1 = ys[i + 1];
-        Runs runs = CombineRuns(RunsAt(a.rects_, y0), RunsAt(b.rects_, y0), mode);
-        AppendBand(out.rects_, lastBand, y0, y1, runs);
+        const int y0 = ys[i], y1 = ys[i + 1];
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [y0](const RECT& r) { return r.bottom <= y0; }),
+                     active.end());
+        bool added = false;
+        for (; next < rects.size() && rects[next].top <= y0; ++next) {
+            active.push_back(rects[next]);
+            added = true;
+        }
+        if (added)
+            std::sort(active.begin(), active.end(),
+                      [](const RECT& a, const RECT& b) { return a.left < b.left; });
+        runs.clear();
+        for (const RECT& r : active) {
+            if (!runs.empty() && r.left <= runs.back().second)
+                runs.back().second = std::max(runs.back().second, int(r.right));
+            else
+                runs.emplace_back(r.left, r.right);
+        }
+        AppendBand(rgn.rects_, lastBand, y0, y1, runs);
+    }
+    rgn.UpdateBounds();
+    return rgn;
+}
+
+Region Region::Combine(const Region& a, const Region& b, int mode) {
+    if (mode == RGN_COPY) return a;
+    // Shortcuts where the result is one of the operands; the form is unique,
+    // so they give what the sweep would.
+    switch (mode) {
+        case RGN_AND:
+            if (a.Empty() || b.Empty() || Disjoint(a.bounds_, b.bounds_)) return Region();
+            if (a.rects_.size() == 1 && Covers(a.rects_[0], b.bounds_)) return b;
+            if (b.rects_.size() == 1 && Covers(b.rects_[0], a.bounds_)) return a;
+            break;
+        case RGN_OR:
+        case RGN_XOR:
+            if (a.Empty()) return b;
+            if (b.Empty()) return a;
+            break;
+        case RGN_DIFF:
+            if (a.Empty() || b.Empty() || Disjoint(a.bounds_, b.bounds_)) return a;
+            break;
+        default:
+            return a;
+    }
+    // Sweep down both band lists at once; every top and bottom of either
+    // starts a new output band, and AppendBand merges equal neighbours.
+    const std::vector<RECT>& ra = a.rects_;
+    const std::vector<RECT>& rb = b.rects_;
+    Region out;
+    out.rects_.reserve(ra.size() + rb.size());
+    Runs runs;
+    size_t lastBand = 0;
+    size_t ia = 0, ib = 0;
+    size_t ea = ra.empty() ? 0 : BandEnd(ra, 0), eb = rb.empty() ? 0 : BandEnd(rb, 0);
+    int y = std::min(ra.empty() ? rb[0].top : ra[0].top, rb.empty() ? ra[0].top : rb[0].top);
+    for (;;) {
+        while (ia < ra.size() && ra[ia].bottom <= y) {
+            ia = ea;
+            if (ia < ra.size()) ea = BandEnd(ra, ia);
+        }
+        while (ib < rb.size() && rb[ib].bottom <= y) {
+            ib = eb;
+            if (ib < rb.size()) eb = BandEnd(rb, ib);
+        }
+        const bool moreA = ia < ra.size(), moreB = ib < rb.size();
+        if (!moreA && !moreB) break;
+        const bool inA = moreA && ra[ia].top <= y, inB = moreB && rb[ib].top <= y;
+        int y1 = INT32_MAX;
+        if (moreA) y1 = std::min(y1, int(inA ? ra[ia].bottom : ra[ia].top));
+        if (moreB) y1 = std::min(y1, int(inB ? rb[ib].bottom : rb[ib].top));
+        if (inA || inB) {
+            CombineRuns(inA ? &ra[ia] : nullptr, inA ? ea - ia : 0, inB ? &rb[ib] : nullptr,
+                        inB ? eb - ib : 0, mode, runs);
+            AppendBand(out.rects_, lastBand, y, y1, runs);
+        }
+        y = y1;
     }
     out.UpdateBounds();
     return out;

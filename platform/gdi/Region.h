@@ -24,6 +24,8 @@ class Region {
 
     // Builds a region from spans (any order; overlaps allowed).
     static Region FromSpans(std::vector<Span> spans);
+    // The union of rectangles (any order; overlaps allowed; empty ones ignored).
+    static Region FromRects(std::vector<RECT> rects);
     static Region Combine(const Region& a, const Region& b, int mode);
 
     bool Empty() const { return rects_.empty(); }

@@ -89,30 +89,11 @@ HRGN ExtCreateRegion(const XFORM* xf, DWORD size, const RGNDATA* data) {
         return nullptr;
     uint64_t need = uint64_t(h.dwSize) + uint64_t(h.nCount) * sizeof(RECT);
     if (need > size) return nullptr;
-    std::vector<Span> spans;
-    Region rgn;
     const uint8_t* p = reinterpret_cast<const uint8_t*>(data) + h.dwSize;
     std::vector<RECT> rects(h.nCount);
     if (h.nCount) std::memcpy(rects.data(), p, size_t(h.nCount) * sizeof(RECT));
-    // Sort by band so the union is built band by band.
-    std::sort(rects.begin(), rects.end(), [](const RECT& a, const RECT& b) {
-        return a.top != b.top ? a.top < b.top : a.left < b.left;
-    });
-    std::vector<RECT> pending;
-    auto flush = [&]() {
-        if (pending.empty()) return;
-        Region band;
-        for (const RECT& r : pending)
-            band = Region::Combine(band, Region(Ordered(r.left, r.top, r.right, r.bottom)), RGN_OR);
-        rgn = Region::Combine(rgn, band, RGN_OR);
-        pending.clear();
-    };
-    for (const RECT& r : rects) {
-        if (!pending.empty() && (pending.back().top != r.top || pending.back().bottom != r.bottom))
-            flush();
-        pending.push_back(r);
-    }
-    flush();
+    for (RECT& r : rects) r = Ordered(r.left, r.top, r.right, r.bottom);
+    Region rgn = Region::FromRects(std::move(rects));
     if (xf) {
         Matrix m = Matrix::FromXform(*xf);
         if (!m.Invertible()) return nullptr;

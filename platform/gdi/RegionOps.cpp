@@ -9,18 +9,14 @@ namespace gdi {
 Region TransformRegion(const Region& rgn, const Matrix& m) {
     if (m.IsIdentity()) return rgn;
     if (m.IsScaleTranslate()) {
-        std::vector<Span> spans;
-        Region out;
         std::vector<RECT> rects;
+        rects.reserve(rgn.Rects().size());
         for (const RECT& r : rgn.Rects()) {
             PointD a = m.Apply(r.left, r.top), b = m.Apply(r.right, r.bottom);
-            RECT d{RoundCoord(std::min(a.x, b.x)), RoundCoord(std::min(a.y, b.y)),
-                   RoundCoord(std::max(a.x, b.x)), RoundCoord(std::max(a.y, b.y))};
-            rects.push_back(d);
+            rects.push_back(RECT{RoundCoord(std::min(a.x, b.x)), RoundCoord(std::min(a.y, b.y)),
+                                 RoundCoord(std::max(a.x, b.x)), RoundCoord(std::max(a.y, b.y))});
         }
-        // Union band by band: rectangles of one source band stay disjoint.
-        for (const RECT& r : rects) out = Region::Combine(out, Region(r), RGN_OR);
-        return out;
+        return Region::FromRects(std::move(rects));
     }
     std::vector<PointD> pts;
     std::vector<int> counts;
@@ -48,11 +44,19 @@ RECT LogicalRectToDevice(DeviceContext& dc, int l, int t, int r, int b) {
 
 void FillRegion(DeviceContext& dc, const Region& rgn, const Brush& brush, int rop2) {
     Region clipped = Region::Combine(rgn, dc.Visible(), RGN_AND);
+    // Row by row, left to right: each band's rectangles for every row it spans.
+    const std::vector<RECT>& rects = clipped.Rects();
     std::vector<Span> spans;
-    for (const RECT& r : clipped.Rects())
-        for (int y = r.top; y < r.bottom; ++y) spans.push_back({y, r.left, r.right});
-    std::stable_sort(spans.begin(), spans.end(),
-                     [](const Span& a, const Span& b) { return a.y < b.y; });
+    size_t count = 0;
+    for (const RECT& r : rects) count += size_t(r.bottom - r.top);
+    spans.reserve(count);
+    for (size_t i = 0; i < rects.size();) {
+        size_t e = i + 1;
+        while (e < rects.size() && rects[e].top == rects[i].top) ++e;
+        for (int y = rects[i].top; y < rects[i].bottom; ++y)
+            for (size_t k = i; k < e; ++k) spans.push_back({y, rects[k].left, rects[k].right});
+        i = e;
+    }
     FillSpansBrush(dc, spans.data(), spans.size(), brush, rop2);
 }
 

@@ -81,6 +81,101 @@ TEST(RegionTest, ExtCreateRegionChecksItsSizes) {
     DeleteObject(scaled);
 }
 
+// The banded form is unique for a set of pixels: besides covering the right
+// pixels, rectangles are sorted, each band's runs are apart, and touching
+// bands differ. Random overlapping rectangles on a small grid, built from
+// rectangle lists (also through a mirroring transform) and combined in every
+// mode, are checked pixel by pixel and for that form.
+TEST(RegionTest, RandomRegionsKeepTheirPixelsAndTheUniqueForm) {
+    constexpr int kGrid = 12;
+    using Pixels = std::vector<bool>;
+    uint32_t seed = 12345;
+    auto rnd = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(n));
+    };
+    auto wellFormed = [](const std::vector<RECT>& v) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i].left >= v[i].right || v[i].top >= v[i].bottom) return false;
+            if (i == 0) continue;
+            const RECT &p = v[i - 1], &r = v[i];
+            if (p.top == r.top) {
+                if (p.bottom != r.bottom || p.right >= r.left) return false;
+            } else if (p.top > r.top || p.bottom > r.top) {
+                return false;
+            }
+        }
+        // Touching bands must have different runs.
+        for (size_t i = 0; i < v.size();) {
+            size_t e = i;
+            while (e < v.size() && v[e].top == v[i].top) ++e;
+            size_t f = e;
+            while (f < v.size() && v[f].top == v[e].top) ++f;
+            if (e < v.size() && v[e].top == v[i].bottom && f - e == e - i) {
+                bool same = true;
+                for (size_t k = 0; k < e - i; ++k)
+                    same =
+                        same && v[i + k].left == v[e + k].left && v[i + k].right == v[e + k].right;
+                if (same) return false;
+            }
+            i = e;
+        }
+        return true;
+    };
+    auto make = [&](Pixels& px, bool mirror) {
+        struct {
+            RGNDATAHEADER rdh;
+            RECT r[6];
+        } data{};
+        int n = 1 + rnd(6);
+        data.rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, DWORD(n), 0, {}};
+        px.assign(kGrid * kGrid, false);
+        for (int i = 0; i < n; ++i) {
+            // Corners in either order; some rectangles are empty.
+            RECT& r = data.r[i];
+            r = {rnd(kGrid + 1), rnd(kGrid + 1), rnd(kGrid + 1), rnd(kGrid + 1)};
+            for (int y = std::min(r.top, r.bottom); y < std::max(r.top, r.bottom); ++y)
+                for (int x = std::min(r.left, r.right); x < std::max(r.left, r.right); ++x)
+                    px[size_t((mirror ? kGrid - 1 - y : y) * kGrid + x)] = true;
+        }
+        XFORM flip{1, 0, 0, -1, 0, kGrid};
+        return ExtCreateRegion(mirror ? &flip : nullptr, sizeof data,
+                               reinterpret_cast<RGNDATA*>(&data));
+    };
+    auto check = [&](HRGN h, const Pixels& px, const std::string& what) {
+        std::vector<RECT> v = Rects(h);
+        EXPECT_TRUE(wellFormed(v)) << what << " " << Str(v);
+        for (int y = -1; y <= kGrid; ++y)
+            for (int x = -1; x <= kGrid; ++x) {
+                bool in = x >= 0 && y >= 0 && x < kGrid && y < kGrid && px[size_t(y * kGrid + x)];
+                if (bool(PtInRegion(h, x, y)) != in) {
+                    ADD_FAILURE() << what << " at " << x << "," << y << " " << Str(v);
+                    return;
+                }
+            }
+    };
+    HRGN out = CreateRectRgn(0, 0, 0, 0);
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        Pixels pa, pb;
+        HRGN a = make(pa, round % 3 == 0), b = make(pb, round % 5 == 0);
+        ASSERT_TRUE(a && b);
+        check(a, pa, "built");
+        for (int mode : {RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF}) {
+            Pixels want(pa.size());
+            for (size_t i = 0; i < pa.size(); ++i)
+                want[i] = mode == RGN_AND   ? pa[i] && pb[i]
+                          : mode == RGN_OR  ? pa[i] || pb[i]
+                          : mode == RGN_XOR ? pa[i] != pb[i]
+                                            : pa[i] && !pb[i];
+            CombineRgn(out, a, b, mode);
+            check(out, want, "mode " + std::to_string(mode));
+        }
+        DeleteObject(a);
+        DeleteObject(b);
+    }
+    DeleteObject(out);
+}
+
 using RegionDrawTest = PixelTest;
 
 TEST_F(RegionDrawTest, FrameRgnDrawsInsideTheRegionEdge) {
