@@ -1,6 +1,7 @@
 // Lines, curves and shapes.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Raster.h"
@@ -379,10 +380,59 @@ BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int ew, int eh) {
     });
 }
 
+// A device-aligned ellipse drawn with a one-pixel solid pen covers the
+// pixels whose centres lie inside the ellipse inscribed in its box; the pen
+// takes the pixels of that set next to a pixel outside it (4-neighbours),
+// the brush the rest. Other ellipses go through the outline.
+static bool ThinPenEllipse(DeviceContext& dc, const Box& box) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || !dc.Surface() || !box.device || dc.State().path.state == Path::State::Open)
+        return false;
+    if (pen->LineStyle() != PS_SOLID || (pen->IsGeometric() && PenDeviceWidth(dc) > 1.0))
+        return false;
+    auto whole = [](double v) { return v == std::floor(v); };
+    if (!whole(box.l) || !whole(box.t) || !whole(box.r) || !whole(box.b)) return false;
+    // Taller ones than any bitmap go through the outline, which is culled.
+    if (box.b - box.t > (1 << 16) || box.r - box.l > (1 << 26)) return false;
+    // The shape spans [l, r) x [t, b); the compatible box already moved the
+    // right and bottom edges in by one.
+    const int grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
+    std::vector<Span> rows =
+        EllipseSpans(int(box.l), int(box.t), int(box.r) + grow, int(box.b) + grow);
+    // A pixel is inner when the rows above and below cover it too and it is
+    // not at either end of its own row.
+    std::vector<Span> rim, inner;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Span& s = rows[i];
+        int in0 = s.x0 + 1, in1 = s.x1 - 1;
+        for (size_t j : {i - 1, i + 1}) {
+            if (j >= rows.size() || rows[j].y != s.y + (j > i ? 1 : -1)) {
+                in1 = in0;
+                break;
+            }
+            in0 = std::max(in0, rows[j].x0);
+            in1 = std::min(in1, rows[j].x1);
+        }
+        if (in0 >= in1) {
+            rim.push_back(s);
+            continue;
+        }
+        inner.push_back({s.y, in0, in1});
+        if (s.x0 < in0) rim.push_back({s.y, s.x0, in0});
+        if (in1 < s.x1) rim.push_back({s.y, in1, s.x1});
+    }
+    Brush scratch;
+    if (const Brush* brush = FillBrush(dc, scratch))
+        FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+    FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
+    return true;
+}
+
 BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         Box box = ShapeBox(dc, l, t, r, b);
         InsideFrame(dc, box);
+        if (ThinPenEllipse(dc, box)) return true;
         Outline o;
         AddArc(dc, box, 0, kTwoPi, o, true, false);
         o.Close();

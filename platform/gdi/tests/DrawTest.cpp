@@ -149,6 +149,21 @@ TEST_F(DrawRuleTest, WideSegmentCornersSnapForEvenWidthsOnly) {
     }
 }
 
+TEST_F(DrawRuleTest, ThinPenEllipseCoversTheCentresInsideItsBox) {
+    // Box [0, 8) x [1, 7): centre (4, 4), radii 4 and 3. The pen takes the
+    // pixels next to the outside, the brush the rest.
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    Ellipse(dc_, 0, 1, 8, 7);
+    EXPECT_EQ(Picture(), "........|..####..|.#....#.|#......#|#......#|.#....#.|..####..|........");
+    Make(8, 8);
+    SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+    Ellipse(dc_, 0, 1, 8, 7);
+    EXPECT_EQ(Picture(), "........|..####..|.#????#.|#??????#|#??????#|.#????#.|..####..|........");
+    // Huge boxes still draw (through the culled outline) and stay bounded.
+    Make(8, 8);
+    EXPECT_TRUE(Ellipse(dc_, -(1 << 26), -(1 << 26), 1 << 26, 1 << 26));
+}
+
 TEST_F(DrawRuleTest, HatchesAreAnchoredAtTheBrushOrigin) {
     HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
     RECT all{0, 0, 8, 8};
