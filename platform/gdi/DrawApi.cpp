@@ -349,42 +349,12 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
     });
 }
 
-BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int ew, int eh) {
-    return WithDc(hdc, [&](DeviceContext& dc) {
-        Box box = ShapeBox(dc, l, t, r, b);
-        InsideFrame(dc, box);
-        double w = box.r - box.l, h = box.b - box.t;
-        double ex = std::fabs(double(ew)), ey = std::fabs(double(eh));
-        if (box.device) {
-            const Matrix& m = dc.ToDevice();
-            ex = std::fabs(ew * m.m11);
-            ey = std::fabs(eh * m.m22);
-        }
-        ex = std::min(ex, w);
-        ey = std::min(ey, h);
-        if (ex <= 0 || ey <= 0) return Rectangle(hdc, l, t, r, b) != FALSE;
-        Outline o;
-        constexpr double q = kTwoPi / 4;
-        // Corners as quarter arcs, counter-clockwise from the top-right.
-        Box tr{box.r - ex, box.t, box.r, box.t + ey, box.device};
-        Box tl{box.l, box.t, box.l + ex, box.t + ey, box.device};
-        Box bl{box.l, box.b - ey, box.l + ex, box.b, box.device};
-        Box br{box.r - ex, box.b - ey, box.r, box.b, box.device};
-        AddArc(dc, tr, 0, q, o, true, false);
-        AddArc(dc, tl, q, q, o, false, true);
-        AddArc(dc, bl, 2 * q, q, o, false, true);
-        AddArc(dc, br, 3 * q, q, o, false, true);
-        o.Close();
-        Render(dc, o, true);
-        return true;
-    });
-}
-
-// A device-aligned ellipse drawn with a one-pixel solid pen covers the
-// pixels whose centres lie inside the ellipse inscribed in its box; the pen
-// takes the pixels of that set next to a pixel outside it (4-neighbours),
-// the brush the rest. Other ellipses go through the outline.
-static bool ThinPenEllipse(DeviceContext& dc, const Box& box) {
+// A device-aligned ellipse or round rectangle (corner ellipses ex x ey)
+// drawn with a one-pixel solid pen covers the pixels whose centres lie inside
+// the shape inscribed in its box; the pen takes the pixels of that set next
+// to a pixel outside it (4-neighbours), the brush the rest. Other shapes go
+// through the outline.
+static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || !dc.Surface() || !box.device || dc.State().path.state == Path::State::Open)
         return false;
@@ -397,8 +367,10 @@ static bool ThinPenEllipse(DeviceContext& dc, const Box& box) {
     // The shape spans [l, r) x [t, b); the compatible box already moved the
     // right and bottom edges in by one.
     const int grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
+    const int l = int(box.l), t = int(box.t), r = int(box.r) + grow, b = int(box.b) + grow;
     std::vector<Span> rows =
-        EllipseSpans(int(box.l), int(box.t), int(box.r) + grow, int(box.b) + grow);
+        ex < 0 ? EllipseSpans(l, t, r, b)
+               : RoundRectSpans(l, t, r, b, int(std::lround(ex)), int(std::lround(ey)));
     // A pixel is inner when the rows above and below cover it too and it is
     // not at either end of its own row.
     std::vector<Span> rim, inner;
@@ -428,11 +400,43 @@ static bool ThinPenEllipse(DeviceContext& dc, const Box& box) {
     return true;
 }
 
+BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int ew, int eh) {
+    return WithDc(hdc, [&](DeviceContext& dc) {
+        Box box = ShapeBox(dc, l, t, r, b);
+        InsideFrame(dc, box);
+        double w = box.r - box.l, h = box.b - box.t;
+        double ex = std::fabs(double(ew)), ey = std::fabs(double(eh));
+        if (box.device) {
+            const Matrix& m = dc.ToDevice();
+            ex = std::fabs(ew * m.m11);
+            ey = std::fabs(eh * m.m22);
+        }
+        ex = std::min(ex, w);
+        ey = std::min(ey, h);
+        if (ex > 0 && ey > 0 && ThinPenRoundShape(dc, box, ex, ey)) return true;
+        if (ex <= 0 || ey <= 0) return Rectangle(hdc, l, t, r, b) != FALSE;
+        Outline o;
+        constexpr double q = kTwoPi / 4;
+        // Corners as quarter arcs, counter-clockwise from the top-right.
+        Box tr{box.r - ex, box.t, box.r, box.t + ey, box.device};
+        Box tl{box.l, box.t, box.l + ex, box.t + ey, box.device};
+        Box bl{box.l, box.b - ey, box.l + ex, box.b, box.device};
+        Box br{box.r - ex, box.b - ey, box.r, box.b, box.device};
+        AddArc(dc, tr, 0, q, o, true, false);
+        AddArc(dc, tl, q, q, o, false, true);
+        AddArc(dc, bl, 2 * q, q, o, false, true);
+        AddArc(dc, br, 3 * q, q, o, false, true);
+        o.Close();
+        Render(dc, o, true);
+        return true;
+    });
+}
+
 BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         Box box = ShapeBox(dc, l, t, r, b);
         InsideFrame(dc, box);
-        if (ThinPenEllipse(dc, box)) return true;
+        if (ThinPenRoundShape(dc, box, -1, -1)) return true;
         Outline o;
         AddArc(dc, box, 0, kTwoPi, o, true, false);
         o.Close();

@@ -149,7 +149,7 @@ TEST_F(DrawRuleTest, WideSegmentCornersSnapForEvenWidthsOnly) {
     }
 }
 
-TEST_F(DrawRuleTest, ThinPenEllipseCoversTheCentresInsideItsBox) {
+TEST_F(DrawRuleTest, ThinPenEllipseAndRoundRectCoverTheCentresInsideTheirBox) {
     // Box [0, 8) x [1, 7): centre (4, 4), radii 4 and 3. The pen takes the
     // pixels next to the outside, the brush the rest.
     SelectObject(dc_, GetStockObject(NULL_BRUSH));
@@ -159,6 +159,11 @@ TEST_F(DrawRuleTest, ThinPenEllipseCoversTheCentresInsideItsBox) {
     SelectObject(dc_, GetStockObject(GRAY_BRUSH));
     Ellipse(dc_, 0, 1, 8, 7);
     EXPECT_EQ(Picture(), "........|..####..|.#????#.|#??????#|#??????#|.#????#.|..####..|........");
+    // Round rectangle [0, 8) x [0, 7) with corner radii 2.
+    Make(8, 8);
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    RoundRect(dc_, 0, 0, 8, 7, 4, 4);
+    EXPECT_EQ(Picture(), ".######.|#......#|#......#|#......#|#......#|#......#|.######.|........");
     // Huge boxes still draw (through the culled outline) and stay bounded.
     Make(8, 8);
     EXPECT_TRUE(Ellipse(dc_, -(1 << 26), -(1 << 26), 1 << 26, 1 << 26));
