@@ -219,11 +219,52 @@ BOOL AlphaBlend(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, i
     RECT vb = vis.Bounds();
     int y0 = std::max(dy, int(vb.top)), y1 = std::min<int64_t>(int64_t(dy) + dh, vb.bottom);
     int x0 = std::max(dx, int(vb.left)), x1 = std::min<int64_t>(int64_t(dx) + dw, vb.right);
+    if (x0 >= x1) return TRUE;
+    std::vector<int> cols(size_t(x1 - x0));
+    for (int px = x0; px < x1; ++px)
+        cols[size_t(px - x0)] = sx + int(((2 * int64_t(px - dx) + 1) * sw - 1) / (2 * int64_t(dw)));
+    // Plain 24- and 32-bit pixels are read and written in place: same sums,
+    // without the per-pixel format dispatch.
+    auto plain = [](const Bitmap& bm) {
+        return bm.Bpp() == 24 || (bm.Bpp() == 32 && !bm.HasMasks());
+    };
+    const bool direct = plain(sb) && plain(db);
+    const int sStep = sb.Bpp() / 8, dStep = db.Bpp() / 8;
     for (int py = y0; py < y1; ++py) {
         int srow = sy + int(((2 * int64_t(py - dy) + 1) * sh - 1) / (2 * int64_t(dh)));
+        if (direct) {
+            const uint8_t* srcRow = sb.Row(srow);
+            uint8_t* dstRow = db.Row(py);
+            vis.ForEachRun(py, x0, x1, [&](int l, int r) {
+                for (int px = l; px < r; ++px) {
+                    const uint8_t* sp = srcRow + size_t(cols[size_t(px - x0)]) * size_t(sStep);
+                    uint8_t* dp = dstRow + size_t(px) * size_t(dStep);
+                    int sr = sp[2], sg = sp[1], sbv = sp[0];
+                    int out[3];
+                    if (perPixel) {
+                        int sa = (sp[3] * sca + 127) / 255;
+                        sr = (sr * sca + 127) / 255;
+                        sg = (sg * sca + 127) / 255;
+                        sbv = (sbv * sca + 127) / 255;
+                        out[0] = std::min(255, sr + (dp[2] * (255 - sa) + 127) / 255);
+                        out[1] = std::min(255, sg + (dp[1] * (255 - sa) + 127) / 255);
+                        out[2] = std::min(255, sbv + (dp[0] * (255 - sa) + 127) / 255);
+                    } else {
+                        out[0] = (sr * sca + dp[2] * (255 - sca) + 127) / 255;
+                        out[1] = (sg * sca + dp[1] * (255 - sca) + 127) / 255;
+                        out[2] = (sbv * sca + dp[0] * (255 - sca) + 127) / 255;
+                    }
+                    dp[0] = uint8_t(out[2]);
+                    dp[1] = uint8_t(out[1]);
+                    dp[2] = uint8_t(out[0]);
+                    if (dStep == 4) dp[3] = 0;
+                }
+            });
+            continue;
+        }
         vis.ForEachRun(py, x0, x1, [&](int l, int r) {
             for (int px = l; px < r; ++px) {
-                int scol = sx + int(((2 * int64_t(px - dx) + 1) * sw - 1) / (2 * int64_t(dw)));
+                int scol = cols[size_t(px - x0)];
                 COLORREF s = sb.GetPixel(scol, srow);
                 COLORREF d = db.GetPixel(px, py);
                 int sr = GetRValue(s), sg = GetGValue(s), sbv = GetBValue(s);
