@@ -1,5 +1,7 @@
 #include "platform/html/com/Interfaces.h"
 
+#include "platform/html/editcom/EditInterfaces.h"
+
 using com::Method;
 using com::Optional;
 using com::Property;
@@ -80,7 +82,20 @@ const com::InterfaceInfo& IHTMLDocument2::Info() {
             "createStyleSheet", 1411,
             {Optional("bstrHref", ""), Optional("lIndex", -1), "ppnewStyleSheet"}),
         Method<&I::getElementsByTagName>("getElementsByTagName", 1412, {"v", "pelColl"}),
-        Method<&I::getElementById>("getElementById", 1413, {"v", "pel"}));
+        Method<&I::getElementById>("getElementById", 1413, {"v", "pel"}),
+        PropGet<&I::get_selection>("selection", 1414),
+        Method<&I::execCommand>("execCommand", 1415,
+                                {"cmdID", Optional("showUI", 0), Optional("value"), "pfRet"}),
+        Method<&I::queryCommandEnabled>("queryCommandEnabled", 1416, {"cmdID", "pfRet"}));
+    return info;
+}
+
+const com::InterfaceInfo& IHTMLBodyElement::Info() {
+    using I = IHTMLBodyElement;
+    static const com::InterfaceInfo info(
+        "IHTMLBodyElement", iid, com::InterfaceKind::Dual,
+        Method<&I::createTextRange>("createTextRange", 1901, {"range"}),
+        Method<&I::createControlRange>("createControlRange", 1902, {"range"}));
     return info;
 }
 

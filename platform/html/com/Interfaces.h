@@ -7,8 +7,14 @@
 #include "platform/com/DispatchTable.h"
 #include "platform/com/SafeArray.h"
 
+// execCommand's answer for a command it does not know.
+constexpr HRESULT OLECMDERR_E_NOTSUPPORTED = static_cast<HRESULT>(0x80040100u);
+
 struct IHTMLElementCollection;
 struct IHTMLStyle;
+// Editing's interfaces (editcom/EditInterfaces.h).
+struct IHTMLSelectionObject;
+struct IHTMLTxtRange;
 
 struct IHTMLElement : IDispatch {
     COM_INTERFACE(IHTMLElement, IDispatch, "6C2E0B51-37A1-4C1E-9E0C-2F6B7A4D0101");
@@ -95,6 +101,22 @@ struct IHTMLDocument2 : IDispatch {
     virtual HRESULT getElementById(BSTR id, IHTMLElement** element) = 0;
     // The form scripts use: a text (or an array of texts) as a VARIANT.
     virtual HRESULT writeText(VARIANT text) = 0;
+    virtual HRESULT get_selection(IHTMLSelectionObject** selection) = 0;
+    // "Undo" and "Redo" (any case): *ret is true when a step was taken. Any
+    // other command fails with OLECMDERR_E_NOTSUPPORTED.
+    virtual HRESULT execCommand(BSTR command, VARIANT_BOOL showUI, VARIANT value,
+                                VARIANT_BOOL* ret) = 0;
+    virtual HRESULT queryCommandEnabled(BSTR command, VARIANT_BOOL* ret) = 0;
+};
+
+// Answered only by BODY elements.
+struct IHTMLBodyElement : IDispatch {
+    COM_INTERFACE(IHTMLBodyElement, IDispatch, "6C2E0B51-37A1-4C1E-9E0C-2F6B7A4D010A");
+    static const com::InterfaceInfo& Info();
+    // The whole body.
+    virtual HRESULT createTextRange(IHTMLTxtRange** range) = 0;
+    // An empty control range.
+    virtual HRESULT createControlRange(IDispatch** range) = 0;
 };
 
 struct IHTMLTable : IDispatch {

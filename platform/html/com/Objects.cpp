@@ -1,8 +1,10 @@
 #include "platform/html/com/Objects.h"
 
+#include "platform/html/com/ModelEdit.h"
 #include "platform/html/dom/InlineStyle.h"
 #include "platform/html/dom/Markup.h"
 #include "platform/html/dom/Table.h"
+#include "platform/html/editcom/EditFace.h"
 
 namespace html {
 namespace {
@@ -27,7 +29,7 @@ bool VariantText(const VARIANT& v, std::u16string* text) {
 }
 
 template <class I>
-HRESULT OutElement(Element* e, I** out) {
+HRESULT WrapOut(Element* e, I** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (!e) return S_OK;
@@ -92,6 +94,7 @@ void* ElementObject::FindInterface(REFIID riid) {
     if ((riid == IHTMLTable::iid || riid == IHTMLTable2::iid) && !IsTable()) return nullptr;
     if (riid == IHTMLTableRow::iid && !IsRow()) return nullptr;
     if (riid == IHTMLTableCell::iid && !IsCell()) return nullptr;
+    if (riid == IHTMLBodyElement::iid && !IsBody()) return nullptr;
     return ComObject::FindInterface(riid);
 }
 
@@ -115,6 +118,8 @@ struct Part {
          static_cast<IUnknown*>(static_cast<IHTMLTableRow*>(obj))},                                \
         {obj->IsCell() ? &com::InfoOf<IHTMLTableCell>() : nullptr,                                 \
          static_cast<IUnknown*>(static_cast<IHTMLTableCell*>(obj))},                               \
+        {obj->IsBody() ? &com::InfoOf<IHTMLBodyElement>() : nullptr,                               \
+         static_cast<IUnknown*>(static_cast<IHTMLBodyElement*>(obj))},                             \
     }
 
 HRESULT ElementObject::DynamicIdOfName(std::u16string_view name, DISPID* id) {
@@ -137,6 +142,7 @@ HRESULT ElementObject::DynamicInvoke(DISPID id, WORD flags, DISPPARAMS* params, 
 #undef CURAT_PARTS
 
 HRESULT ElementObject::PutText(std::u16string_view name, BSTR v) {
+    ModelEdit step(element_.get());
     return ToHresult(element_->SetAttribute(name, View(v)));
 }
 
@@ -146,6 +152,7 @@ HRESULT ElementObject::GetText(std::u16string_view name, BSTR* v) {
 }
 
 HRESULT ElementObject::PutVar(std::u16string_view name, const VARIANT& v) {
+    ModelEdit step(element_.get());
     std::u16string text;
     if (!VariantText(v, &text)) {
         element_->RemoveAttribute(name);
@@ -161,6 +168,7 @@ HRESULT ElementObject::GetVar(std::u16string_view name, VARIANT* v) {
 }
 
 HRESULT ElementObject::setAttribute(BSTR name, VARIANT value, LONG) {
+    ModelEdit step(element_.get());
     std::u16string text;
     VariantText(value, &text);
     return ToHresult(element_->SetAttribute(View(name), text));
@@ -174,6 +182,7 @@ HRESULT ElementObject::getAttribute(BSTR name, LONG, VARIANT* value) {
 }
 
 HRESULT ElementObject::removeAttribute(BSTR name, LONG, VARIANT_BOOL* success) {
+    ModelEdit step(element_.get());
     bool removed = element_->RemoveAttribute(View(name));
     if (success) *success = removed ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
@@ -184,7 +193,7 @@ HRESULT ElementObject::get_tagName(BSTR* v) {
 }
 
 HRESULT ElementObject::get_parentElement(IHTMLElement** parent) {
-    return OutElement(element_->parentElement(), parent);
+    return WrapOut(element_->parentElement(), parent);
 }
 
 HRESULT ElementObject::get_style(IHTMLStyle** style) {
@@ -200,18 +209,21 @@ HRESULT ElementObject::get_document(IDispatch** document) {
 }
 
 HRESULT ElementObject::put_innerHTML(BSTR v) {
+    ModelEdit step(element_.get());
     return ToHresult(Markup::SetInnerHtml(element_.get(), View(v)));
 }
 HRESULT ElementObject::get_innerHTML(BSTR* v) {
     return Out(Markup::InnerHtml(element_.get()), v);
 }
 HRESULT ElementObject::put_innerText(BSTR v) {
+    ModelEdit step(element_.get());
     return ToHresult(Markup::SetInnerText(element_.get(), View(v)));
 }
 HRESULT ElementObject::get_innerText(BSTR* v) {
     return Out(Markup::InnerText(element_.get()), v);
 }
 HRESULT ElementObject::put_outerHTML(BSTR v) {
+    ModelEdit step(element_.get());
     return ToHresult(Markup::SetOuterHtml(element_.get(), View(v)));
 }
 HRESULT ElementObject::get_outerHTML(BSTR* v) {
@@ -219,6 +231,7 @@ HRESULT ElementObject::get_outerHTML(BSTR* v) {
 }
 
 HRESULT ElementObject::insertAdjacentHTML(BSTR where, BSTR html) {
+    ModelEdit step(element_.get());
     return ToHresult(Markup::InsertAdjacentHtml(element_.get(), View(where), View(html)));
 }
 
@@ -252,21 +265,24 @@ HRESULT ElementObject::get_rows(IHTMLElementCollection** rows) {
 }
 
 HRESULT ElementObject::insertRow(LONG index, IDispatch** row) {
+    ModelEdit step(element_.get());
     DomError e;
     Ref<Element> r = Table::InsertRow(element_.get(), index, &e);
     if (!r) return ToHresult(e);
-    return row ? OutElement(r.get(), row) : S_OK;
+    return row ? WrapOut(r.get(), row) : S_OK;
 }
 
 HRESULT ElementObject::deleteRow(LONG index) {
+    ModelEdit step(element_.get());
     return ToHresult(Table::DeleteRow(element_.get(), index));
 }
 
 HRESULT ElementObject::moveRow(LONG from, LONG to, IDispatch** row) {
+    ModelEdit step(element_.get());
     DomError e;
     Ref<Element> r = Table::MoveRow(element_.get(), from, to, &e);
     if (!r) return ToHresult(e);
-    return row ? OutElement(r.get(), row) : S_OK;
+    return row ? WrapOut(r.get(), row) : S_OK;
 }
 
 HRESULT ElementObject::get_rowIndex(LONG* v) {
@@ -284,14 +300,24 @@ HRESULT ElementObject::get_cells(IHTMLElementCollection** cells) {
 }
 
 HRESULT ElementObject::insertCell(LONG index, IDispatch** cell) {
+    ModelEdit step(element_.get());
     DomError e;
     Ref<Element> c = Table::InsertCell(element_.get(), index, &e);
     if (!c) return ToHresult(e);
-    return cell ? OutElement(c.get(), cell) : S_OK;
+    return cell ? WrapOut(c.get(), cell) : S_OK;
 }
 
 HRESULT ElementObject::deleteCell(LONG index) {
+    ModelEdit step(element_.get());
     return ToHresult(Table::DeleteCell(element_.get(), index));
+}
+
+HRESULT ElementObject::createTextRange(IHTMLTxtRange** range) {
+    return EditFace::CreateTextRange(element_.get(), range);
+}
+
+HRESULT ElementObject::createControlRange(IDispatch** range) {
+    return EditFace::CreateControlRange(element_.get(), range);
 }
 
 static std::u16string Decimal(LONG v) {
@@ -300,6 +326,7 @@ static std::u16string Decimal(LONG v) {
 }
 
 HRESULT ElementObject::put_rowSpan(LONG v) {
+    ModelEdit step(element_.get());
     if (v < 1) return E_INVALIDARG;
     return ToHresult(element_->SetAttribute(u"rowSpan", Decimal(v)));
 }
@@ -308,6 +335,7 @@ HRESULT ElementObject::get_rowSpan(LONG* v) {
     return *v = Table::RowSpan(element_.get()), S_OK;
 }
 HRESULT ElementObject::put_colSpan(LONG v) {
+    ModelEdit step(element_.get());
     if (v < 1) return E_INVALIDARG;
     return ToHresult(element_->SetAttribute(u"colSpan", Decimal(v)));
 }
@@ -320,6 +348,7 @@ HRESULT ElementObject::get_cellIndex(LONG* v) {
     return *v = Table::CellIndex(element_.get()), S_OK;
 }
 HRESULT ElementObject::put_noWrap(VARIANT_BOOL v) {
+    ModelEdit step(element_.get());
     if (v == VARIANT_FALSE) {
         element_->RemoveAttribute(u"noWrap");
         return S_OK;
@@ -350,10 +379,10 @@ HRESULT CollectionObject::item(VARIANT name, VARIANT index, IDispatch** result) 
         if (!com::IsMissing(index) && index.vt != VT_EMPTY &&
             SUCCEEDED(VariantChangeType(&i, &index, 0, VT_I4))) {
             if (i.lVal < 0 || static_cast<size_t>(i.lVal) >= matches.size()) return S_OK;
-            return OutElement(matches[static_cast<size_t>(i.lVal)], result);
+            return WrapOut(matches[static_cast<size_t>(i.lVal)], result);
         }
         if (matches.empty()) return S_OK;
-        if (matches.size() == 1) return OutElement(matches[0], result);
+        if (matches.size() == 1) return WrapOut(matches[0], result);
         // Several of that name: a collection of them, as a browser gives.
         Ref<ElementCollection> all = collection_;
         std::u16string key(View(n->bstrVal));
@@ -366,7 +395,7 @@ HRESULT CollectionObject::item(VARIANT name, VARIANT index, IDispatch** result) 
     Variant i;
     if (FAILED(VariantChangeType(&i, n, 0, VT_I4))) return E_INVALIDARG;
     if (i.lVal < 0) return S_OK;
-    return OutElement(collection_->item(static_cast<size_t>(i.lVal)), result);
+    return WrapOut(collection_->item(static_cast<size_t>(i.lVal)), result);
 }
 
 HRESULT CollectionObject::tags(VARIANT tag, IDispatch** result) {
@@ -386,6 +415,7 @@ HRESULT CollectionObject::tags(VARIANT tag, IDispatch** result) {
 // --- StyleObject ------------------------------------------------------------
 
 HRESULT StyleObject::put_position(BSTR v) {
+    ModelEdit step(element_.get());
     InlineStyle(element_.get()).Set(u"position", View(v));
     return S_OK;
 }
@@ -393,6 +423,7 @@ HRESULT StyleObject::get_position(BSTR* v) {
     return Out(InlineStyle(element_.get()).Get(u"position"), v);
 }
 HRESULT StyleObject::put_zIndex(VARIANT v) {
+    ModelEdit step(element_.get());
     InlineStyle style(element_.get());
     if (v.vt == VT_EMPTY || v.vt == VT_NULL) {
         style.Set(u"z-index", u"");
@@ -408,6 +439,7 @@ HRESULT StyleObject::get_zIndex(VARIANT* v) {
     return Variant(static_cast<int32_t>(InlineStyle(element_.get()).zIndex())).CopyTo(v);
 }
 HRESULT StyleObject::put_cssText(BSTR v) {
+    ModelEdit step(element_.get());
     InlineStyle(element_.get()).set_cssText(View(v));
     return S_OK;
 }
@@ -416,6 +448,7 @@ HRESULT StyleObject::get_cssText(BSTR* v) {
 }
 
 HRESULT StyleObject::setAttribute(BSTR name, VARIANT value, LONG) {
+    ModelEdit step(element_.get());
     std::u16string text;
     VariantText(value, &text);
     InlineStyle(element_.get()).Set(View(name), text);
@@ -426,6 +459,7 @@ HRESULT StyleObject::getAttribute(BSTR name, LONG, VARIANT* value) {
     return Variant(std::u16string_view(InlineStyle(element_.get()).Get(View(name)))).CopyTo(value);
 }
 HRESULT StyleObject::removeAttribute(BSTR name, LONG, VARIANT_BOOL* success) {
+    ModelEdit step(element_.get());
     InlineStyle style(element_.get());
     bool had = !style.Get(View(name)).empty();
     style.Set(View(name), u"");
@@ -454,6 +488,7 @@ HRESULT StyleObject::DynamicInvoke(DISPID id, WORD flags, DISPPARAMS* params, VA
     if (flags & DISPATCH_PROPERTYPUT) {
         const VARIANT* v = com::DispArgs(params).Named(DISPID_PROPERTYPUT);
         if (!v) return DISP_E_PARAMNOTFOUND;
+        ModelEdit step(element_.get());
         std::u16string text;
         VariantText(*v, &text);
         style.Set(name, text);
@@ -465,12 +500,15 @@ HRESULT StyleObject::DynamicInvoke(DISPID id, WORD flags, DISPPARAMS* params, VA
 
 // --- DocumentObject ---------------------------------------------------------
 
-DocumentObject::DocumentObject(Document* document) : document_(document) {
+DocumentObject::DocumentObject(Document* document)
+    : document_(document), edit_(EditFace::ContextFor(document)) {
     document->set_wrapper(this);
 }
 
 DocumentObject::~DocumentObject() {
     document_->set_wrapper(nullptr);
+    edit_.reset();
+    EditFace::Release(document_.get());
 }
 
 ComPtr<DocumentObject> DocumentObject::Wrap(Document* document) {
@@ -484,10 +522,10 @@ HRESULT DocumentObject::get_all(IHTMLElementCollection** all) {
     return OutCollection(document_->All(), all);
 }
 HRESULT DocumentObject::get_body(IHTMLElement** body) {
-    return OutElement(document_->body(), body);
+    return WrapOut(document_->body(), body);
 }
 HRESULT DocumentObject::get_documentElement(IHTMLElement** root) {
-    return OutElement(document_->documentElement(), root);
+    return WrapOut(document_->documentElement(), root);
 }
 HRESULT DocumentObject::get_anchors(IHTMLElementCollection** anchors) {
     return OutCollection(document_->Anchors(), anchors);
@@ -496,6 +534,7 @@ HRESULT DocumentObject::get_title(BSTR* v) {
     return Out(document_->title(), v);
 }
 HRESULT DocumentObject::put_title(BSTR v) {
+    ModelEdit step(document_.get());
     document_->set_title(View(v));
     return S_OK;
 }
@@ -539,6 +578,7 @@ HRESULT DocumentObject::write(SAFEARRAY* texts) {
             return E_INVALIDARG;
         }
     }
+    ModelEdit step(document_.get());
     document_->Write(markup);
     return S_OK;
 }
@@ -547,6 +587,7 @@ HRESULT DocumentObject::writeText(VARIANT text) {
     if ((text.vt & VT_ARRAY) && text.parray) return write(text.parray);
     std::u16string markup;
     VariantText(text, &markup);
+    ModelEdit step(document_.get());
     document_->Write(markup);
     return S_OK;
 }
@@ -556,14 +597,18 @@ HRESULT DocumentObject::createElement(BSTR tag, IHTMLElement** element) {
     *element = nullptr;
     Ref<Element> e = document_->CreateElement(View(tag));
     if (!e) return E_INVALIDARG;
-    return OutElement(e.get(), element);
+    return WrapOut(e.get(), element);
 }
 
 HRESULT DocumentObject::createStyleSheet(BSTR href, LONG index, IDispatch** sheet) {
-    Ref<Element> link = document_->CreateStyleSheet(View(href), index);
+    Ref<Element> link;
+    {
+        ModelEdit step(document_.get());
+        link = document_->CreateStyleSheet(View(href), index);
+    }
     if (!link) return E_FAIL;
     if (!sheet) return S_OK;
-    return OutElement(link.get(), sheet);
+    return WrapOut(link.get(), sheet);
 }
 
 HRESULT DocumentObject::getElementsByTagName(BSTR tag, IHTMLElementCollection** result) {
@@ -571,7 +616,51 @@ HRESULT DocumentObject::getElementsByTagName(BSTR tag, IHTMLElementCollection** 
 }
 
 HRESULT DocumentObject::getElementById(BSTR id, IHTMLElement** element) {
-    return OutElement(document_->GetElementById(View(id)), element);
+    return WrapOut(document_->GetElementById(View(id)), element);
+}
+
+HRESULT DocumentObject::get_selection(IHTMLSelectionObject** selection) {
+    return EditFace::Selection(document_.get(), selection);
+}
+
+namespace {
+enum class Command { Unknown, Undo, Redo };
+Command CommandOf(BSTR id) {
+    std::u16string name = ToAsciiLower(View(id));
+    if (name == u"undo") return Command::Undo;
+    if (name == u"redo") return Command::Redo;
+    return Command::Unknown;
+}
+}  // namespace
+
+HRESULT DocumentObject::execCommand(BSTR command, VARIANT_BOOL, VARIANT, VARIANT_BOOL* ret) {
+    if (ret) *ret = VARIANT_FALSE;
+    HRESULT hr;
+    switch (CommandOf(command)) {
+        case Command::Undo:
+            hr = EditFace::Undo(document_.get());
+            break;
+        case Command::Redo:
+            hr = EditFace::Redo(document_.get());
+            break;
+        default:
+            return OLECMDERR_E_NOTSUPPORTED;
+    }
+    if (FAILED(hr)) return hr;
+    if (ret) *ret = hr == S_OK ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT DocumentObject::queryCommandEnabled(BSTR command, VARIANT_BOOL* ret) {
+    if (!ret) return E_INVALIDARG;
+    *ret = VARIANT_FALSE;
+    Command c = CommandOf(command);
+    if (c == Command::Unknown) return OLECMDERR_E_NOTSUPPORTED;
+    std::shared_ptr<EditContext> context = EditFace::ContextFor(document_.get());
+    if (!context) return E_FAIL;
+    bool can = c == Command::Undo ? context->undo().CanUndo() : context->undo().CanRedo();
+    *ret = can ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
 }
 
 }  // namespace html

@@ -6,6 +6,7 @@
 #include "platform/com/ComObject.h"
 #include "platform/html/com/Interfaces.h"
 #include "platform/html/dom/Document.h"
+#include "platform/html/edit/EditContext.h"
 
 namespace html {
 
@@ -16,7 +17,8 @@ class ElementObject final
     : public com::ComObject<ElementObject, com::DispatchImpl<IHTMLElement>,
                             com::DispatchImpl<IHTMLElement2>, com::DispatchImpl<IHTMLTable>,
                             com::DispatchImpl<IHTMLTable2>, com::DispatchImpl<IHTMLTableRow>,
-                            com::DispatchImpl<IHTMLTableCell>> {
+                            com::DispatchImpl<IHTMLTableCell>,
+                            com::DispatchImpl<IHTMLBodyElement>> {
   public:
     // The one object for `element` (null for null).
     static ComPtr<ElementObject> Wrap(Element* element);
@@ -95,6 +97,9 @@ class ElementObject final
     HRESULT get_vAlign(BSTR* v) override { return GetText(u"vAlign", v); }
     HRESULT put_noWrap(VARIANT_BOOL v) override;
     HRESULT get_noWrap(VARIANT_BOOL* v) override;
+    // IHTMLBodyElement
+    HRESULT createTextRange(IHTMLTxtRange** range) override;
+    HRESULT createControlRange(IDispatch** range) override;
 
   protected:
     void* FindInterface(REFIID riid) override;
@@ -110,6 +115,7 @@ class ElementObject final
     bool IsTable() const { return element_->Is(TAGID_TABLE); }
     bool IsRow() const { return element_->Is(TAGID_TR); }
     bool IsCell() const { return element_->Is(TAGID_TD) || element_->Is(TAGID_TH); }
+    bool IsBody() const { return element_->Is(TAGID_BODY); }
     HRESULT PutText(std::u16string_view name, BSTR v);
     HRESULT GetText(std::u16string_view name, BSTR* v);
     HRESULT PutVar(std::u16string_view name, const VARIANT& v);
@@ -183,11 +189,18 @@ class DocumentObject final
     HRESULT getElementsByTagName(BSTR tag, IHTMLElementCollection** result) override;
     HRESULT getElementById(BSTR id, IHTMLElement** element) override;
     HRESULT writeText(VARIANT text) override;
+    HRESULT get_selection(IHTMLSelectionObject** selection) override;
+    HRESULT execCommand(BSTR command, VARIANT_BOOL showUI, VARIANT value,
+                        VARIANT_BOOL* ret) override;
+    HRESULT queryCommandEnabled(BSTR command, VARIANT_BOOL* ret) override;
 
     explicit DocumentObject(Document* document);  // use Wrap
 
   private:
     Ref<Document> document_;
+    // Held so undo records every change from the object's birth; let go
+    // (EditFace::Release) when it dies.
+    std::shared_ptr<EditContext> edit_;
 };
 
 }  // namespace html

@@ -48,6 +48,12 @@ std::shared_ptr<EditContext> EditFace::ContextFor(Document* document) {
     return context;
 }
 
+std::shared_ptr<EditContext> EditFace::Existing(const Document* document) {
+    auto& map = Contexts();
+    auto it = map.find(document);
+    return it == map.end() ? nullptr : it->second;
+}
+
 void EditFace::Release(Document* document) {
     Contexts().erase(document);
 }

@@ -17,6 +17,9 @@ class EditFace {
     // from this first call on, so the document's object calls it when it is
     // made.
     static std::shared_ptr<EditContext> ContextFor(Document* document);
+    // The context when the document has one already, else null (an edit
+    // then records nothing rather than start a history no one releases).
+    static std::shared_ptr<EditContext> Existing(const Document* document);
     // Drops the document's context (ranges and pointers still out keep it
     // alive until they go).
     static void Release(Document* document);
