@@ -227,10 +227,14 @@ TEST_F(DocumentEdit, PutsInsideACallersUnitJoinIt) {
     ASSERT_EQ(Call(ById(u"t").get(), u"deleteRow", DISPATCH_METHOD, {Variant(0)}), S_OK);
     ASSERT_EQ(ms->EndUndoUnit(), S_OK);
 
-    bool taken = false;
-    ASSERT_EQ(Exec(u"UNDO", &taken), S_OK);
-    EXPECT_TRUE(taken);
+    // The full form scripts write: execCommand("Undo", false, null).
+    Variant taken1;
+    ASSERT_EQ(Call(d.get(), u"execCommand", DISPATCH_METHOD,
+                   {Variant(u"UNDO"), Variant(false), Variant::Null()}, taken1.put()),
+              S_OK);
+    EXPECT_EQ(taken1.boolVal, VARIANT_TRUE);
     EXPECT_EQ(Markup(), before);
+    bool taken = true;
     ASSERT_EQ(Exec(u"Undo", &taken), S_OK);
     EXPECT_FALSE(taken);  // nothing left: no step, not an error
 }
