@@ -238,7 +238,10 @@ Element* TextRange::parentElement() const {
 
 bool TextRange::findText(std::u16string_view text, int64_t count, int32_t flags) {
     if (text.empty() || !context_->body()) return false;
-    Position from = collapsed() ? start() : count < 0 ? start() : end();
+    // The range's own text is searched too (forward from its start, backward
+    // from its end), as scripts expect of body.createTextRange().findText();
+    // callers that step through matches collapse past the last one first.
+    Position from = count < 0 ? end() : start();
     int64_t limit = count == 0 ? std::numeric_limits<int64_t>::max() : count;
     Position s, e;
     if (!TextWalker(context_->body()).Find(from, limit, text, flags, &s, &e)) return false;

@@ -79,8 +79,10 @@ TEST(TextRange, FindText) {
         {"<p>[abc cat</p>", "cat", 5, 0, nullptr},        // count bounds the search
         {"<p>[abc cat</p>", "cat", 7, 0, "<P>abc |cat|</P>"},
         {"<p>cat cat[</p>", "cat", -1000, 0, "<P>cat |cat|</P>"},
-        {"<p>cat [cat]</p>", "cat", -1000, 0, "<P>|cat| cat</P>"},
-        {"<p>cat [cat]</p>", "cat", 1000, 0, nullptr},  // forward starts after a match
+        {"<p>cat [cat]</p>", "cat", -1000, 0, "<P>cat |cat|</P>"},  // the range's own text
+        {"<p>[cat cat</p>", "cat", -1000, 0, nullptr},
+        {"<p>[cat] cat</p>", "cat", 1000, 0, "<P>|cat| cat</P>"},  // the range's own text
+        {"<p>[one two cat]</p>", "cat", 1000, 0, "<P>one two |cat|</P>"},
         {"<p>[x</p><script>cat</script><p>y</p>", "cat", 1000, 0, nullptr},
         {"<p>[ÄBC</p>", "äbc", 1000, 0, "<P>|ÄBC|</P>"},
         {"<p>[abc</p>", "", 1000, 0, nullptr},
@@ -106,6 +108,7 @@ TEST(TextRange, FindAndReplaceAllTerminates) {
     while (r->findText(u"a", 100000, 0) && replaced < 10) {
         r->put_text(u"aa");
         r->moveStart(RangeUnit::Character, -2);
+        r->collapse(false);  // go on after the replacement, so "aa" is not found again
         ++replaced;
     }
     EXPECT_EQ(replaced, 3);

@@ -88,8 +88,7 @@ TEST_F(DocumentEdit, SelectionFollowsABodyRangeSelectedByScript) {
     ComPtr<IDispatch> body = Object(d.get(), u"body");
     ComPtr<IDispatch> range = Object(body.get(), u"createTextRange");
     ASSERT_TRUE(range);
-    // A range holding text searches on from its end, so start from the body's start.
-    ASSERT_EQ(Call(range.get(), u"collapse", DISPATCH_METHOD, {Variant(true)}), S_OK);
+    // The whole body's range searches its own text, as scripts expect.
     Variant found;
     ASSERT_EQ(Call(range.get(), u"findText", DISPATCH_METHOD, {Variant(u"fox")}, found.put()),
               S_OK);

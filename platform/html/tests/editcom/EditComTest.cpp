@@ -159,6 +159,7 @@ TEST_F(EditCom, ReplaceThenSelectAndFindNext) {
     ComPtr<IHTMLTxtRange> next = SelectionRange();
     ASSERT_EQ(next->findText(Bstr(u"cat").get(), 1000, 6, &found), S_OK);
     EXPECT_EQ(found, VARIANT_TRUE);
+    ASSERT_EQ(next->collapse(VARIANT_FALSE), S_OK);  // past the match, as Find Next does
     ASSERT_EQ(next->findText(Bstr(u"cat").get(), 1000, 6, &found), S_OK);
     EXPECT_EQ(found, VARIANT_FALSE);
     EXPECT_EQ(next->findText(Bstr(u"").get(), 1000, 0, &found), S_OK);
@@ -257,7 +258,6 @@ TEST_F(EditCom, ScriptsReachRangesByName) {
     Load(u"<p>abc</p>");
     ComPtr<IHTMLTxtRange> r;
     ASSERT_EQ(EditFace::CreateTextRange(doc->body(), r.put()), S_OK);
-    r->collapse(VARIANT_TRUE);  // a search starts past a range that holds text
     LPOLESTR names[] = {const_cast<LPOLESTR>(u"FINDTEXT")};
     DISPID id = 0;
     ASSERT_EQ(r->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
