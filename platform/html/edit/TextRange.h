@@ -47,9 +47,9 @@ class TextRange {
     Element* parentElement() const;
 
     // `count` bounds the characters searched; negative searches backward,
-    // 0 searches forward to the end. A collapsed range searches from its
-    // position; otherwise forward searches begin at the end and backward
-    // ones at the start, so repeated searches walk through the matches.
+    // 0 searches forward to the end. The range's own text is searched too:
+    // forward from its start, backward from its end; to step through the
+    // matches, collapse past the last one before searching again.
     bool findText(std::u16string_view text, int64_t count, int32_t flags);
 
     // Each returns the number of units actually moved.
