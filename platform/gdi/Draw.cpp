@@ -13,7 +13,7 @@ std::vector<Figure> Outline::Figures() const {
         }
         Figure& f = figs.back();
         if (t == PT_BEZIERTO && i + 2 < pts.size()) {
-            FlattenBezier(f.pts.back(), pts[i], pts[i + 1], pts[i + 2], f.pts);
+            FlattenBezier(f.pts.back(), pts[i], pts[i + 1], pts[i + 2], f.pts, wholePoints);
             i += 2;
         } else {
             f.pts.push_back(pts[i]);

@@ -15,6 +15,9 @@ struct Outline {
     // The first point is the current position: in a path the figure goes on
     // from there instead of starting anew.
     bool fromCurrent = false;
+    // Curves given by the caller flatten to whole device points; the curves
+    // approximating ellipses and arcs keep fractional points.
+    bool wholePoints = false;
 
     void MoveTo(PointD p) {
         pts.push_back(p);

@@ -251,6 +251,7 @@ BOOL PolyBezier(HDC hdc, const POINT* pts, DWORD count) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (!pts || !ValidCount(count, 1) || (count - 1) % 3 != 0) return false;
         Outline o;
+        o.wholePoints = true;
         o.MoveTo(DevI(dc, pts[0].x, pts[0].y));
         for (DWORD i = 1; i + 2 < count; i += 3)
             o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
@@ -264,6 +265,7 @@ BOOL PolyBezierTo(HDC hdc, const POINT* pts, DWORD count) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (!pts || !ValidCount(count, 3) || count % 3 != 0) return false;
         Outline o;
+        o.wholePoints = true;
         o.fromCurrent = true;
         o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
         for (DWORD i = 0; i + 2 < count; i += 3)
@@ -291,6 +293,7 @@ BOOL PolyDraw(HDC hdc, const POINT* pts, const BYTE* types, int count) {
             }
         }
         Outline o;
+        o.wholePoints = true;
         o.fromCurrent = true;
         POINT cur = dc.State().curPos;
         o.MoveTo(DevI(dc, cur.x, cur.y));

@@ -6,7 +6,8 @@
 namespace gdi {
 namespace {
 
-void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, std::vector<PointD>& out) {
+void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, bool whole,
+               std::vector<PointD>& out) {
     // Flat enough when each control point lies within a pixel of where a
     // straight line would put it (a third of the way along the chord).
     double e = std::max(
@@ -14,7 +15,7 @@ void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, std::vecto
          std::fabs(c2.x - (p0.x + 2 * p3.x) / 3), std::fabs(c2.y - (p0.y + 2 * p3.y) / 3)});
     bool flat = e <= 1.0;
     if (flat || depth >= 12) {
-        out.push_back(p3);
+        out.push_back(whole ? PointD{std::round(p3.x), std::round(p3.y)} : p3);
         return;
     }
     PointD a{(p0.x + c1.x) / 2, (p0.y + c1.y) / 2};
@@ -23,14 +24,15 @@ void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, std::vecto
     PointD ab{(a.x + b.x) / 2, (a.y + b.y) / 2};
     PointD bc{(b.x + c.x) / 2, (b.y + c.y) / 2};
     PointD m{(ab.x + bc.x) / 2, (ab.y + bc.y) / 2};
-    Subdivide(p0, a, ab, m, depth + 1, out);
-    Subdivide(m, bc, c, p3, depth + 1, out);
+    Subdivide(p0, a, ab, m, depth + 1, whole, out);
+    Subdivide(m, bc, c, p3, depth + 1, whole, out);
 }
 
 }  // namespace
 
-void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out) {
-    Subdivide(p0, c1, c2, p3, 0, out);
+void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
+                   bool wholePoints) {
+    Subdivide(p0, c1, c2, p3, 0, wholePoints, out);
 }
 
 void Path::EnsureFigure(PointD from) {
@@ -87,7 +89,8 @@ Path::Polylines Path::Flatten() const {
             if (t == PT_MOVETO) continue;
         }
         if (t == PT_BEZIERTO && i + 2 < n) {
-            FlattenBezier(out.points.back(), points[i], points[i + 1], points[i + 2], out.points);
+            FlattenBezier(out.points.back(), points[i], points[i + 1], points[i + 2], out.points,
+                          true);
             i += 2;
         } else {
             out.points.push_back(points[i]);

@@ -47,6 +47,9 @@ class Path {
 };
 
 // Appends the Bezier from p0 through c1, c2 to p3 as line points (p0 excluded).
-void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out);
+// With `wholePoints` each point is rounded to a whole device point, as the
+// platform keeps its paths and drawn Bezier curves in integer device points.
+void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
+                   bool wholePoints = false);
 
 }  // namespace gdi

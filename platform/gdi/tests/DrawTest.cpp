@@ -223,3 +223,43 @@ TEST_F(FloodTest, FillsUpToTheBorderThroughNarrowGaps) {
 }
 
 }  // namespace
+
+namespace {
+
+using CurveTest = PixelTest;
+
+TEST_F(CurveTest, BeziersDrawThroughWholeDevicePoints) {
+    // A drawn curve is its flattening rounded to whole device points: a wide
+    // pen gives the same pixels as a polyline through the points the
+    // flattened path reports.
+    const POINT curves[][4] = {
+        {{12, 4}, {5, 10}, {15, 13}, {13, 10}},
+        {{10, 5}, {12, 11}, {14, 15}, {3, 0}},
+        {{9, 12}, {13, 0}, {15, 9}, {15, 0}},
+        {{8, 9}, {1, 14}, {9, 0}, {11, 8}},
+    };
+    HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+    for (const auto& c : curves) {
+        Make(16, 16);
+        SelectObject(dc_, pen);
+        PolyBezier(dc_, c, 4);
+        std::string drawn = Picture();
+        Make(16, 16);
+        SelectObject(dc_, pen);
+        BeginPath(dc_);
+        PolyBezier(dc_, c, 4);
+        EndPath(dc_);
+        FlattenPath(dc_);
+        POINT pts[256];
+        BYTE types[256];
+        int n = GetPath(dc_, pts, types, 256);
+        ASSERT_GT(n, 1);
+        AbortPath(dc_);
+        Polyline(dc_, pts, n);
+        EXPECT_EQ(drawn, Picture()) << c[1].x << "," << c[1].y;
+        SelectObject(dc_, GetStockObject(BLACK_PEN));
+    }
+    DeleteObject(pen);
+}
+
+}  // namespace
