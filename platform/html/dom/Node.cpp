@@ -92,10 +92,18 @@ size_t Node::index() const {
     const uint32_t stale = p->children_.stale();
     if (index_ < stale && index_ < p->children_.size() && p->children_[index_] == this)
         return index_;
-    for (size_t i = stale; i < p->children_.size(); ++i)
-        p->children_[i]->index_ = static_cast<uint32_t>(i);
-    p->children_.set_stale(static_cast<uint32_t>(p->children_.size()));
-    return index_;
+    // Positions below `stale` are right, so this node lies at or after it;
+    // renumber only up to it, so asking for the node an edit just touched
+    // stays cheap in a long child list.
+    for (size_t i = stale; i < p->children_.size(); ++i) {
+        Node* c = p->children_[i];
+        c->index_ = static_cast<uint32_t>(i);
+        if (c == this) {
+            p->children_.set_stale(static_cast<uint32_t>(i + 1));
+            return i;
+        }
+    }
+    return index_;  // not reached: a child is always in its parent's list
 }
 
 void Node::InvalidateIndexesFrom(size_t position) {
