@@ -10,26 +10,14 @@ void AppendUpper(std::u16string& out, const std::u16string& s) {
     for (char16_t c : s) out += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
 }
 
-void AppendEscapedText(std::u16string& out, const std::u16string& s) {
+// Copies `s`, putting the entity `replace` gives for a character in its
+// place; runs without one are appended whole, which keeps output fast.
+template <typename Replace>
+void AppendEscaped(std::u16string& out, const std::u16string& s, Replace replace) {
     size_t run = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        const char16_t* rep;
-        switch (s[i]) {
-            case u'&':
-                rep = u"&amp;";
-                break;
-            case u'<':
-                rep = u"&lt;";
-                break;
-            case u'>':
-                rep = u"&gt;";
-                break;
-            case 0xA0:
-                rep = u"&nbsp;";
-                break;
-            default:
-                continue;
-        }
+        const char16_t* rep = replace(s[i]);
+        if (!rep) continue;
         out.append(s, run, i - run);
         out += rep;
         run = i + 1;
@@ -37,25 +25,26 @@ void AppendEscapedText(std::u16string& out, const std::u16string& s) {
     out.append(s, run, std::u16string::npos);
 }
 
-void AppendEscapedAttribute(std::u16string& out, const std::u16string& s) {
-    size_t run = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char16_t* rep;
-        switch (s[i]) {
-            case u'&':
-                rep = u"&amp;";
-                break;
-            case u'"':
-                rep = u"&quot;";
-                break;
-            default:
-                continue;
+void AppendEscapedText(std::u16string& out, const std::u16string& s) {
+    AppendEscaped(out, s, [](char16_t c) -> const char16_t* {
+        switch (c) {
+            case u'&': return u"&amp;";
+            case u'<': return u"&lt;";
+            case u'>': return u"&gt;";
+            case 0xA0: return u"&nbsp;";
+            default: return nullptr;
         }
-        out.append(s, run, i - run);
-        out += rep;
-        run = i + 1;
-    }
-    out.append(s, run, std::u16string::npos);
+    });
+}
+
+void AppendEscapedAttribute(std::u16string& out, const std::u16string& s) {
+    AppendEscaped(out, s, [](char16_t c) -> const char16_t* {
+        switch (c) {
+            case u'&': return u"&amp;";
+            case u'"': return u"&quot;";
+            default: return nullptr;
+        }
+    });
 }
 
 bool IsVoid(const Element* e) {
