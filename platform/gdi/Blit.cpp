@@ -116,7 +116,7 @@ COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1, i
 
 }  // namespace
 
-void Blit(DeviceContext& dc, const BlitSpec& s) {
+void Blit(DeviceContext& dc, const BlitParams& s) {
     Bitmap* dst = dc.Surface();
     if (!dst || s.dw == 0 || s.dh == 0) return;
     uint8_t rop = uint8_t(s.rop >> 16);

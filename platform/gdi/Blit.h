@@ -9,7 +9,7 @@
 
 namespace gdi {
 
-struct BlitSpec {
+struct BlitParams {
     // Destination in device pixels; negative extents mirror.
     int dx = 0, dy = 0, dw = 0, dh = 0;
     // Source in pixels of `src` counted from its top row; negative extents mirror.
@@ -26,7 +26,7 @@ struct BlitSpec {
     std::optional<COLORREF> transparent;
 };
 
-void Blit(DeviceContext& dst, const BlitSpec& spec);
+void Blit(DeviceContext& dst, const BlitParams& req);
 
 // Affine transfer: the source rectangle (sx, sy, sw, sh) is mapped to the
 // device by `srcToDevice`; each destination pixel centre samples the source.

@@ -52,7 +52,7 @@ bool DoBlt(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws
         ws = w;
         hs = h;
     }
-    BlitSpec s;
+    BlitParams s;
     s.rop = rop;
     s.mask = mask;
     s.mx = mx;
@@ -81,7 +81,7 @@ bool DoBlt(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws
             int n = 4;
             auto spans = ScanPolygons(p, &n, 1, ALTERNATE, dc->Visible().Bounds());
             for (const Span& sp : spans) {
-                BlitSpec q = s;
+                BlitParams q = s;
                 q.dx = sp.x0;
                 q.dy = sp.y;
                 q.dw = sp.x1 - sp.x0;
@@ -393,7 +393,7 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
         if (!src) return 0;
     }
     if (!dc->MappingValid()) return h < 0 ? -h : h;
-    BlitSpec s;
+    BlitParams s;
     s.rop = rop & 0x00FFFFFF;
     s.src = src.get();
     if (src) {
@@ -430,7 +430,7 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int xs, int ys, U
     if (!src) return 0;
     if (!dc->MappingValid()) return int(avail);
     POINT d = dc->LpToDpRounded(POINT{x, y});
-    BlitSpec s;
+    BlitParams s;
     s.src = src.get();
     s.dx = d.x;
     s.dy = d.y;

@@ -45,13 +45,13 @@ double Snap(double v) {
 // scaled by `scale`. The scaled height is cut to the whole pixels it fully
 // covers (a hair under 18 pixels is 17) before a cell height is turned into
 // an em. `gasp` gets the same size, which picks the face's smoothing rule.
-int EmPixels(const FontSpec& spec, const FaceUnits& u, double scale, int& gasp) {
-    double h = spec.height == 0 ? kDefaultCellHeight : std::fabs(double(spec.height));
+int EmPixels(const FontRequest& req, const FaceUnits& u, double scale, int& gasp) {
+    double h = req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
     double px = h * scale;
     if (!(px == px)) px = 1;
     px = std::floor(std::clamp(px, 1.0, double(kMaxEmPx)) + 1e-9);
     // A positive height asks for the cell (ascent + descent), not the em.
-    if (spec.height >= 0) px = std::floor(px * u.upem / (u.winAscent + u.winDescent) + 0.5);
+    if (req.height >= 0) px = std::floor(px * u.upem / (u.winAscent + u.winDescent) + 0.5);
     gasp = std::clamp(static_cast<int>(px), 1, kMaxEmPx);
     return gasp * 64;
 }
@@ -64,23 +64,23 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
     if (!font) return false;
     out.entry = FontEntry::Of(*font);
     if (!out.entry) return false;
-    const FontSpec& spec = out.entry->Spec();
+    const FontRequest& req = out.entry->Request();
     FaceUnits units;
     if (!RealizedFont::Units(out.entry->Face(), units)) return false;
 
     bool advanced = dc.State().graphicsMode == GM_ADVANCED;
     RealizeParams p;
-    p.mono = spec.quality == kNonAntialiasedQuality;
+    p.mono = req.quality == kNonAntialiasedQuality;
     Matrix residual;  // font pixels -> device, after the realized size
     double widthRatio = 1;
     if (advanced) {
         const Matrix& m = dc.ToDevice();
         Matrix lin{m.m11, m.m12, m.m21, m.m22, 0, 0};
-        Matrix glyph = Rotation(spec.orientation).Then(lin);
+        Matrix glyph = Rotation(req.orientation).Then(lin);
         // The em is measured along the glyphs' own vertical.
         double sy = Length(glyph.ApplyVector(0, 1));
         if (!(sy > 1e-9)) return false;
-        p.em64 = EmPixels(spec, units, sy, p.gaspPpem);
+        p.em64 = EmPixels(req, units, sy, p.gaspPpem);
         // A font pixel is a device pixel along the glyphs' vertical.
         double logEm = 1.0 / sy;  // logical units per font pixel
         residual = glyph;
@@ -89,18 +89,18 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         residual.m21 *= logEm;
         residual.m22 *= logEm;
         out.logicalAdvance =
-            lin.ApplyVector(Rotation(spec.escapement).m11, Rotation(spec.escapement).m12);
+            lin.ApplyVector(Rotation(req.escapement).m11, Rotation(req.escapement).m12);
         out.logPerPxX = out.logPerPxY = logEm;
         out.compatible = false;
     } else {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);
         if (!(sx > 1e-9) || !(sy > 1e-9)) return false;
-        p.em64 = EmPixels(spec, units, sy, p.gaspPpem);
-        residual = Rotation(spec.escapement);
+        p.em64 = EmPixels(req, units, sy, p.gaspPpem);
+        residual = Rotation(req.escapement);
         // A squeezed page stretches glyphs with it.
         widthRatio = sx / sy;
-        Matrix esc = Rotation(spec.escapement);
+        Matrix esc = Rotation(req.escapement);
         out.logicalAdvance = {esc.m11 * sx, esc.m12 * sy};
         out.compatible = true;
         out.logicalScale = sx;
@@ -108,10 +108,10 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         out.logPerPxX = 1 / sx;
         out.logPerPxY = 1 / sy;
     }
-    if (spec.width != 0) {
+    if (req.width != 0) {
         // lfWidth is the average character width the glyphs are stretched to.
         double avgPx = units.avgWidth * p.em64 / 64.0 / units.upem;
-        double wantPx = std::fabs(double(spec.width)) / out.logPerPxX;
+        double wantPx = std::fabs(double(req.width)) / out.logPerPxX;
         if (avgPx > 0) widthRatio = std::clamp(wantPx / avgPx, 1.0 / 1024, 1024.0);
     }
     // Stretching is applied to the hinted outlines, as the platform does.

@@ -56,7 +56,7 @@ BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* tm) {
     DeviceFont df;
     if (!tm || !SelectedFont(hdc, dc, df)) return FALSE;
     const FontMetrics& m = df.font->Metrics();
-    const FontSpec& spec = df.entry->Spec();
+    const FontRequest& req = df.entry->Request();
     double lx = df.logPerPxX, ly = df.logPerPxY;
     TEXTMETRICW t{};
     t.tmAscent = ToLogical(m.ascent, ly);
@@ -76,12 +76,12 @@ BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* tm) {
     t.tmLastChar = symbol ? 0xFF : m.lastChar;
     t.tmDefaultChar = symbol ? 0x1F : t.tmFirstChar;
     t.tmBreakChar = 0x20;
-    t.tmItalic = spec.italic ? 255 : 0;
-    t.tmUnderlined = spec.underline ? 255 : 0;
-    t.tmStruckOut = spec.strikeOut ? 255 : 0;
+    t.tmItalic = req.italic ? 255 : 0;
+    t.tmUnderlined = req.underline ? 255 : 0;
+    t.tmStruckOut = req.strikeOut ? 255 : 0;
     t.tmPitchAndFamily = m.pitchAndFamily;
     t.tmCharSet =
-        symbol ? SYMBOL_CHARSET : (spec.charSet == DEFAULT_CHARSET ? ANSI_CHARSET : spec.charSet);
+        symbol ? SYMBOL_CHARSET : (req.charSet == DEFAULT_CHARSET ? ANSI_CHARSET : req.charSet);
     *tm = t;
     return TRUE;
 }

@@ -15,8 +15,8 @@ std::mutex& AttachMutex() {
 
 }  // namespace
 
-FontSpec SpecFromLog(const LOGFONTW& lf) {
-    FontSpec s;
+FontRequest SpecFromLog(const LOGFONTW& lf) {
+    FontRequest s;
     size_t n = 0;
     while (n < LF_FACESIZE && lf.lfFaceName[n]) ++n;
     s.face.assign(lf.lfFaceName, lf.lfFaceName + n);
@@ -38,8 +38,8 @@ std::shared_ptr<FontEntry> FontEntry::Of(Font& font) {
     std::lock_guard<std::mutex> lock(AttachMutex());
     if (font.cache) return std::static_pointer_cast<FontEntry>(font.cache);
     auto e = std::make_shared<FontEntry>();
-    e->spec_ = SpecFromLog(font.log);
-    if (!FontMatcher::Match(e->spec_, e->face_)) return nullptr;
+    e->request_ = SpecFromLog(font.log);
+    if (!FontMatcher::Match(e->request_, e->face_)) return nullptr;
     font.cache = e;
     return e;
 }
@@ -55,7 +55,7 @@ std::shared_ptr<RealizedFont> FontEntry::Realize(const RealizeParams& params) {
             return rf;
         }
     }
-    auto rf = RealizedFont::Create(face_, spec_, params);
+    auto rf = RealizedFont::Create(face_, request_, params);
     if (!rf) return nullptr;
     if (realized_.size() >= kMaxRealized) realized_.erase(realized_.begin());
     realized_.push_back(rf);

@@ -9,7 +9,7 @@
 
 namespace gdi::text {
 
-FontSpec SpecFromLog(const LOGFONTW& lf);
+FontRequest SpecFromLog(const LOGFONTW& lf);
 
 // What the text layer keeps behind a font object (in Font::cache): the
 // matched face and the sizes it has been realized at. The LOGFONTW never
@@ -19,13 +19,13 @@ class FontEntry {
     // The entry of `font`, made on first use. Null when no face can be found.
     static std::shared_ptr<FontEntry> Of(Font& font);
 
-    const FontSpec& Spec() const { return spec_; }
+    const FontRequest& Request() const { return request_; }
     const MatchedFace& Face() const { return face_; }
     // The font at these device parameters (cached; a handful per font).
     std::shared_ptr<RealizedFont> Realize(const RealizeParams& params);
 
   private:
-    FontSpec spec_;
+    FontRequest request_;
     MatchedFace face_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<RealizedFont>> realized_;

@@ -142,14 +142,14 @@ std::map<Key, MatchedFace>& Cache() {
 
 }  // namespace
 
-bool FontMatcher::Match(const FontSpec& spec, MatchedFace& out) {
-    std::string face = base::Utf16ToUtf8(spec.face);
+bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
+    std::string face = base::Utf16ToUtf8(req.face);
     std::string lower = Lower(face);
-    int weight = spec.weight <= 0 ? 400 : (spec.weight > 1000 ? 1000 : spec.weight);
+    int weight = req.weight <= 0 ? 400 : (req.weight > 1000 ? 1000 : req.weight);
     bool wantBold = weight >= 600;
-    bool symbolSet = spec.charSet == kSymbolCharSet;
-    Key key{lower, wantBold ? 700 : 400, spec.italic, symbolSet ? kSymbolCharSet : 0,
-            spec.pitchAndFamily};
+    bool symbolSet = req.charSet == kSymbolCharSet;
+    Key key{lower, wantBold ? 700 : 400, req.italic, symbolSet ? kSymbolCharSet : 0,
+            req.pitchAndFamily};
 
     std::lock_guard<std::mutex> lock(CacheMutex());
     auto it = Cache().find(key);
@@ -170,24 +170,24 @@ bool FontMatcher::Match(const FontSpec& spec, MatchedFace& out) {
     MatchedFace m;
     std::string gotFamily;
     int gotWeight = 0, gotSlant = 0, gotSpacing = 0;
-    bool found = !family.empty() && Query(family, wantBold ? 700 : 400, spec.italic, m, gotFamily,
+    bool found = !family.empty() && Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily,
                                           gotWeight, gotSlant, gotSpacing);
     // fontconfig always answers something; an answer of another family means
     // the name is not installed, and the font mapper's pitch/family rule wins.
     if (found && stand == Stand::None && Lower(gotFamily) != lower) found = false;
     if (!found) {
-        stand = FallbackFor(spec.pitchAndFamily);
+        stand = FallbackFor(req.pitchAndFamily);
         family = StandFamily(stand);
-        if (!Query(family, wantBold ? 700 : 400, spec.italic, m, gotFamily, gotWeight, gotSlant,
+        if (!Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily, gotWeight, gotSlant,
                    gotSpacing))
             return false;
         m.family = base::Utf8ToUtf16(gotFamily);
     } else {
         // Documents ask for the classic names back.
-        m.family = spec.face.empty() ? base::Utf8ToUtf16(gotFamily) : spec.face;
+        m.family = req.face.empty() ? base::Utf8ToUtf16(gotFamily) : req.face;
     }
     m.syntheticBold = wantBold && gotWeight < FC_WEIGHT_DEMIBOLD;
-    m.syntheticItalic = spec.italic && gotSlant == FC_SLANT_ROMAN;
+    m.syntheticItalic = req.italic && gotSlant == FC_SLANT_ROMAN;
     m.symbolEncoding = stand == Stand::Symbol;
     m.fixedPitch = gotSpacing == FC_MONO || stand == Stand::Mono;
     Cache().emplace(key, m);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/gdi/text/FontSpec.h"
+#include "platform/gdi/text/FontRequest.h"
 
 namespace gdi::text {
 
@@ -27,7 +27,7 @@ struct MatchedFace {
 class FontMatcher {
   public:
     // False only when no font at all is installed.
-    static bool Match(const FontSpec& spec, MatchedFace& out);
+    static bool Match(const FontRequest& req, MatchedFace& out);
 };
 
 }  // namespace gdi::text

@@ -120,7 +120,7 @@ bool RealizedFont::Units(const MatchedFace& face, FaceUnits& out) {
     return true;
 }
 
-std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, const FontSpec& spec,
+std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, const FontRequest& req,
                                                    const RealizeParams& params) {
     std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
     FT_Face ft = FaceCache::Open(face.path, face.index);
@@ -132,7 +132,7 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     // FreeType's 16.16 matrices hold nothing bigger; hostile transforms are cut.
     for (double* v : {&rf->params_.m11, &rf->params_.m12, &rf->params_.m21, &rf->params_.m22})
         *v = std::isfinite(*v) ? std::clamp(*v, -kMaxStretch, kMaxStretch) : 0;
-    rf->italic_ = spec.italic;
+    rf->italic_ = req.italic;
     rf->ft_ = ft;
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
     FT_Activate_Size(rf->size_);

@@ -76,7 +76,7 @@ struct FaceUnits {
 class RealizedFont {
   public:
     static bool Units(const MatchedFace& face, FaceUnits& out);
-    static std::shared_ptr<RealizedFont> Create(const MatchedFace& face, const FontSpec& spec,
+    static std::shared_ptr<RealizedFont> Create(const MatchedFace& face, const FontRequest& req,
                                                 const RealizeParams& params);
     ~RealizedFont();
 

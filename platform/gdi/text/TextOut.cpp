@@ -114,7 +114,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     const DeviceFont& df = lay.df;
     RealizedFont& rf = *df.font;
     const FontMetrics& fm = rf.Metrics();
-    const FontSpec& spec = df.entry->Spec();
+    const FontRequest& req = df.entry->Request();
 
     // The reference point, then the baseline origin the alignment makes of it.
     UINT align = st.textAlign;
@@ -153,11 +153,11 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     if (inPath) {
         for (UINT i = 0; i < count; ++i) AddGlyphToPath(st.path, rf, lay.glyphs[i], pens[i]);
         PointD q[4];
-        if (spec.underline && count) {
+        if (req.underline && count) {
             FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
             AddQuadToPath(st.path, q);
         }
-        if (spec.strikeOut && count) {
+        if (req.strikeOut && count) {
             FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
             AddQuadToPath(st.path, q);
         }
@@ -182,7 +182,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         // The opaque background box. Glyphs are drawn into its band: what
         // reaches above or below it is cut off, what reaches past its ends is not.
         std::optional<Region> band;
-        const bool turned = df.compatible && !pdy && spec.escapement % 3600 != 0;
+        const bool turned = df.compatible && !pdy && req.escapement % 3600 != 0;
         if (st.bkMode == OPAQUE && count) {
             // Far enough to reach past the surface from anywhere on the line.
             const double kFar = std::fabs(start.x) + std::fabs(start.y) + std::fabs(width) +
@@ -246,11 +246,11 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
                 BlendGlyph(dc, part, px + part.left, py - part.top, fg, gclip);
         }
         PointD q[4];
-        if (spec.underline && count) {
+        if (req.underline && count) {
             FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
             FillSpans(dc, ScanQuad(q, limit), fg, clip);
         }
-        if (spec.strikeOut && count) {
+        if (req.strikeOut && count) {
             FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
             FillSpans(dc, ScanQuad(q, limit), fg, clip);
         }

@@ -44,14 +44,14 @@ TEST(FontMatcher, MapsFacesToTheirStandInsAndFallsBackByFamily) {
         {u"Symbol", 400, false, 2, 0, "LiberationSerif-Regular.ttf", u"Symbol", false, true},
     };
     for (const MatchCase& c : cases) {
-        FontSpec spec;
-        spec.face = c.face;
-        spec.weight = c.weight;
-        spec.italic = c.italic;
-        spec.charSet = c.charSet;
-        spec.pitchAndFamily = c.pitchAndFamily;
+        FontRequest req;
+        req.face = c.face;
+        req.weight = c.weight;
+        req.italic = c.italic;
+        req.charSet = c.charSet;
+        req.pitchAndFamily = c.pitchAndFamily;
         MatchedFace m;
-        ASSERT_TRUE(FontMatcher::Match(spec, m));
+        ASSERT_TRUE(FontMatcher::Match(req, m));
         SCOPED_TRACE(FileName(m.path));
         EXPECT_EQ(FileName(m.path), c.file);
         EXPECT_EQ(m.family, std::u16string(c.family));

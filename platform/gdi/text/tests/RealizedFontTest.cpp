@@ -6,15 +6,15 @@ namespace gdi::text {
 namespace {
 
 std::shared_ptr<RealizedFont> Arial(int em, bool mono = false) {
-    FontSpec spec;
-    spec.face = u"Arial";
-    spec.height = -em;
+    FontRequest req;
+    req.face = u"Arial";
+    req.height = -em;
     MatchedFace face;
-    if (!FontMatcher::Match(spec, face)) return nullptr;
+    if (!FontMatcher::Match(req, face)) return nullptr;
     RealizeParams p;
     p.em64 = em * 64;
     p.mono = mono;
-    return RealizedFont::Create(face, spec, p);
+    return RealizedFont::Create(face, req, p);
 }
 
 // Glyphs too big to cache are drawn through a clipped render; it must give

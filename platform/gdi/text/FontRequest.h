@@ -6,7 +6,7 @@ namespace gdi::text {
 
 // The parts of a logical font request that decide which face is drawn and how.
 // Kept apart from LOGFONTW so the font layer has a hashable value key.
-struct FontSpec {
+struct FontRequest {
     std::u16string face;      // up to the first NUL, at most 31 characters
     int32_t height = 0;       // < 0: em height, > 0: cell height, 0: default (logical units)
     int32_t width = 0;        // 0: natural, else average character width (logical units)
@@ -20,7 +20,7 @@ struct FontSpec {
     uint8_t quality = 0;
     uint8_t pitchAndFamily = 0;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontRequest&) const = default;
 };
 
 // LOGFONTW character set and quality values the font layer looks at.
