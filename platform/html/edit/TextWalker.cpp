@@ -88,13 +88,21 @@ bool TextWalker::Visible(const Node* n) const {
 }
 
 Text* TextWalker::NextFrom(const Node* x, bool enter, bool* crossed) const {
+    return Walk(x, enter, crossed, true);
+}
+
+Text* TextWalker::PrevFrom(const Node* x, bool enter, bool* crossed) const {
+    return Walk(x, enter, crossed, false);
+}
+
+Text* TextWalker::Walk(const Node* x, bool enter, bool* crossed, bool forward) const {
     bool dummy = false;
     if (!crossed) crossed = &dummy;
     while (x) {
         if (!enter) {
-            // Leave x to the right: its next sibling, or out of its parent.
+            // Leave x on the side we walk to: its sibling there, or out of its parent.
             if (x == root_) return nullptr;
-            if (const Node* s = x->nextSibling()) {
+            if (const Node* s = forward ? x->nextSibling() : x->previousSibling()) {
                 x = s;
             } else {
                 x = x->parent();
@@ -104,43 +112,13 @@ Text* TextWalker::NextFrom(const Node* x, bool enter, bool* crossed) const {
             }
         }
         enter = false;
-        // Enter x at its start.
+        // Enter x at the end we come from.
         if (Text* t = AsLiveText(x)) return t;
         if (x->IsElement()) {
             if (Hidden(x)) continue;
             if (IsBreak(x)) *crossed = true;
-            if (x->firstChild()) {
-                x = x->firstChild();
-                enter = true;
-            }
-        }
-    }
-    return nullptr;
-}
-
-Text* TextWalker::PrevFrom(const Node* x, bool enter, bool* crossed) const {
-    bool dummy = false;
-    if (!crossed) crossed = &dummy;
-    while (x) {
-        if (!enter) {
-            if (x == root_) return nullptr;
-            if (const Node* p = x->previousSibling()) {
-                x = p;
-            } else {
-                x = x->parent();
-                if (!x || x == root_) return nullptr;
-                if (IsFlowBlock(AsElement(x))) *crossed = true;
-                continue;
-            }
-        }
-        enter = false;
-        // Enter x at its end.
-        if (Text* t = AsLiveText(x)) return t;
-        if (x->IsElement()) {
-            if (Hidden(x)) continue;
-            if (IsBreak(x)) *crossed = true;
-            if (x->lastChild()) {
-                x = x->lastChild();
+            if (const Node* c = forward ? x->firstChild() : x->lastChild()) {
+                x = c;
                 enter = true;
             }
         }

@@ -62,6 +62,8 @@ class TextWalker {
     Text* TextAtOrBefore(Position p, size_t* offset, bool* crossed) const;
 
   private:
+    // NextFrom and PrevFrom: one walk, in the given direction.
+    Text* Walk(const Node* n, bool enter, bool* crossed, bool forward) const;
     bool Visible(const Node* n) const;
     const Node* root_;
 };
