@@ -141,6 +141,29 @@ bool ValidCount(int64_t n, int64_t min) {
     return n >= min && n <= kMaxPoints;
 }
 
+// The figures of a poly-polyline or poly-polygon, each at least two points,
+// as one outline in device coordinates; false for bad counts.
+template <typename Count>
+bool PolyOutline(DeviceContext& dc, const POINT* pts, const Count* counts, size_t polys,
+                 bool close, Outline& o) {
+    if (!pts || !counts || polys == 0) return false;
+    int64_t total = 0;
+    for (size_t i = 0; i < polys; ++i) {
+        if (counts[i] < 2) return false;
+        total += counts[i];
+        if (total > kMaxPoints) return false;
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < polys; ++i) {
+        const size_t n = size_t(counts[i]);
+        o.MoveTo(DevI(dc, pts[k].x, pts[k].y));
+        for (size_t j = 1; j < n; ++j) o.LineTo(DevI(dc, pts[k + j].x, pts[k + j].y));
+        if (close) o.Close();
+        k += n;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -200,20 +223,8 @@ BOOL PolylineTo(HDC hdc, const POINT* pts, DWORD count) {
 
 BOOL PolyPolyline(HDC hdc, const POINT* pts, const DWORD* counts, DWORD polys) {
     return WithDc(hdc, [&](DeviceContext& dc) {
-        if (!pts || !counts || polys == 0) return false;
-        int64_t total = 0;
-        for (DWORD i = 0; i < polys; ++i) {
-            if (counts[i] < 2) return false;
-            total += counts[i];
-            if (total > kMaxPoints) return false;
-        }
         Outline o;
-        size_t k = 0;
-        for (DWORD i = 0; i < polys; ++i) {
-            o.MoveTo(DevI(dc, pts[k].x, pts[k].y));
-            for (DWORD j = 1; j < counts[i]; ++j) o.LineTo(DevI(dc, pts[k + j].x, pts[k + j].y));
-            k += counts[i];
-        }
+        if (!PolyOutline(dc, pts, counts, polys, false, o)) return false;
         Render(dc, o, false);
         return true;
     });
@@ -221,22 +232,8 @@ BOOL PolyPolyline(HDC hdc, const POINT* pts, const DWORD* counts, DWORD polys) {
 
 BOOL PolyPolygon(HDC hdc, const POINT* pts, const INT* counts, int polys) {
     return WithDc(hdc, [&](DeviceContext& dc) {
-        if (!pts || !counts || polys <= 0) return false;
-        int64_t total = 0;
-        for (int i = 0; i < polys; ++i) {
-            if (counts[i] < 2) return false;
-            total += counts[i];
-            if (total > kMaxPoints) return false;
-        }
         Outline o;
-        size_t k = 0;
-        for (int i = 0; i < polys; ++i) {
-            o.MoveTo(DevI(dc, pts[k].x, pts[k].y));
-            for (int j = 1; j < counts[i]; ++j)
-                o.LineTo(DevI(dc, pts[k + size_t(j)].x, pts[k + size_t(j)].y));
-            o.Close();
-            k += size_t(counts[i]);
-        }
+        if (polys <= 0 || !PolyOutline(dc, pts, counts, size_t(polys), true, o)) return false;
         Render(dc, o, true);
         return true;
     });
