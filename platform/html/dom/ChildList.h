@@ -2,11 +2,16 @@
 // A node's children in 12 bytes, as every node of a large document carries
 // one: no child or a single child (a B around its text) is kept in place;
 // two or more live in a heap block whose header also holds the capacity and
-// the position from which the children's cached indexes may be stale.
+// the position from which the children's cached indexes may be stale; a
+// list that grows to thousands becomes chunked (ChunkedChildren), so edits
+// in the BODY of a large document cost the same as in a small one.
+//
+// The list keeps its children's cached indexes (Node::index_): their
+// meaning depends on the list's form, so only the list reads them.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <new>
+
+#include "platform/html/dom/ChunkedChildren.h"
 
 namespace html {
 
@@ -20,59 +25,24 @@ class ChildList {
     ChildList& operator=(const ChildList&) = delete;
     ~ChildList() { clear(); }
 
-    size_t size() const { return size_; }
+    size_t size() const { return size_ & kSizeMask; }
     bool empty() const { return size_ == 0; }
     // i < size().
-    Node* operator[](size_t i) const { return size_ >= 2 ? u_.block[1 + i] : u_.one; }
-    Node* front() const { return (*this)[0]; }
-    Node* back() const { return (*this)[size_ - 1]; }
+    Node* operator[](size_t i) const {
+        if (chunked()) return u_.big->At(i);
+        return size_ >= 2 ? u_.block[1 + i] : u_.one;
+    }
+    Node* front() const { return chunked() ? u_.big->front() : (*this)[0]; }
+    Node* back() const { return chunked() ? u_.big->back() : (*this)[size() - 1]; }
 
-    // Children at positions >= stale() may have a stale cached index.
-    uint32_t stale() const { return size_ >= 2 ? GetHeader().stale : size_; }
-    void set_stale(uint32_t s) {
-        if (size_ < 2) return;  // one child: its index is always 0
-        Header h = GetHeader();
-        h.stale = s;
-        SetHeader(u_.block, h);
-    }
+    // `child` must be one of ours.
+    size_t IndexOf(const Node* child) const;
+    Node* After(const Node* child) const;
+    Node* Before(const Node* child) const;
 
-    void insert(size_t at, Node* n) {
-        if (size_ == 0) {
-            u_.one = n;
-            size_ = 1;
-            return;
-        }
-        if (size_ == 1) {
-            Node** b = Allocate(nullptr, 4);
-            b[1] = u_.one;
-            SetHeader(b, {4, 1});
-            u_.block = b;
-        } else if (size_ == GetHeader().capacity) {
-            Header h = GetHeader();
-            h.capacity *= 2;
-            u_.block = Allocate(u_.block, h.capacity);
-            SetHeader(u_.block, h);
-        }
-        Node** items = u_.block + 1;
-        std::memmove(items + at + 1, items + at, (size_ - at) * sizeof(Node*));
-        items[at] = n;
-        ++size_;
-    }
-    void push_back(Node* n) { insert(size_, n); }
-    void erase(size_t at) {
-        if (size_ == 1) {
-            u_.one = nullptr;
-            size_ = 0;
-            return;
-        }
-        Node** items = u_.block + 1;
-        std::memmove(items + at, items + at + 1, (size_ - at - 1) * sizeof(Node*));
-        if (--size_ == 1) {
-            Node* only = items[0];
-            std::free(u_.block);
-            u_.one = only;
-        }
-    }
+    // at <= size(); sets the child's cached index.
+    void Insert(size_t at, Node* child);
+    void Erase(size_t at);
     // Hands the children over to `out` (which must be empty) and leaves this empty.
     void MoveTo(ChildList& out) {
         out.u_ = u_;
@@ -80,34 +50,45 @@ class ChildList {
         u_.one = nullptr;
         size_ = 0;
     }
-    void clear() {
-        if (size_ >= 2) std::free(u_.block);
-        u_.one = nullptr;
-        size_ = 0;
+    void clear();
+
+    template <class F>
+    void ForEach(F&& f) const {
+        if (chunked()) {
+            u_.big->ForEach(f);
+            return;
+        }
+        for (size_t i = 0, n = size(); i < n; ++i) f((*this)[i]);
     }
 
   private:
+    static constexpr uint32_t kChunkedBit = 0x80000000u;
+    static constexpr uint32_t kSizeMask = ~kChunkedBit;
+    // A flat list this long becomes chunked; a chunked one this short flat
+    // again (far apart, so a list near one limit does not flip back and forth).
+    static constexpr size_t kToChunked = 4096;
+    static constexpr size_t kToFlat = 1024;
+
     struct Header {
         uint32_t capacity;
-        uint32_t stale;
+        uint32_t stale;  // children at positions >= stale may cache a wrong index
     };
     static_assert(sizeof(Header) <= sizeof(Node*));
-    Header GetHeader() const {
-        Header h;
-        std::memcpy(&h, u_.block, sizeof h);
-        return h;
-    }
-    static void SetHeader(Node** block, Header h) { std::memcpy(block, &h, sizeof h); }
-    // A block for `capacity` children after the header slot.
-    static Node** Allocate(Node** old, uint32_t capacity) {
-        void* p = std::realloc(old, (size_t{capacity} + 1) * sizeof(Node*));
-        if (!p) throw std::bad_alloc();
-        return static_cast<Node**>(p);
-    }
+
+    bool chunked() const { return size_ & kChunkedBit; }
+    Header GetHeader() const;
+    void SetHeader(Header h);
+    void SetStale(uint32_t stale);
+    uint32_t Stale() const { return size_ >= 2 ? GetHeader().stale : static_cast<uint32_t>(size_); }
+    void MakeChunked();
+    void MakeFlat();
+    void FlatInsert(size_t at, Node* child);
+    void FlatErase(size_t at);
 
     union {
-        Node** block;  // two or more children: header slot, then the children
-        Node* one;     // no child (null) or the only child
+        Node** block;          // flat, two or more children: header slot, then the children
+        Node* one;             // no child (null) or the only child
+        ChunkedChildren* big;  // chunked (size_ has kChunkedBit)
     } u_;
     uint32_t size_ = 0;
 };

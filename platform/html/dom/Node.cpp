@@ -59,12 +59,11 @@ void Node::Destroy(Node* node) {
     while (!work.empty()) {
         Node* n = work.back();
         work.pop_back();
-        for (size_t i = 0; i < n->children_.size(); ++i) {
-            Node* c = n->children_[i];
+        n->children_.ForEach([&](Node* c) {
             c->parent_ = nullptr;
             c->connected_ = false;
             if (--c->refs_ == 0) work.push_back(c);
-        }
+        });
         n->children_.clear();
         DeleteNode(n);
     }
@@ -74,12 +73,11 @@ void Node::Destroy(Node* node) {
 void Node::DropChildren() {
     ChildList kids;
     children_.MoveTo(kids);
-    for (size_t i = 0; i < kids.size(); ++i) {
-        Node* c = kids[i];
+    kids.ForEach([](Node* c) {
         c->parent_ = nullptr;
         c->SetConnected(false);
         c->Release();
-    }
+    });
 }
 
 Element* Node::parentElement() const {
@@ -87,39 +85,15 @@ Element* Node::parentElement() const {
 }
 
 size_t Node::index() const {
-    const Node* p = parent_;
-    if (!p) return 0;
-    const uint32_t stale = p->children_.stale();
-    if (index_ < stale && index_ < p->children_.size() && p->children_[index_] == this)
-        return index_;
-    // Positions below `stale` are right, so this node lies at or after it;
-    // renumber only up to it, so asking for the node an edit just touched
-    // stays cheap in a long child list.
-    for (size_t i = stale; i < p->children_.size(); ++i) {
-        Node* c = p->children_[i];
-        c->index_ = static_cast<uint32_t>(i);
-        if (c == this) {
-            p->children_.set_stale(static_cast<uint32_t>(i + 1));
-            return i;
-        }
-    }
-    return index_;  // not reached: a child is always in its parent's list
-}
-
-void Node::InvalidateIndexesFrom(size_t position) {
-    children_.set_stale(std::min(children_.stale(), static_cast<uint32_t>(position)));
+    return parent_ ? parent_->children_.IndexOf(this) : 0;
 }
 
 Node* Node::nextSibling() const {
-    if (!parent_) return nullptr;
-    size_t i = index() + 1;
-    return i < parent_->children_.size() ? parent_->children_[i] : nullptr;
+    return parent_ ? parent_->children_.After(this) : nullptr;
 }
 
 Node* Node::previousSibling() const {
-    if (!parent_) return nullptr;
-    size_t i = index();
-    return i > 0 ? parent_->children_[i - 1] : nullptr;
+    return parent_ ? parent_->children_.Before(this) : nullptr;
 }
 
 void* Node::wrapper() const {
@@ -200,13 +174,8 @@ DomError Node::InsertBefore(Ref<Node> child, Node* reference) {
     // The reference stays our child: removing `child` cannot move it.
     size_t at = reference ? reference->index() : children_.size();
     Node* c = child.Detach();
-    children_.insert(at, c);
+    children_.Insert(at, c);
     c->parent_ = this;
-    c->index_ = static_cast<uint32_t>(at);
-    if (at + 1 == children_.size() && children_.stale() >= at)
-        children_.set_stale(static_cast<uint32_t>(at + 1));  // appended: every index still right
-    else
-        InvalidateIndexesFrom(at);
     if (connected_) {
         c->SetConnected(true);
         document_->NotifyInserted(c);
@@ -222,10 +191,8 @@ Ref<Node> Node::RemoveChild(Node* child) {
     // An observer may not change the tree, so the child is still here.
     size_t at = child->index();
     Node* oldNext = child->nextSibling();
-    children_.erase(at);
-    if (children_.size() == 1) children_[0]->index_ = 0;
+    children_.Erase(at);
     child->parent_ = nullptr;
-    InvalidateIndexesFrom(at);
     Ref<Node> out = Ref<Node>::Adopt(child);
     if (wasConnected) {
         child->SetConnected(false);
@@ -245,11 +212,7 @@ void Node::RemoveAllChildren() {
 void Node::AppendUnobserved(Ref<Node> child) {
     Node* c = child.Detach();
     c->parent_ = this;
-    const uint32_t n = static_cast<uint32_t>(children_.size());
-    const bool valid = children_.stale() == n;
-    c->index_ = n;
-    children_.push_back(c);
-    if (valid) children_.set_stale(n + 1);
+    children_.Insert(children_.size(), c);
     if (connected_) c->SetConnected(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A node of the document tree. Children are held by counted references in an
-// array; a child's index is cached (renumbered lazily from the first
-// position a change touched), which also gives the siblings, and the
+// A node of the document tree. Children are held by counted references in a
+// ChildList, which caches each child's index (renumbered lazily), which also
+// gives the siblings; the
 // document order of two nodes is found from their ancestor chains, without
 // walking the document. Kept small: a large document has millions of nodes.
 //
@@ -112,16 +112,18 @@ class Node {
 
     friend class Document;
     friend class TreeBuilder;
+    friend class ChildList;
+    friend class ChunkedChildren;
 
   private:
     void SetConnected(bool connected);
-    void InvalidateIndexesFrom(size_t position);
     DomError CheckInsertion(const Node* child, const Node* reference) const;
 
     Document* document_;
     Node* parent_ = nullptr;
     // Each holds one reference. Mutable: index() renumbers lazily.
     mutable ChildList children_;
+    // Our place in the parent's ChildList, in a form only it reads.
     mutable uint32_t index_ = 0;
     mutable uint32_t refs_ = 0;
     NodeType type_;

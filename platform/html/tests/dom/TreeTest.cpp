@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "platform/html/dom/Document.h"
 #include "platform/html/dom/Serializer.h"
@@ -64,6 +65,64 @@ TEST(Tree, IndexesStayRightAcrossInsertsAndRemovals) {
     int a = Node::CompareOrder(loose.get(), body), b = Node::CompareOrder(body, loose.get());
     EXPECT_EQ(a, -b);  // other trees: consistent either way
     EXPECT_NE(a, 0);
+}
+
+// A long child list changes form as it grows past thousands and shrinks
+// again; random inserts, moves and removals must leave every index,
+// sibling and position exactly where a plain vector says.
+TEST(Tree, LongChildListsKeepOrderThroughEveryForm) {
+    Ref<Document> doc = Document::CreateBlank();
+    Element* body = doc->body();
+    std::vector<Node*> model;
+    uint32_t seed = 12345;
+    auto next = [&](size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return n ? (seed >> 8) % n : 0;
+    };
+    auto check = [&](const char* phase) {
+        ASSERT_EQ(body->childCount(), model.size()) << phase;
+        for (size_t k = 0; k < 200 && !model.empty(); ++k) {
+            size_t i = next(model.size());
+            ASSERT_EQ(body->childAt(i), model[i]) << phase << " at " << i;
+            ASSERT_EQ(model[i]->index(), i) << phase;
+            ASSERT_EQ(model[i]->nextSibling(), i + 1 < model.size() ? model[i + 1] : nullptr);
+            ASSERT_EQ(model[i]->previousSibling(), i ? model[i - 1] : nullptr);
+        }
+        size_t walked = 0;
+        for (Node* n = body->firstChild(); n; n = n->nextSibling()) ASSERT_EQ(n, model[walked++]);
+        ASSERT_EQ(walked, model.size()) << phase;
+        if (!model.empty()) {
+            ASSERT_EQ(body->lastChild(), model.back());
+        }
+    };
+    // Grow to 12,000 by appends and inserts at random places.
+    while (model.size() < 12000) {
+        Ref<Element> e = doc->CreateElement(u"p");
+        size_t at = next(4) ? next(model.size() + 1) : model.size();
+        ASSERT_EQ(body->InsertBefore(e, at < model.size() ? model[at] : nullptr), DomError::None);
+        model.insert(model.begin() + at, e.get());
+        if (model.size() % 1500 == 0) check("growing");
+    }
+    // Move children about (a removal then an insertion elsewhere).
+    for (int k = 0; k < 3000; ++k) {
+        size_t from = next(model.size()), to = next(model.size());
+        Node* n = model[from];
+        Node* ref = model[to] == n ? nullptr : model[to];
+        ASSERT_EQ(body->InsertBefore(Ref<Node>(n), ref), DomError::None);
+        model.erase(model.begin() + from);
+        model.insert(ref ? std::find(model.begin(), model.end(), ref) : model.end(), n);
+        if (k % 500 == 0) check("moving");
+    }
+    check("moved");
+    // Shrink below every threshold, mostly from one region so chunks empty.
+    while (!model.empty()) {
+        size_t at = next(3) ? next(std::min<size_t>(model.size(), 64)) : next(model.size());
+        ASSERT_TRUE(body->RemoveChild(model[at]));
+        model.erase(model.begin() + at);
+        if (model.size() % 997 == 0) check("shrinking");
+    }
+    check("empty");
+    EXPECT_EQ(Html(body), "");
 }
 
 TEST(Tree, RefusesCyclesForeignNodesAndBadReferences) {
