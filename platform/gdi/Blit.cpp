@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi/BrushSampler.h"
 #include "platform/gdi/Rop.h"
@@ -69,42 +70,60 @@ SourceSpan Map(int64_t j, int64_t s, int64_t d, bool reversed) {
     return r;
 }
 
-COLORREF Bilinear(const ColorMap& cm, int64_t sx, int64_t sy, int64_t sw, int64_t sh, double x,
-                  double y) {
-    int64_t x0 = int64_t(std::floor(x)), y0 = int64_t(std::floor(y));
-    double fx = x - double(x0), fy = y - double(y0);
-    int64_t x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
-    auto at = [&](int64_t px, int64_t py) {
-        int64_t ax = std::clamp<int64_t>(sx + px, 0, cm.src.Width() - 1);
-        int64_t ay = std::clamp<int64_t>(sy + py, 0, cm.src.Height() - 1);
-        return cm.SourceColor(int(ax), int(ay));
+// Halftone stretching interpolates linearly between the two nearest source
+// pixels on each axis, in single precision as the platform does: the source
+// position starts at the rectangle's first pixel and adds source/destination
+// extent once per destination pixel (so rounding errors accumulate the same),
+// each row is interpolated across and rounded first, then the two rows.
+// A mirrored transfer samples the mirrored source with unmirrored positions.
+struct HalftoneTap {
+    int p0, p1;
+    float t;
+};
+std::vector<HalftoneTap> HalftoneTaps(int64_t s0, int64_t sn, int64_t dn, bool flip, int64_t from,
+                                      int64_t to, int limit) {
+    std::vector<HalftoneTap> taps;
+    taps.reserve(size_t(to - from));
+    const float step = float(sn) / float(dn);
+    // Beyond a few million steps the sum has long lost its precision anyway.
+    constexpr int64_t kMaxWalk = int64_t(1) << 22;
+    int64_t k = from > kMaxWalk ? from : 0;
+    float u = float(s0) + float(k) * step;
+    const int64_t last = s0 + sn - 1;
+    auto place = [&](int64_t p) {
+        p = std::clamp(p, s0, last);
+        if (flip) p = 2 * s0 + sn - 1 - p;
+        return int(std::clamp<int64_t>(p, 0, limit - 1));
     };
-    COLORREF c00 = at(x0, y0), c10 = at(x1, y0), c01 = at(x0, y1), c11 = at(x1, y1);
+    for (; k < to; ++k, u += step) {
+        if (k < from) continue;
+        float whole = std::floor(u);
+        int64_t p = int64_t(whole);
+        taps.push_back({place(p), place(p + 1), u - whole});
+    }
+    return taps;
+}
+int HalftoneLerp(int a, int b, float t) {
+    float v = float(a) + float(b - a) * t;
+    return int(std::floor(double(v) + 0.5));
+}
+COLORREF HalftoneSample(const ColorMap& cm, const HalftoneTap& tx, const HalftoneTap& ty) {
+    COLORREF c00 = cm.SourceColor(tx.p0, ty.p0), c10 = cm.SourceColor(tx.p1, ty.p0);
+    COLORREF c01 = cm.SourceColor(tx.p0, ty.p1), c11 = cm.SourceColor(tx.p1, ty.p1);
     auto ch = [&](int shift) {
-        auto v = [&](COLORREF c) { return double((c >> shift) & 0xFF); };
-        double top = v(c00) + (v(c10) - v(c00)) * fx;
-        double bottom = v(c01) + (v(c11) - v(c01)) * fx;
-        return DWORD(std::clamp(std::lround(top + (bottom - top) * fy), 0L, 255L)) << shift;
+        auto v = [&](COLORREF c) { return int((c >> shift) & 0xFF); };
+        int top = HalftoneLerp(v(c00), v(c10), tx.t);
+        int bottom = HalftoneLerp(v(c01), v(c11), tx.t);
+        return DWORD(std::clamp(HalftoneLerp(top, bottom, ty.t), 0, 255)) << shift;
     };
     return ch(0) | ch(8) | ch(16);
 }
 
 COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1, int cx, int cy) {
-    if (mode == COLORONCOLOR || (x1 - x0 <= 1 && y1 - y0 <= 1)) return cm.SourceColor(cx, cy);
+    if (mode == COLORONCOLOR || mode == HALFTONE || (x1 - x0 <= 1 && y1 - y0 <= 1))
+        return cm.SourceColor(cx, cy);
     // Cap the work per destination pixel on extreme shrinking.
     int stepX = std::max(1, (x1 - x0) / 16), stepY = std::max(1, (y1 - y0) / 16);
-    if (mode == HALFTONE) {
-        uint64_t r = 0, g = 0, b = 0, n = 0;
-        for (int y = y0; y < y1; y += stepY)
-            for (int x = x0; x < x1; x += stepX) {
-                COLORREF c = cm.SourceColor(x, y);
-                r += GetRValue(c);
-                g += GetGValue(c);
-                b += GetBValue(c);
-                ++n;
-            }
-        return RGB(BYTE((r + n / 2) / n), BYTE((g + n / 2) / n), BYTE((b + n / 2) / n));
-    }
     COLORREF acc = mode == BLACKONWHITE ? 0xFFFFFF : 0;
     for (int y = y0; y < y1; y += stepY)
         for (int x = x0; x < x1; x += stepX) {
@@ -189,15 +208,18 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
              s.src->Colors().begin(), s.src->Colors().end(), dst->Colors().begin(),
              [](const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, 3) == 0; }));
     const int bytesPP = dst->Bpp() / 8;
-    // Halftone enlarging interpolates between the four nearest source pixels.
-    const bool bilinear =
-        useSrc && mode == HALFTONE && sw <= dw && sh <= dh && (sw < dw || sh < dh);
+    const bool halftone = useSrc && mode == HALFTONE && (sw != dw || sh != dh);
+    std::vector<HalftoneTap> tapsX, tapsY;
+    if (halftone) {
+        tapsX = HalftoneTaps(sx, sw, dw, mirrorX, x0 - dx, x1 - dx, s.src->Width());
+        tapsY = HalftoneTaps(sy, sh, dh, mirrorY, y0 - dy, y1 - dy, s.src->Height());
+    }
 
     for (int64_t py = y0; py < y1; ++py) {
         int64_t i = py - dy;
         int64_t j = mirrorY ? dh - 1 - i : i;
         int srow0 = 0, srow1 = 1, srowc = 0;
-        if (useSrc) {
+        if (useSrc && !halftone) {
             SourceSpan m = Map(j, sh, dh, !s.src->TopDown());
             srowc = int(sy + m.c);
             srow0 = int(std::max<int64_t>(0, sy + m.k0));
@@ -218,9 +240,9 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
                 int64_t ii = px - dx;
                 int64_t jj = mirrorX ? dw - 1 - ii : ii;
                 uint32_t srcN = 0, patN = 0;
-                if (useSrc && bilinear) {
+                if (halftone) {
                     COLORREF c =
-                        Bilinear(*cm, sx, sy, sw, sh, double(jj) * sw / dw, double(j) * sh / dh);
+                        HalftoneSample(*cm, tapsX[size_t(px - x0)], tapsY[size_t(py - y0)]);
                     if (s.transparent && c == *s.transparent) continue;
                     srcN = cm->ToDest(c);
                 } else if (useSrc) {

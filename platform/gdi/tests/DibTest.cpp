@@ -119,4 +119,64 @@ TEST_F(DibTest, StretchSamplesUnderPixelCentresAndMirrorsNegativeWidths) {
     EXPECT_EQ(Picture().substr(9, 8), ".....#.#");
 }
 
+// A top-down 24-bit grey DIB, one row of values per entry.
+struct GreyDib {
+    explicit GreyDib(std::vector<std::vector<int>> rows) {
+        int w = int(rows[0].size()), h = int(rows.size());
+        stride = (w * 3 + 3) / 4 * 4;
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+        bits.resize(size_t(stride * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                std::memset(&bits[size_t(y * stride + x * 3)], rows[size_t(y)][size_t(x)], 3);
+    }
+    BITMAPINFO info{};
+    std::vector<uint8_t> bits;
+    int stride = 0;
+};
+
+TEST_F(DibTest, HalftoneInterpolatesInSinglePrecisionAndMirrorsTheSource) {
+    auto draw = [&](const GreyDib& d, int x, int y, int w, int h) {
+        StretchDIBits(dc_, x, y, w, h, 0, 0, d.info.bmiHeader.biWidth, -d.info.bmiHeader.biHeight,
+                      d.bits.data(), &d.info, DIB_RGB_COLORS, SRCCOPY);
+    };
+    auto row = [&](int y, int n) {
+        std::vector<int> v;
+        for (int x = 0; x < n; ++x) v.push_back(GetRValue(At(x, y)));
+        return v;
+    };
+    struct Case {
+        std::vector<std::vector<int>> src;
+        int x, w, h;
+        std::vector<std::vector<int>> want;
+    } cases[] = {
+        // Positions step by 3/8 from the first pixel; exact halves round up.
+        {{{0, 101, 201}}, 0, 8, 1, {{0, 38, 76, 114, 151, 189, 201, 201}}},
+        // Mirrored: the mirrored source sampled at the same positions, not the
+        // mirror of the unmirrored result (201 201 189 151 ...).
+        {{{0, 101, 201}}, 7, -8, 1, {{201, 164, 126, 88, 51, 13, 0, 0}}},
+        // Shrinking interpolates too rather than averaging.
+        {{{0, 10, 20, 30, 40, 50, 60, 70}}, 0, 3, 1, {{0, 27, 53}}},
+        // Each row is interpolated and rounded before the rows are combined.
+        {{{0, 100}, {50, 201}}, 0, 3, 3, {{0, 67, 100}, {33, 123, 167}, {50, 151, 201}}},
+    };
+    for (const Case& c : cases) {
+        Make(8, 40);
+        SetStretchBltMode(dc_, HALFTONE);
+        draw(GreyDib(c.src), c.x, 0, c.w, c.h);
+        for (size_t y = 0; y < c.want.size(); ++y)
+            EXPECT_EQ(row(int(y), int(c.want[y].size())), c.want[y])
+                << "case x=" << c.x << " w=" << c.w;
+    }
+    // The position is a running single-precision sum: 18 rows onto 40 reach
+    // 4.5 exactly at row 10 but fall just short of 13.5 at row 30.
+    std::vector<std::vector<int>> column;
+    for (int y = 0; y < 18; ++y) column.push_back({13 * y});
+    Make(1, 40);
+    SetStretchBltMode(dc_, HALFTONE);
+    draw(GreyDib(column), 0, 0, 1, 40);
+    EXPECT_EQ(GetRValue(At(0, 10)), 59);   // 52 + 13 / 2 rounded up
+    EXPECT_EQ(GetRValue(At(0, 30)), 175);  // 169 + just under 13 / 2
+}
+
 }  // namespace
