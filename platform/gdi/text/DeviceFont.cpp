@@ -14,17 +14,15 @@ constexpr int kDefaultCellHeight = 16;
 constexpr int kMaxEmPx = 4096;
 
 // Rotation counter-clockwise on a y-down surface by `tenths` of a degree.
+// Quarter turns keep the residue of the sine and cosine (cos 270 degrees is
+// -1.8e-16): the whole pixels cut from offsets along the line show it, as the
+// platform's do. The glyph transform is rounded to 1e-6 when it is realized.
 Matrix Rotation(int tenths) {
     Matrix r;
     int t = tenths % 3600;
     if (t == 0) return r;
     double a = t * kPi / 1800.0;
     double c = std::cos(a), s = std::sin(a);
-    // Snap the quarter turns so their glyphs stay on the pixel grid.
-    if (t % 900 == 0) {
-        c = std::round(c);
-        s = std::round(s);
-    }
     r.m11 = c;
     r.m12 = -s;
     r.m21 = s;

@@ -125,9 +125,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     // The alignment moves the origin by whole pixels (the run's length cut
     // toward zero, the ascent or descent rounded down), and each glyph sits
     // at its offset along the baseline cut toward zero: the integer steps
-    // the platform takes, which show once the baseline turns.
-    auto down = [](double v) { return std::floor(v + 1e-7); };
-    auto toward0 = [](double v) { return std::trunc(v + (v < 0 ? -1e-7 : 1e-7)); };
+    // the platform takes, which show once the baseline turns. No allowance
+    // for rounding noise: 9.999... is cut to 9 there too.
+    auto down = [](double v) { return std::floor(v); };
+    auto toward0 = [](double v) { return std::trunc(v); };
     UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
     PointD off{0, 0};
     if (h == TA_RIGHT) {

@@ -287,6 +287,42 @@ TEST(TextOut, EscapementTurnsTheBaseline) {
     EXPECT_GE(b.top, 80 - 4 * 12 - 1);
 }
 
+// Offsets along a turned baseline come from the plain sine and cosine, and
+// whole pixels are taken from them without any allowance: a quarter turn's
+// cosine of -1.8e-16 pulls the top-aligned origin of a downward run back a
+// pixel, and half of a 40-pixel run at 30 degrees rises 9.999... pixels, so 9.
+TEST(TextOut, TurnedOffsetsAreCutFromThePlainSineAndCosine) {
+    TextCanvas c(160, 160);
+    struct Case {
+        int escapement;
+        UINT align;
+        INT dx;
+        // Ink shift against TA_LEFT | TA_BASELINE: x in ascents plus pixels, y.
+        int ascentsX, wantX, wantY;
+    } cases[] = {
+        {2700, TA_LEFT | TA_TOP, 9, -1, 0, -1},
+        {900, TA_LEFT | TA_TOP, 9, 1, 0, 0},  // the residue is positive here
+        {300, TA_CENTER | TA_BASELINE, 40, 0, -17, 9},
+    };
+    for (const Case& k : cases) {
+        c.UseFont(u"Arial", -16, FW_NORMAL, k.escapement);
+        TEXTMETRICW tm{};
+        GetTextMetricsW(c.dc(), &tm);
+        auto inkFor = [&](UINT align) {
+            c.Fill(RGB(255, 255, 255));
+            SetTextAlign(c.dc(), align);
+            EXPECT_TRUE(ExtTextOutW(c.dc(), 80, 80, 0, nullptr, u"H", 1, &k.dx));
+            return c.Ink();
+        };
+        const Box base = inkFor(TA_LEFT | TA_BASELINE);
+        const Box moved = inkFor(k.align);
+        ASSERT_FALSE(base.Empty());
+        EXPECT_EQ(moved.left - base.left, k.ascentsX * tm.tmAscent + k.wantX) << k.escapement;
+        EXPECT_EQ(moved.top - base.top, k.wantY) << k.escapement;
+    }
+    SetTextAlign(c.dc(), TA_LEFT | TA_TOP);
+}
+
 TEST(TextOut, WorldTransformsScaleAndTurnTextInTheAdvancedMode) {
     TextCanvas c(200, 200);
     c.UseFont(u"Arial", -20);
