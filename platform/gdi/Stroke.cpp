@@ -98,24 +98,21 @@ bool Culled(double x0, double y0, double x1, double y1) {
 // path: then a pixel is covered when its centre is inside, which is the same
 // as its integer point inside the outline moved up-left by half a pixel
 // (less a hair, so a centre exactly on the outline counts on the right and
-// bottom side only). The body of a segment between whole points of an
-// even-width pen instead gets its corners rounded to whole points and is
-// filled by the polygon rule, as the platform draws such segments.
-thread_local bool tSnapBodies = false;
+// bottom side only). The body of a segment between whole points instead has
+// its corners put on whole points (see SnapOffset) and is filled by the
+// polygon rule, as the platform draws such segments.
+thread_local bool tPixels = false;
+
+enum class Piece { kFree, kSnapped };
 
 void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<PointD> poly,
-                bool body = false) {
+                Piece piece = Piece::kFree) {
     if (poly.size() < 3) return;
-    if (tCull) {
+    if (tCull && piece == Piece::kFree) {
         constexpr double kCentre = 0.5 - 1.0 / 4096;
         for (PointD& q : poly) {
-            if (body && tSnapBodies) {
-                q.x = std::round(q.x);
-                q.y = std::round(q.y);
-            } else {
-                q.x -= kCentre;
-                q.y -= kCentre;
-            }
+            q.x -= kCentre;
+            q.y -= kCentre;
         }
     }
     if (tCull) {
@@ -151,6 +148,19 @@ bool IsWhole(PointD q) {
     return q.x == std::floor(q.x) && q.y == std::floor(q.y);
 }
 
+// Where the corner of a segment body between whole points lands, as an
+// offset from its whole end point. Across a horizontal or vertical segment
+// halves round up, so an odd width spreads evenly around the centre line.
+// On a sloped segment the side facing right and up is pushed out to the next
+// whole point (positive x up, negative y down) while the other rounds to
+// nearest: the platform's sloped strokes are that much wider on that side.
+PointD SnapOffset(PointD o, bool axisAligned) {
+    if (axisAligned) return {std::floor(o.x + 0.5), std::floor(o.y + 0.5)};
+    double x = o.x > 0 ? std::ceil(o.x) : std::floor(o.x + 0.5);
+    double y = o.y < 0 ? std::floor(o.y) : std::floor(o.y + 0.5);
+    return {x, y};
+}
+
 // Outline of one open or closed polyline of a solid wide pen.
 void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWORD join, double w,
                      double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts) {
@@ -160,6 +170,9 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
     if (closed && p.size() > 1 && p.front().x == p.back().x && p.front().y == p.back().y)
         p.pop_back();
     double h = w / 2;
+    // A width a mapping scale has moved off a whole number by a hair still
+    // snaps as that whole number would.
+    const double snapH = std::fabs(w - std::round(w)) < 1.0 / 256 ? std::round(w) / 2 : h;
     if (p.size() == 1) {
         // A lone point: round and square caps still draw a dot.
         if (cap == PS_ENDCAP_ROUND && !closed) AddCircle(pts, counts, p[0], h);
@@ -176,18 +189,32 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
     for (size_t i = 0; i < segs; ++i) {
         PointD a = p[i], b = p[(i + 1) % n];
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        const bool snap = tPixels && IsWhole(a) && IsWhole(b);
+        const double hs = snap ? snapH : h;
         double ux = dx / len, uy = dy / len;
-        double nx = -uy * h, ny = ux * h;
+        double nx = -uy * hs, ny = ux * hs;
         if (!closed && cap == PS_ENDCAP_SQUARE) {
-            if (i == 0) a = {a.x - ux * h, a.y - uy * h};
-            if (i == segs - 1) b = {b.x + ux * h, b.y + uy * h};
+            if (i == 0) a = {a.x - ux * hs, a.y - uy * hs};
+            if (i == segs - 1) b = {b.x + ux * hs, b.y + uy * hs};
+        }
+        if (snap) {
+            const PointD pa = p[i], pb = p[(i + 1) % n];
+            const bool axis = dx == 0 || dy == 0;
+            auto corner = [&](PointD end, PointD q) {
+                PointD o = SnapOffset({q.x - end.x, q.y - end.y}, axis);
+                return PointD{end.x + o.x, end.y + o.y};
+            };
+            AddPolygon(pts, counts,
+                       {corner(pa, {a.x + nx, a.y + ny}), corner(pb, {b.x + nx, b.y + ny}),
+                        corner(pb, {b.x - nx, b.y - ny}), corner(pa, {a.x - nx, a.y - ny})},
+                       Piece::kSnapped);
+            continue;
         }
         AddPolygon(pts, counts,
                    {{a.x + nx, a.y + ny},
                     {b.x + nx, b.y + ny},
                     {b.x - nx, b.y - ny},
-                    {a.x - nx, a.y - ny}},
-                   IsWhole(p[i]) && IsWhole(p[(i + 1) % n]));
+                    {a.x - nx, a.y - ny}});
     }
     // Joins at inner vertices (and all vertices of a closed figure).
     for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
@@ -334,15 +361,15 @@ double PenDeviceWidth(DeviceContext& dc) {
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double miterLimit,
                  std::vector<PointD>& pts, std::vector<int>& counts, const RECT* cull) {
     struct CullScope {
-        CullScope(const RECT* r, bool snap) {
+        explicit CullScope(const RECT* r) {
             tCull = r;
-            tSnapBodies = r != nullptr && snap;
+            tPixels = r != nullptr;
         }
         ~CullScope() {
             tCull = nullptr;
-            tSnapBodies = false;
+            tPixels = false;
         }
-    } scope(cull, std::fmod(std::round(w), 2.0) == 0);
+    } scope(cull);
     DWORD cap = pen.EndCap(), join = pen.Join();
     std::vector<double> pattern = GeometricPattern(pen, w);
     for (const Figure& f : figs) {
@@ -379,7 +406,7 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     std::vector<PointD> pts;
     std::vector<int> counts;
     WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts, &limit);
-    // The outline comes back in pixel terms (see tSnapBodies).
+    // The outline comes back in pixel terms (see tPixels).
     if (!counts.empty())
         on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);
     return true;

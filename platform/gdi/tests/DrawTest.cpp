@@ -125,27 +125,52 @@ TEST_F(DrawRuleTest, WidePenAndInteriorTouchEachPixelOnce) {
     DeleteObject(pen);
 }
 
-TEST_F(DrawRuleTest, WideSegmentCornersSnapForEvenWidthsOnly) {
-    // A flat-capped segment between whole points: an even width rounds the
-    // corners of its quadrilateral to whole points and fills that polygon;
-    // an odd width covers the pixels whose centres lie inside.
+TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
+    // A flat-capped segment between whole points fills its quadrilateral by
+    // the polygon rule, the corners put on whole points: across a sloped
+    // segment the side facing right and up goes out to the next whole point,
+    // the other side rounds to nearest; across an axis-aligned one halves
+    // round up, so an odd width lies evenly about the centre line.
     struct Case {
         DWORD width;
+        POINT from, to;
         const char* picture;
     } cases[] = {
-        {2, "........|.###....|######..|..#####.|....##..|........|........|........"},
-        {3, ".##.....|.####...|.#####..|..####..|....##..|........|........|........"},
+        {2,
+         {1, 1},
+         {6, 4},
+         "........|.###....|######..|..#####.|....##..|........|........|........"},
+        {3,
+         {1, 1},
+         {6, 4},
+         "..##....|.#####..|#######.|..#####.|....##..|........|........|........"},
+        {3,
+         {2, 1},
+         {4, 6},
+         "........|...##...|.####...|..####..|..####..|...###..|...##...|........"},
+        {3,
+         {1, 3},
+         {6, 3},
+         "........|........|.#####..|.#####..|.#####..|........|........|........"},
     };
     for (const Case& c : cases) {
-        Make(8, 8);
-        LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
-        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, c.width, &lb, 0, nullptr);
-        HGDIOBJ old = SelectObject(dc_, pen);
-        MoveToEx(dc_, 1, 1, nullptr);
-        LineTo(dc_, 6, 4);
-        EXPECT_EQ(Picture(), c.picture) << "width " << c.width;
-        SelectObject(dc_, old);
-        DeleteObject(pen);
+        for (float scale : {1.0f, 1.0001f}) {
+            // A mapping that moves the width off a whole number by a hair
+            // draws the same pixels.
+            Make(8, 8);
+            SetGraphicsMode(dc_, GM_ADVANCED);
+            XFORM xf{scale, 0, 0, scale, 0, 0};
+            SetWorldTransform(dc_, &xf);
+            LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+            HPEN pen =
+                ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, c.width, &lb, 0, nullptr);
+            HGDIOBJ old = SelectObject(dc_, pen);
+            POINT pts[2] = {c.from, c.to};
+            Polyline(dc_, pts, 2);
+            EXPECT_EQ(Picture(), c.picture) << "width " << c.width << " scale " << scale;
+            SelectObject(dc_, old);
+            DeleteObject(pen);
+        }
     }
 }
 
