@@ -66,8 +66,13 @@ class ChildList {
     static constexpr uint32_t kSizeMask = ~kChunkedBit;
     // A flat list this long becomes chunked; a chunked one this short flat
     // again (far apart, so a list near one limit does not flip back and forth).
+#ifdef CURAT_HTML_SMALL_CHUNKS
+    static constexpr size_t kToChunked = 12;
+    static constexpr size_t kToFlat = 6;
+#else
     static constexpr size_t kToChunked = 4096;
     static constexpr size_t kToFlat = 1024;
+#endif
 
     struct Header {
         uint32_t capacity;
@@ -75,11 +80,15 @@ class ChildList {
     };
     static_assert(sizeof(Header) <= sizeof(Node*));
 
-    bool chunked() const { return size_ & kChunkedBit; }
+    bool chunked() const {
+        return size_ & kChunkedBit;
+    }
     Header GetHeader() const;
     void SetHeader(Header h);
     void SetStale(uint32_t stale);
-    uint32_t Stale() const { return size_ >= 2 ? GetHeader().stale : static_cast<uint32_t>(size_); }
+    uint32_t Stale() const {
+        return size_ >= 2 ? GetHeader().stale : static_cast<uint32_t>(size_);
+    }
     void MakeChunked();
     void MakeFlat();
     void FlatInsert(size_t at, Node* child);

@@ -13,7 +13,7 @@ constexpr uint32_t kPositionMask = ChunkedChildren::kChunkMax - 1;
 // A chunk split leaves two halves; a chunk shrunk below an eighth is merged
 // into a neighbour with room, so chunks stay at least a little full.
 constexpr uint32_t kHalf = ChunkedChildren::kChunkMax / 2;
-constexpr uint32_t kSparse = ChunkedChildren::kChunkMax / 8;
+constexpr uint32_t kSparse = std::max(ChunkedChildren::kChunkMax / 8, 2u);
 }  // namespace
 
 ChunkedChildren::ChunkedChildren(Node* const* items, size_t count) : size_(count) {

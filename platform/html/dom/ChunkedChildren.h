@@ -20,7 +20,11 @@ class Node;
 
 class ChunkedChildren {
   public:
+#ifdef CURAT_HTML_SMALL_CHUNKS
+    static constexpr uint32_t kPositionBits = 3;
+#else
     static constexpr uint32_t kPositionBits = 9;
+#endif
     static constexpr uint32_t kChunkMax = 1u << kPositionBits;
 
     // Takes `count` (> 0) children in order and rewrites their cached indexes.
@@ -29,10 +33,14 @@ class ChunkedChildren {
     ChunkedChildren& operator=(const ChunkedChildren&) = delete;
     ~ChunkedChildren();
 
-    size_t size() const { return size_; }
+    size_t size() const {
+        return size_;
+    }
     // i < size().
     Node* At(size_t i) const;
-    Node* front() const { return order_.front()->items[0]; }
+    Node* front() const {
+        return order_.front()->items[0];
+    }
     Node* back() const {
         const Chunk& c = *order_.back();
         return c.items[c.count - 1];
