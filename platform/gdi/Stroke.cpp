@@ -148,6 +148,31 @@ bool IsWhole(PointD q) {
     return q.x == std::floor(q.x) && q.y == std::floor(q.y);
 }
 
+// A round cap or join. At a whole point a small odd whole width w draws the
+// pixels around the point's own pixel whose offsets have dx^2 + dy^2 < r^2 + r,
+// r = (w - 1) / 2 (a plus sign for width 3), as a staircase polygon with
+// half-pixel corners filled by the polygon rule.
+void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double h, double snapH) {
+    const double w = 2 * snapH;
+    if (tPixels && IsWhole(v) && w == std::floor(w) && std::fmod(w, 2.0) == 1 && w <= 63) {
+        const int r = int(w - 1) / 2, limit = r * r + r;
+        if (Culled(v.x - r - 1, v.y - r - 1, v.x + r + 1, v.y + r + 1)) return;
+        std::vector<PointD> right, left;
+        for (int dy = -r; dy <= r; ++dy) {
+            int k = 0;
+            while ((k + 1) * (k + 1) + dy * dy < limit) ++k;
+            right.push_back({v.x + k + 0.5, v.y + dy - 0.5});
+            right.push_back({v.x + k + 0.5, v.y + dy + 0.5});
+            left.push_back({v.x - k - 0.5, v.y + dy - 0.5});
+            left.push_back({v.x - k - 0.5, v.y + dy + 0.5});
+        }
+        right.insert(right.end(), left.rbegin(), left.rend());
+        AddPolygon(pts, counts, std::move(right), Piece::kSnapped);
+        return;
+    }
+    AddCircle(pts, counts, v, h);
+}
+
 // Where the corner of a segment body between whole points lands, as an
 // offset from its whole end point. Across a horizontal or vertical segment
 // halves round up, so an odd width spreads evenly around the centre line.
@@ -175,7 +200,7 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
     const double snapH = std::fabs(w - std::round(w)) < 1.0 / 256 ? std::round(w) / 2 : h;
     if (p.size() == 1) {
         // A lone point: round and square caps still draw a dot.
-        if (cap == PS_ENDCAP_ROUND && !closed) AddCircle(pts, counts, p[0], h);
+        if (cap == PS_ENDCAP_ROUND && !closed) AddDot(pts, counts, p[0], h, snapH);
         if (cap == PS_ENDCAP_SQUARE && !closed)
             AddPolygon(pts, counts,
                        {{p[0].x - h, p[0].y - h},
@@ -220,7 +245,7 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
     for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
         PointD prev = p[(i + n - 1) % n], v = p[i], next = p[(i + 1) % n];
         if (join == PS_JOIN_ROUND) {
-            AddCircle(pts, counts, v, h);
+            AddDot(pts, counts, v, h, snapH);
             continue;
         }
         PointD d0{v.x - prev.x, v.y - prev.y}, d1{next.x - v.x, next.y - v.y};
@@ -249,8 +274,8 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
         AddPolygon(pts, counts, {v, o0, o1});
     }
     if (!closed && cap == PS_ENDCAP_ROUND) {
-        AddCircle(pts, counts, p.front(), h);
-        AddCircle(pts, counts, p.back(), h);
+        AddDot(pts, counts, p.front(), h, snapH);
+        AddDot(pts, counts, p.back(), h, snapH);
     }
 }
 

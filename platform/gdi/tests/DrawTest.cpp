@@ -119,8 +119,8 @@ TEST_F(DrawRuleTest, WidePenAndInteriorTouchEachPixelOnce) {
     SelectObject(dc_, GetStockObject(WHITE_BRUSH));
     SetROP2(dc_, R2_XORPEN);
     Rectangle(dc_, 2, 2, 7, 7);
-    for (int y = 1; y <= 6; ++y)
-        for (int x = 1; x <= 6; ++x) EXPECT_EQ(At(x, y), RGB(0, 0, 0)) << x << "," << y;
+    // Edges at 2 and 6; the round joins leave the outer corner pixels white.
+    EXPECT_EQ(Picture(), "........|..#####.|.#######|.#######|.#######|.#######|.#######|..#####.");
     SelectObject(dc_, GetStockObject(BLACK_PEN));
     DeleteObject(pen);
 }
@@ -171,6 +171,36 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
             SelectObject(dc_, old);
             DeleteObject(pen);
         }
+    }
+}
+
+TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
+    // Round caps of a small odd width at whole points cover the pixels around
+    // the end point's own pixel with dx^2 + dy^2 < r^2 + r, r = (w - 1) / 2:
+    // a plus sign for width 3, a 3-5-5-5-3 disc for width 5.
+    struct Case {
+        int width;
+        POINT from, to;
+        const char* picture;
+    } cases[] = {
+        {3,
+         {2, 3},
+         {5, 3},
+         "........|........|..####..|.######.|..####..|........|........|........"},
+        {5,
+         {3, 3},
+         {4, 3},
+         "........|..####..|.######.|.######.|.######.|..####..|........|........"},
+    };
+    for (const Case& c : cases) {
+        Make(8, 8);
+        HPEN pen = CreatePen(PS_SOLID, c.width, RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc_, pen);
+        MoveToEx(dc_, c.from.x, c.from.y, nullptr);
+        LineTo(dc_, c.to.x, c.to.y);
+        EXPECT_EQ(Picture(), c.picture) << "width " << c.width;
+        SelectObject(dc_, old);
+        DeleteObject(pen);
     }
 }
 
