@@ -85,8 +85,10 @@ std::vector<HalftoneTap> HalftoneTaps(int64_t s0, int64_t sn, int64_t dn, bool f
     std::vector<HalftoneTap> taps;
     taps.reserve(size_t(to - from));
     const float step = float(sn) / float(dn);
-    // Beyond a few million steps the sum has long lost its precision anyway.
-    constexpr int64_t kMaxWalk = int64_t(1) << 22;
+    // A destination starting far outside the visible area is not walked from
+    // its start (hostile extents would make every blit slow): the sum is
+    // taken up at the first visible pixel.
+    constexpr int64_t kMaxWalk = int64_t(1) << 16;
     int64_t k = from > kMaxWalk ? from : 0;
     float u = float(s0) + float(k) * step;
     const int64_t last = s0 + sn - 1;
