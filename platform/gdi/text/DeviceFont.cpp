@@ -68,7 +68,7 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
 
     bool advanced = dc.State().graphicsMode == GM_ADVANCED;
     RealizeParams p;
-    p.mono = req.quality == kNonAntialiasedQuality;
+    p.mono = req.quality == kNonAntialiasedQuality || out.entry->Face().bitmapFace;
     Matrix residual;  // font pixels -> device, after the realized size
     double widthRatio = 1;
     if (advanced) {

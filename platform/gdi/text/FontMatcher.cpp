@@ -24,6 +24,8 @@ enum class Stand { None, Sans, Serif, Mono, Symbol, Dingbats };
 struct Alias {
     const char* name;
     Stand stand;
+    // One of the original's bitmap faces: its glyphs have no gray levels.
+    bool bitmap = false;
 };
 
 // Faces every document of the original platform may name, and the installed
@@ -31,11 +33,11 @@ struct Alias {
 constexpr Alias kAliases[] = {
     {"arial", Stand::Sans},
     {"helvetica", Stand::Sans},
-    {"ms sans serif", Stand::Sans},
+    {"ms sans serif", Stand::Sans, true},
     {"microsoft sans serif", Stand::Sans},
     {"ms shell dlg", Stand::Sans},
     {"ms shell dlg 2", Stand::Sans},
-    {"system", Stand::Sans},
+    {"system", Stand::Sans, true},
     {"tahoma", Stand::Sans},
     {"verdana", Stand::Sans},
     {"segoe ui", Stand::Sans},
@@ -43,18 +45,18 @@ constexpr Alias kAliases[] = {
     {"arial narrow", Stand::Sans},
     {"times new roman", Stand::Serif},
     {"times", Stand::Serif},
-    {"ms serif", Stand::Serif},
+    {"ms serif", Stand::Serif, true},
     {"georgia", Stand::Serif},
     {"cambria", Stand::Serif},
     {"garamond", Stand::Serif},
     {"book antiqua", Stand::Serif},
     {"palatino linotype", Stand::Serif},
     {"courier new", Stand::Mono},
-    {"courier", Stand::Mono},
+    {"courier", Stand::Mono, true},
     {"lucida console", Stand::Mono},
     {"consolas", Stand::Mono},
-    {"fixedsys", Stand::Mono},
-    {"terminal", Stand::Mono},
+    {"fixedsys", Stand::Mono, true},
+    {"terminal", Stand::Mono, true},
     {"symbol", Stand::Symbol},
     {"wingdings", Stand::Dingbats},
     {"wingdings 2", Stand::Dingbats},
@@ -77,10 +79,10 @@ const char* StandFamily(Stand s) {
     }
 }
 
-Stand StandFor(const std::string& lowerFace) {
+const Alias* AliasFor(const std::string& lowerFace) {
     for (const Alias& a : kAliases)
-        if (lowerFace == a.name) return a.stand;
-    return Stand::None;
+        if (lowerFace == a.name) return &a;
+    return nullptr;
 }
 
 Stand FallbackFor(uint8_t pitchAndFamily) {
@@ -160,7 +162,8 @@ bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
     static bool inited = FcInit();
     if (!inited) return false;
 
-    Stand stand = StandFor(lower);
+    const Alias* alias = AliasFor(lower);
+    Stand stand = alias ? alias->stand : Stand::None;
     std::string family;
     if (stand != Stand::None) {
         family = StandFamily(stand);
@@ -190,6 +193,7 @@ bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
     m.syntheticItalic = req.italic && gotSlant == FC_SLANT_ROMAN;
     m.symbolEncoding = stand == Stand::Symbol;
     m.fixedPitch = gotSpacing == FC_MONO || stand == Stand::Mono;
+    m.bitmapFace = alias && alias->bitmap;
     Cache().emplace(key, m);
     out = m;
     return true;

@@ -17,6 +17,9 @@ struct MatchedFace {
     // encoding and are translated to Unicode before the glyph lookup.
     bool symbolEncoding = false;
     bool fixedPitch = false;
+    // The request named a face the original draws from bitmaps (System,
+    // Courier, MS Sans Serif...): the stand-in is drawn without gray levels.
+    bool bitmapFace = false;
 };
 
 // Maps a logical font's face name, weight, slant, character set and pitch to an

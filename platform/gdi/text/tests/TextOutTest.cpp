@@ -255,14 +255,18 @@ TEST(TextOut, OpaqueBackgroundModeFillsTheTextCell) {
 }
 
 TEST(TextOut, SmallSizesAreBlackAndWhiteWhereTheFaceAsksForIt) {
-    // The face's smoothing table turns gray off from 9 to 17 pixels.
+    // The face's smoothing table turns gray off from 9 to 17 pixels; the
+    // original's bitmap faces have no gray at any size.
     struct Case {
+        const char16_t* face;
         int height;
         bool gray;
-    } cases[] = {{-8, true}, {-13, false}, {-17, false}, {-18, true}};
+    } cases[] = {{u"Arial", -8, true},       {u"Arial", -13, false},  {u"Arial", -17, false},
+                 {u"Arial", -18, true},      {u"System", -18, false}, {u"Courier", -24, false},
+                 {u"Courier New", -24, true}};
     for (const Case& k : cases) {
         TextCanvas c(100, 40);
-        c.UseFont(u"Arial", k.height);
+        c.UseFont(k.face, k.height);
         ASSERT_TRUE(TextOutW(c.dc(), 2, 2, u"Sphinx", 6));
         bool sawGray = false;
         for (int y = 0; y < c.Height(); ++y)
@@ -270,7 +274,7 @@ TEST(TextOut, SmallSizesAreBlackAndWhiteWhereTheFaceAsksForIt) {
                 uint8_t v = c.Gray(x, y);
                 sawGray |= v != 0 && v != 255;
             }
-        EXPECT_EQ(sawGray, k.gray) << k.height;
+        EXPECT_EQ(sawGray, k.gray) << k.height << " " << k.gray;
     }
 }
 
