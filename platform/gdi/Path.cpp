@@ -39,7 +39,15 @@ void Path::EnsureFigure(PointD from) {
     if (!figureOpen_) MoveTo(from);
 }
 
+// Line points land on whole device points, as the platform keeps its paths;
+// Bezier control points keep their fractions until the curve is flattened
+// (to whole points as well).
+static PointD Whole(PointD p) {
+    return {std::floor(p.x + 0.5), std::floor(p.y + 0.5)};
+}
+
 void Path::MoveTo(PointD p) {
+    p = Whole(p);
     // A move right after a move replaces it: empty figures are not kept.
     if (!types.empty() && types.back() == PT_MOVETO) {
         points.back() = p;
@@ -52,7 +60,7 @@ void Path::MoveTo(PointD p) {
 
 void Path::LineTo(PointD from, PointD p) {
     EnsureFigure(from);
-    points.push_back(p);
+    points.push_back(Whole(p));
     types.push_back(PT_LINETO);
 }
 

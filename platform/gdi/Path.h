@@ -1,5 +1,6 @@
-// The path under construction or finished in a DC, in device coordinates
-// (fractions kept, so glyph outlines and transformed curves stay smooth).
+// The path under construction or finished in a DC, in device coordinates:
+// line points whole, as the platform keeps them; Bezier control points with
+// their fractions, so glyph outlines and transformed curves stay smooth.
 // Types are the PT_ values; PT_CLOSEFIGURE is or-ed into the last point of a
 // closed figure. Every figure starts with a PT_MOVETO point.
 #pragma once

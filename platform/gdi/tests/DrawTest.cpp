@@ -317,4 +317,34 @@ TEST_F(CurveTest, BeziersDrawThroughWholeDevicePoints) {
     DeleteObject(pen);
 }
 
+TEST_F(CurveTest, PathLinesLandOnWholeDevicePoints) {
+    // Widening (1,1)-(6,4) with a flat width-3 pen gives corners off the
+    // pixel grid; the path keeps them as whole points, so filling it covers
+    // the polygon through (2,0), (7,3), (5,5), (0,2).
+    LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, 3, &lb, 0, nullptr);
+    HGDIOBJ oldPen = SelectObject(dc_, pen);
+    HGDIOBJ oldBrush = SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    BeginPath(dc_);
+    MoveToEx(dc_, 1, 1, nullptr);
+    LineTo(dc_, 6, 4);
+    EndPath(dc_);
+    ASSERT_TRUE(WidenPath(dc_));
+    POINT pts[16];
+    BYTE types[16];
+    const int n = GetPath(dc_, pts, types, 16);
+    ASSERT_EQ(n, 4);
+    FillPath(dc_);
+    std::string filled = Picture();
+    Make(8, 8);
+    SelectObject(dc_, GetStockObject(NULL_PEN));
+    SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    const POINT quad[4] = {{2, 0}, {7, 3}, {5, 5}, {0, 2}};
+    Polygon(dc_, quad, 4);
+    EXPECT_EQ(filled, Picture());
+    SelectObject(dc_, oldBrush);
+    SelectObject(dc_, oldPen);
+    DeleteObject(pen);
+}
+
 }  // namespace
