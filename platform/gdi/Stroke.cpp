@@ -189,6 +189,8 @@ PointD SnapOffset(PointD o, bool axisAligned) {
 // Outline of one open or closed polyline of a solid wide pen.
 void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWORD join, double w,
                      double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts) {
+    // A figure that is only a move draws nothing.
+    if (in.size() < 2) return;
     std::vector<PointD> p;
     for (const PointD& q : in)
         if (p.empty() || q.x != p.back().x || q.y != p.back().y) p.push_back(q);

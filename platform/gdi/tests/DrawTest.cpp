@@ -204,6 +204,20 @@ TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
     }
 }
 
+TEST_F(DrawRuleTest, WidePenDrawsNothingForAFigureThatIsOnlyAMove) {
+    // PolyDraw starts from the current position, but a move right away
+    // leaves that point a figure of its own with nothing to draw.
+    HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc_, pen);
+    MoveToEx(dc_, 1, 1, nullptr);
+    const POINT pts[2] = {{4, 5}, {6, 5}};
+    const BYTE types[2] = {PT_MOVETO, PT_LINETO};
+    ASSERT_TRUE(PolyDraw(dc_, pts, types, 2));
+    EXPECT_EQ(Picture(), "........|........|........|........|....###.|...#####|....###.|........");
+    SelectObject(dc_, old);
+    DeleteObject(pen);
+}
+
 TEST_F(DrawRuleTest, ThinPenEllipseAndRoundRectCoverTheCentresInsideTheirBox) {
     // Box [0, 8) x [1, 7): centre (4, 4), radii 4 and 3. The pen takes the
     // pixels next to the outside, the brush the rest.
