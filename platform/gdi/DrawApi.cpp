@@ -144,8 +144,8 @@ bool ValidCount(int64_t n, int64_t min) {
 // The figures of a poly-polyline or poly-polygon, each at least two points,
 // as one outline in device coordinates; false for bad counts.
 template <typename Count>
-bool PolyOutline(DeviceContext& dc, const POINT* pts, const Count* counts, size_t polys,
-                 bool close, Outline& o) {
+bool PolyOutline(DeviceContext& dc, const POINT* pts, const Count* counts, size_t polys, bool close,
+                 Outline& o) {
     if (!pts || !counts || polys == 0) return false;
     int64_t total = 0;
     for (size_t i = 0; i < polys; ++i) {
@@ -498,22 +498,35 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
         // A zero radius draws nothing; sweeps beyond a full turn keep only
         // their remainder, as the reference renderer draws them.
         if (radius == 0) return true;
-        double r = radius;
+        const double r = radius;
         double sweepDeg = std::fabs(sweep) > 360 ? std::fmod(double(sweep), 360.0) : double(sweep);
         double a0 = start * kTwoPi / 360, sw = sweepDeg * kTwoPi / 360;
-        Box box{x - r, y - r, x + r, y + r, false};
+        // The circle is the one inscribed in the box from (x - r, y - r) to
+        // (x + r, y + r) with the right and bottom edge left out, as a box is
+        // in the compatible mode: on the device its centre and radii are half
+        // a pixel less. It is drawn as a polyline through whole device points
+        // about a pixel apart.
+        const Matrix& m = dc.ToDevice();
+        const PointD c = Dev(dc, x, y);
+        double kx = std::hypot(m.m11, m.m12), ky = std::hypot(m.m21, m.m22);
+        if (!m.IsScaleTranslate()) kx = ky = std::sqrt(std::fabs(m.Determinant()));
+        const double rx = r * kx, ry = r * ky;
+        const double fx = rx > 0.5 ? (rx - 0.5) / rx : 0, fy = ry > 0.5 ? (ry - 0.5) / ry : 0;
         Outline o;
         o.fromCurrent = true;
         o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-        // The angles are in logical space whatever the mapping.
-        std::vector<PointD> bz;
-        ArcBeziers(box.l, box.t, box.r, box.b, a0, sw, bz);
-        o.LineTo(Dev(dc, bz[0].x, bz[0].y));
-        for (size_t i = 1; i + 2 < bz.size(); i += 3)
-            o.BezierTo(Dev(dc, bz[i].x, bz[i].y), Dev(dc, bz[i + 1].x, bz[i + 1].y),
-                       Dev(dc, bz[i + 2].x, bz[i + 2].y));
+        const double length = std::fabs(sw) * std::max(rx, ry);
+        const int n = int(std::clamp(std::ceil(length), 1.0, 4096.0));
+        PointD end{double(x), double(y)};
+        for (int i = 0; i <= n; ++i) {
+            // The angles are in logical space whatever the mapping.
+            const double a = a0 + sw * i / n;
+            end = {x + r * std::cos(a), y - r * std::sin(a)};
+            const PointD q = Dev(dc, end.x, end.y);
+            const double qx = c.x + (q.x - c.x) * fx - 0.5, qy = c.y + (q.y - c.y) * fy - 0.5;
+            o.LineTo({std::floor(qx + 0.5), std::floor(qy + 0.5)});
+        }
         Render(dc, o, false);
-        PointD end = bz.back();
         dc.State().curPos = POINT{RoundCoord(end.x), RoundCoord(end.y)};
         return true;
     });

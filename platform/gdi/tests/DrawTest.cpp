@@ -331,6 +331,19 @@ TEST_F(CurveTest, BeziersDrawThroughWholeDevicePoints) {
     DeleteObject(pen);
 }
 
+TEST_F(CurveTest, AngleArcFollowsTheCircleOfItsBoxWithoutRightAndBottomEdge) {
+    // Centre (4,4), radius 3: the circle drawn is centred on (3.5,3.5) with
+    // radius 2.5, through whole points about a pixel apart, after the line
+    // from the current position to its start at (6,4).
+    MoveToEx(dc_, 7, 7, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 4, 4, 3, 0, 180));
+    EXPECT_EQ(Picture(), "........|..####..|.#....#.|......#.|......#.|......#.|.......#|.......#");
+    POINT p;
+    GetCurrentPositionEx(dc_, &p);
+    EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 4);
+}
+
 TEST_F(CurveTest, PathLinesLandOnWholeDevicePoints) {
     // Widening (1,1)-(6,4) with a flat width-3 pen gives corners off the
     // pixel grid; the path keeps them as whole points, so filling it covers
