@@ -176,14 +176,13 @@ void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double
 // Where the corner of a segment body between whole points lands, as an
 // offset from its whole end point. Across a horizontal or vertical segment
 // halves round up, so an odd width spreads evenly around the centre line.
-// On a sloped segment the side facing right and up is pushed out to the next
-// whole point (positive x up, negative y down) while the other rounds to
-// nearest: the platform's sloped strokes are that much wider on that side.
+// Across a sloped segment the corner on the right-hand side (positive x) goes
+// out to the next whole point in both coordinates while the one on the left
+// rounds to nearest: the platform's sloped strokes are that much wider on
+// their right.
 PointD SnapOffset(PointD o, bool axisAligned) {
-    if (axisAligned) return {std::floor(o.x + 0.5), std::floor(o.y + 0.5)};
-    double x = o.x > 0 ? std::ceil(o.x) : std::floor(o.x + 0.5);
-    double y = o.y < 0 ? std::floor(o.y) : std::floor(o.y + 0.5);
-    return {x, y};
+    if (axisAligned || o.x <= 0) return {std::floor(o.x + 0.5), std::floor(o.y + 0.5)};
+    return {std::ceil(o.x), o.y < 0 ? std::floor(o.y) : std::ceil(o.y)};
 }
 
 // Outline of one open or closed polyline of a solid wide pen.

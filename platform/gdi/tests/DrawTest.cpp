@@ -128,9 +128,9 @@ TEST_F(DrawRuleTest, WidePenAndInteriorTouchEachPixelOnce) {
 TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
     // A flat-capped segment between whole points fills its quadrilateral by
     // the polygon rule, the corners put on whole points: across a sloped
-    // segment the side facing right and up goes out to the next whole point,
-    // the other side rounds to nearest; across an axis-aligned one halves
-    // round up, so an odd width lies evenly about the centre line.
+    // segment the corners on the right-hand side go out to the next whole
+    // point, those on the left round to nearest; across an axis-aligned one
+    // halves round up, so an odd width lies evenly about the centre line.
     struct Case {
         DWORD width;
         POINT from, to;
@@ -148,6 +148,14 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
          {2, 1},
          {4, 6},
          "........|...##...|.####...|..####..|..####..|...###..|...##...|........"},
+        {3,
+         {1, 6},
+         {6, 2},
+         "........|........|....##..|...####.|..#####.|######..|.####...|..##...."},
+        {2,
+         {6, 1},
+         {1, 3},
+         "........|....###.|.######.|..###...|........|........|........|........"},
         {3,
          {1, 3},
          {6, 3},
