@@ -492,6 +492,55 @@ BOOL Pie(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
     return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 3);
 }
 
+// AngleArc with a one-pixel solid pen outside a path: the pixels of the thin
+// digital circle of the arc's box (right and bottom edge left out) whose
+// centres lie within the sweep, after the line from the current position to
+// the first of them; the last one is left out, as a line leaves out its end.
+static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0Deg,
+                            double sweepDeg) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
+        return false;
+    if (pen->LineStyle() != PS_SOLID || (pen->IsGeometric() && PenDeviceWidth(dc) > 1.0))
+        return false;
+    const Matrix& m = dc.ToDevice();
+    if (!m.IsScaleTranslate() || !dc.MappingValid()) return false;
+    const double rx = r * std::fabs(m.m11) - 0.5, ry = r * std::fabs(m.m22) - 0.5;
+    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20)) return false;
+    const PointD c = Dev(dc, x, y);
+    const RECT limit = dc.Visible().Bounds();
+    // Each pixel's place along the sweep, in degrees from its start, measured
+    // in logical space (a mirroring mapping turns the direction round).
+    const bool full = std::fabs(sweepDeg) >= 360;
+    struct Placed {
+        POINT p;
+        double along;
+    };
+    std::vector<Placed> arc;
+    for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
+        const double lx = (p.x + 0.5 - c.x) / m.m11, ly = (p.y + 0.5 - c.y) / m.m22;
+        const double a = std::atan2(-ly, lx) * 360 / kTwoPi;
+        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+        if (!full && along > std::fabs(sweepDeg)) continue;
+        arc.push_back({p, along});
+    }
+    if (arc.empty()) return false;
+    auto first = std::min_element(
+        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    auto last = std::max_element(
+        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    const POINT start = first->p, end = last->p;
+    Outline o;
+    o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+    o.LineTo({double(start.x), double(start.y)});
+    Render(dc, o, false);
+    std::vector<Span> spans;
+    for (const Placed& q : arc)
+        if (q.p.x != end.x || q.p.y != end.y) spans.push_back({q.p.y, q.p.x, q.p.x + 1});
+    FillSpansSolid(dc, spans.data(), spans.size(), dc.PenColor(), dc.State().rop2);
+    return true;
+}
+
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (radius > 0x7FFFFFFF || !std::isfinite(start) || !std::isfinite(sweep)) return false;
@@ -501,6 +550,11 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
         const double r = radius;
         double sweepDeg = std::fabs(sweep) > 360 ? std::fmod(double(sweep), 360.0) : double(sweep);
         double a0 = start * kTwoPi / 360, sw = sweepDeg * kTwoPi / 360;
+        if (ThinPenAngleArc(dc, x, y, r, start, sweepDeg)) {
+            dc.State().curPos =
+                POINT{RoundCoord(x + r * std::cos(a0 + sw)), RoundCoord(y - r * std::sin(a0 + sw))};
+            return true;
+        }
         // The circle is the one inscribed in the box from (x - r, y - r) to
         // (x + r, y + r) with the right and bottom edge left out, as a box is
         // in the compatible mode: on the device its centre and radii are half

@@ -35,6 +35,45 @@ std::vector<Span> RoundRectSpans(int l, int t, int r, int b, int ew, int eh) {
     return out;
 }
 
+std::vector<POINT> DigitalEllipse(PointD c, double rx, double ry, const RECT& limit) {
+    std::vector<POINT> out;
+    if (!(rx > 0) || !(ry > 0)) return out;
+    const double rx2 = rx * rx, ry2 = ry * ry;
+    auto nearest = [](double v) { return std::floor(v + 0.5); };
+    // Columns where the curve is steeper than 45 degrees, one pixel each.
+    const double x0 = std::max(double(limit.left), std::floor(c.x - rx) - 1);
+    const double x1 = std::min(double(limit.right), std::ceil(c.x + rx) + 1);
+    for (double x = x0; x < x1; ++x) {
+        const double dx = x + 0.5 - c.x, q = 1 - dx * dx / rx2;
+        if (q < 0) continue;
+        const double h = ry * std::sqrt(q);
+        for (double sign : {-1.0, 1.0}) {
+            const double y = nearest(c.y + sign * h - 0.5), dy = y + 0.5 - c.y;
+            if (std::fabs(dx) * ry2 <= std::fabs(dy) * rx2 && y >= limit.top && y < limit.bottom)
+                out.push_back({int(x), int(y)});
+        }
+    }
+    // Rows where it is flatter, one pixel each.
+    const double y0 = std::max(double(limit.top), std::floor(c.y - ry) - 1);
+    const double y1 = std::min(double(limit.bottom), std::ceil(c.y + ry) + 1);
+    for (double y = y0; y < y1; ++y) {
+        const double dy = y + 0.5 - c.y, q = 1 - dy * dy / ry2;
+        if (q < 0) continue;
+        const double w = rx * std::sqrt(q);
+        for (double sign : {-1.0, 1.0}) {
+            const double x = nearest(c.x + sign * w - 0.5), dx = x + 0.5 - c.x;
+            if (std::fabs(dy) * rx2 <= std::fabs(dx) * ry2 && x >= limit.left && x < limit.right)
+                out.push_back({int(x), int(y)});
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
+              out.end());
+    return out;
+}
+
 std::vector<Span> EllipseSpans(int l, int t, int r, int b) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);

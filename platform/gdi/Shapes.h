@@ -14,6 +14,12 @@ std::vector<Span> EllipseSpans(int l, int t, int r, int b);
 // ew x eh.
 std::vector<Span> RoundRectSpans(int l, int t, int r, int b, int ew, int eh);
 
+// The thin digital ellipse centred on c (device coordinates, pixel corners on
+// whole numbers) with radii rx, ry: in each octant one pixel per column or
+// per row, the one whose centre lies nearest the curve (both where the
+// octants meet). Only pixels inside `limit` are made.
+std::vector<POINT> DigitalEllipse(PointD c, double rx, double ry, const RECT& limit);
+
 // An elliptic arc of the ellipse inscribed in box (l, t, r, b) from angle a0
 // sweeping by `sweep` radians (positive = counter-clockwise as seen with y
 // growing downwards). Output: start point, then 3 points per Bezier segment.

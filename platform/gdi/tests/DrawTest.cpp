@@ -1,4 +1,6 @@
 // Exact pixels of the basic drawing rules.
+#include <iterator>
+
 #include "platform/gdi/tests/PixelFixture.h"
 
 namespace {
@@ -340,15 +342,41 @@ TEST_F(CurveTest, BeziersDrawThroughWholeDevicePoints) {
 }
 
 TEST_F(CurveTest, AngleArcFollowsTheCircleOfItsBoxWithoutRightAndBottomEdge) {
-    // Centre (4,4), radius 3: the circle drawn is centred on (3.5,3.5) with
-    // radius 2.5, through whole points about a pixel apart, after the line
-    // from the current position to its start at (6,4).
+    // Centre (4,4), radius 3: in a path (and for wide pens) the arc is the
+    // circle about (3.5,3.5) with radius 2.5, through whole points about a
+    // pixel apart, after the line from the current position.
     MoveToEx(dc_, 7, 7, nullptr);
+    BeginPath(dc_);
     ASSERT_TRUE(AngleArc(dc_, 4, 4, 3, 0, 180));
-    EXPECT_EQ(Picture(), "........|..####..|.#....#.|......#.|......#.|......#.|.......#|.......#");
+    EndPath(dc_);
+    POINT pts[32];
+    BYTE types[32];
+    const int n = GetPath(dc_, pts, types, 32);
+    const POINT want[] = {{7, 7}, {6, 4}, {6, 3}, {6, 2}, {5, 1}, {4, 1},
+                          {4, 1}, {3, 1}, {2, 1}, {1, 2}, {1, 3}, {1, 3}};
+    ASSERT_EQ(n, int(std::size(want)));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(pts[i].x, want[i].x) << i;
+        EXPECT_EQ(pts[i].y, want[i].y) << i;
+    }
+    AbortPath(dc_);
     POINT p;
     GetCurrentPositionEx(dc_, &p);
     EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 4);
+}
+
+TEST_F(CurveTest, ThinAngleArcIsTheDigitalCircleOfItsBox) {
+    // Centre (4,4), radius 4: the circle of radius 3.5 about the pixel corner
+    // (4,4), one pixel per column or row in each octant (both where they
+    // meet), from the first pixel past the start angle; the last one, at
+    // -8 degrees, is left out.
+    MoveToEx(dc_, 7, 3, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 4, 4, 4, 0, 360));
+    EXPECT_EQ(Picture(), "..####..|.#....#.|#......#|#......#|#.......|#......#|.#....#.|..####..");
+    POINT p;
+    GetCurrentPositionEx(dc_, &p);
+    EXPECT_EQ(p.x, 8);
     EXPECT_EQ(p.y, 4);
 }
 
