@@ -90,6 +90,14 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
             lin.ApplyVector(Rotation(req.escapement).m11, Rotation(req.escapement).m12);
         out.logPerPxX = out.logPerPxY = logEm;
         out.compatible = false;
+        // The ascent and descent of the same font realized at its logical
+        // size, in whole logical units, as the transform then carries them.
+        double logicalEm = req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
+        if (req.height >= 0)
+            logicalEm =
+                std::floor(logicalEm * units.upem / (units.winAscent + units.winDescent) + 0.5);
+        out.logicalAscent = std::floor(units.winAscent * logicalEm / units.upem + 0.5);
+        out.logicalDescent = std::floor(units.winDescent * logicalEm / units.upem + 0.5);
     } else {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);

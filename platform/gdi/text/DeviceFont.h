@@ -32,6 +32,11 @@ struct DeviceFont {
     // Logical units per font pixel, horizontally and vertically (metrics).
     double logPerPxX = 1;
     double logPerPxY = 1;
+    // Advanced mode: ascent and descent of the font at its logical size, in
+    // logical units along the glyphs' vertical (they place top and bottom
+    // aligned runs).
+    double logicalAscent = 0;
+    double logicalDescent = 0;
 
     static bool For(DeviceContext& dc, DeviceFont& out);
 

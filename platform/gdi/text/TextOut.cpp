@@ -138,9 +138,22 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     }
     UINT v = align & (TA_TOP | TA_BOTTOM | TA_BASELINE);
     PointD voff{0, 0};
-    if (v == TA_TOP || v == TA_BOTTOM) voff = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
-    origin.x += toward0(off.x) + down(voff.x);
-    origin.y += toward0(off.y) + down(voff.y);
+    if (v == TA_TOP || v == TA_BOTTOM) {
+        if (df.compatible) {
+            voff = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
+            voff = {down(voff.x), down(voff.y)};
+        } else {
+            // Under a world transform the logical ascent (or descent) is
+            // carried to the device and rounded there, not the realized
+            // font's whole-pixel one: a font squeezed to 7 pixels still moves
+            // down by half its 13-unit ascent, 6.5 rounded up.
+            double a = v == TA_TOP ? df.logicalAscent : -df.logicalDescent;
+            voff = df.Offset(0, a / df.logPerPxY);
+            voff = {std::floor(voff.x + 0.5), std::floor(voff.y + 0.5)};
+        }
+    }
+    origin.x += toward0(off.x) + voff.x;
+    origin.y += toward0(off.y) + voff.y;
     std::vector<PointD> pens(count);
     PointD cum{0, 0};
     for (UINT i = 0; i < count; ++i) {

@@ -354,6 +354,27 @@ TEST(TextOut, WorldTransformsScaleAndTurnTextInTheAdvancedMode) {
     EXPECT_NEAR(up.Height(), plain.Width(), 1);
 }
 
+TEST(TextOut, TopAlignedRunsUnderAWorldTransformDropByTheCarriedLogicalAscent) {
+    // 14-unit Arial has a 13-unit ascent; the transform carries it to the
+    // device, where it is rounded (not the squeezed font's own 6 or 14).
+    struct Case {
+        XFORM xf;
+        int baseline;
+    } cases[] = {
+        {{0.8f, 0, 0, 0.5f, 60, 40}, 26 + 7},  // 6.5 rounds up
+        {{-1, 0, 0, 1.2f, 60, 130}, 96 + 16},  // 96.4 snaps to 96, then 15.6
+        {{1, 0, 0, 1, 60, 60}, 32 + 13},       // unscaled: as in the compatible mode
+    };
+    for (const Case& k : cases) {
+        TextCanvas c(160, 160);
+        c.UseFont(u"Arial", -14);
+        SetGraphicsMode(c.dc(), GM_ADVANCED);
+        SetWorldTransform(c.dc(), &k.xf);
+        ASSERT_TRUE(TextOutW(c.dc(), -45, -28, u"HH", 2));
+        EXPECT_EQ(c.Ink().bottom, k.baseline) << k.xf.eM22;
+    }
+}
+
 TEST(TextOut, TurnedLinesKeepAnUprightBackgroundBox) {
     const COLORREF ground = RGB(160, 192, 224);
     TextCanvas c(120, 120, ground);
