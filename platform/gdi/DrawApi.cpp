@@ -350,10 +350,13 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
 }
 
 // A device-aligned ellipse or round rectangle (corner ellipses ex x ey)
-// drawn with a one-pixel solid pen covers the pixels whose centres lie inside
-// the shape inscribed in its box; the pen takes the pixels of that set next
-// to a pixel outside it (4-neighbours), the brush the rest. Other shapes go
-// through the outline.
+// drawn with a one-pixel solid pen. An ellipse more than two pixels each way
+// is the thin digital ellipse of its box (see DigitalEllipse; radii half a
+// pixel less than the box's), filled between its sides. A round rectangle
+// (and a smaller ellipse) covers the pixels whose centres lie inside the shape
+// inscribed in its box; the pen takes the pixels of that set next to a pixel
+// outside it (4-neighbours), the brush the rest. Other shapes go through the
+// outline.
 static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || !dc.Surface() || !box.device || dc.State().path.state == Path::State::Open)
@@ -368,6 +371,34 @@ static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, doub
     // right and bottom edges in by one.
     const int grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
     const int l = int(box.l), t = int(box.t), r = int(box.r) + grow, b = int(box.b) + grow;
+    if (ex < 0 && r - l > 2 && b - t > 2 && r - l < (1 << 16)) {
+        // An ellipse's pen is the thin digital ellipse of its box, the brush
+        // takes the pixels between its two sides on each row.
+        const RECT limit = dc.Visible().Bounds();
+        const std::vector<POINT> ring =
+            DigitalEllipse({(l + r) / 2.0, (t + b) / 2.0}, (r - l) / 2.0 - 0.5, (b - t) / 2.0 - 0.5,
+                           RECT{l - 2, limit.top, r + 2, limit.bottom});
+        std::vector<Span> rim, inner;
+        for (size_t i = 0; i < ring.size();) {
+            size_t j = i;
+            int firstEnd = -1, lastStart = ring[i].x;
+            for (; j < ring.size() && ring[j].y == ring[i].y; ++j) {
+                if (j > i && ring[j].x != ring[j - 1].x + 1) {
+                    if (firstEnd < 0) firstEnd = ring[j - 1].x + 1;
+                    lastStart = ring[j].x;
+                }
+                rim.push_back({ring[j].y, ring[j].x, ring[j].x + 1});
+            }
+            if (firstEnd >= 0 && firstEnd < lastStart)
+                inner.push_back({ring[i].y, firstEnd, lastStart});
+            i = j;
+        }
+        Brush scratch;
+        if (const Brush* brush = FillBrush(dc, scratch))
+            FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+        FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
+        return true;
+    }
     std::vector<Span> rows =
         ex < 0 ? EllipseSpans(l, t, r, b)
                : RoundRectSpans(l, t, r, b, int(std::lround(ex)), int(std::lround(ey)));

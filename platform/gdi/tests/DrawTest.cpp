@@ -228,6 +228,15 @@ TEST_F(DrawRuleTest, WidePenDrawsNothingForAFigureThatIsOnlyAMove) {
     DeleteObject(pen);
 }
 
+TEST_F(DrawRuleTest, ThinPenEllipseIsTheDigitalEllipseOfItsBox) {
+    // Box [1, 7) x [0, 7): radii 2.5 and 3 about (4, 3.5), one pixel per
+    // column or row in each octant; the top and bottom rows keep only the two
+    // pixels nearest the curve.
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    Ellipse(dc_, 1, 0, 7, 7);
+    EXPECT_EQ(Picture(), "...##...|..#..#..|.#....#.|.#....#.|.#....#.|..#..#..|...##...|........");
+}
+
 TEST_F(DrawRuleTest, ThinPenEllipseAndRoundRectCoverTheCentresInsideTheirBox) {
     // Box [0, 8) x [1, 7): centre (4, 4), radii 4 and 3. The pen takes the
     // pixels next to the outside, the brush the rest.
