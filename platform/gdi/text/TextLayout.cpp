@@ -11,7 +11,6 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
     out.glyphs.resize(count);
     out.advances.resize(count);
     out.total = {0, 0};
-    out.exactLength = 0;
     const DcState& st = dc.State();
     // Justification spreads breakExtra over the break characters, the
     // remainder going to the first ones.
@@ -34,14 +33,10 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
             // Pairs of logical x and y offsets, y counted upwards as in
             // the glyphs' own space.
             adv = page.ApplyVector(dx[2 * i], -double(dx[2 * i + 1]));
-            if (df.compatible) {
-                adv = {double(RoundCoord(adv.x)), double(RoundCoord(adv.y))};
-                out.exactLength += adv.x * df.baseline.x + adv.y * df.baseline.y;
-            }
+            if (df.compatible) adv = {double(RoundCoord(adv.x)), double(RoundCoord(adv.y))};
         } else if (dx) {
             if (df.compatible) {
                 double len = RoundCoord(dx[i] * df.logicalScale);
-                out.exactLength += dx[i] * df.logicalScale;
                 adv = {df.baseline.x * len, df.baseline.y * len};
             } else {
                 adv = {df.logicalAdvance.x * dx[i], df.logicalAdvance.y * dx[i]};
@@ -57,7 +52,6 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
             if (df.compatible) {
                 double len =
                     RoundCoord(rf.Advance(g) * df.widthScale) + RoundCoord(extra * df.logicalScale);
-                out.exactLength += rf.Advance(g) * df.widthScale + extra * df.logicalScale;
                 adv = {df.baseline.x * len, df.baseline.y * len};
             } else {
                 adv = df.Offset(rf.Advance(g), 0);
@@ -80,7 +74,8 @@ double TextLayout::FontWidth() const {
 
 double TextLayout::BoxWidth() const {
     if (!df.compatible) return FontWidth();
-    return std::floor(exactLength + 1e-7);
+    // Where the pen ends: the sum of the whole-pixel steps along the baseline.
+    return total.x * df.baseline.x + total.y * df.baseline.y;
 }
 
 }  // namespace gdi::text

@@ -15,16 +15,14 @@ struct TextLayout {
     std::vector<uint32_t> glyphs;
     std::vector<PointD> advances;
     PointD total{0, 0};
-    // Length of the run along the baseline before snapping each advance to
-    // a pixel (compatible mode), in device pixels.
-    double exactLength = 0;
 
     static bool Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
                       bool glyphIndices, TextLayout& out);
     // The run's width in the font's own pixel space (along the baseline).
     double FontWidth() const;
     // The width the background box and the underline span, in font pixels:
-    // the unsnapped length cut to whole pixels in the compatible mode.
+    // in the compatible mode the sum of the run's whole-pixel steps, so the
+    // box ends where the pen does.
     double BoxWidth() const;
 };
 

@@ -254,6 +254,22 @@ TEST(TextOut, OpaqueBackgroundModeFillsTheTextCell) {
     EXPECT_EQ(c.At(7, 3), RGB(255, 255, 255));
 }
 
+TEST(TextOut, TheBackgroundBoxEndsWhereTheWholePixelStepsDo) {
+    // Three lpDx steps of 3 units on a page scaled by 1.5 are 4.5 pixels
+    // each, 5 once snapped: the box is 15 wide, not the 13.5 of the exact sum.
+    TextCanvas c(60, 40);
+    SetMapMode(c.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(c.dc(), 2, 2, nullptr);
+    SetViewportExtEx(c.dc(), 3, 3, nullptr);
+    c.UseFont(u"Arial", -12);
+    SetBkColor(c.dc(), RGB(0, 150, 0));
+    const INT dx[] = {3, 3, 3};
+    ASSERT_TRUE(ExtTextOutW(c.dc(), 2, 2, 0, nullptr, u"   ", 3, dx));
+    Box b = c.Ink();
+    EXPECT_EQ(b.left, 3);
+    EXPECT_EQ(b.right, 3 + 15);
+}
+
 TEST(TextOut, SmallSizesAreBlackAndWhiteWhereTheFaceAsksForIt) {
     // The face's smoothing table turns gray off from 9 to 17 pixels; the
     // original's bitmap faces have no gray at any size.
