@@ -476,6 +476,56 @@ BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     });
 }
 
+// Whether the DC's pen draws one-pixel solid lines outside a path.
+static bool ThinSolidPen(DeviceContext& dc) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
+        return false;
+    return pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
+}
+
+// An arc with a one-pixel solid pen: the pixels of the thin digital ellipse
+// centred on c with radii rx, ry whose centres lie within the sweep (angles in
+// degrees, measured on the pixel offsets divided by ux, uy, so they can be
+// logical or parametric angles), after the line from the current position to
+// the first of them when `fromCurrent`; the last one is left out, as a line
+// leaves out its end.
+static bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
+                       double a0Deg, double sweepDeg, bool fromCurrent) {
+    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
+        return false;
+    const RECT limit = dc.Visible().Bounds();
+    const bool full = std::fabs(sweepDeg) >= 360;
+    struct Placed {
+        POINT p;
+        double along;  // degrees from the start in the sweep's direction
+    };
+    std::vector<Placed> arc;
+    for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
+        const double a = std::atan2(-(p.y + 0.5 - c.y) / uy, (p.x + 0.5 - c.x) / ux) * 360 / kTwoPi;
+        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+        if (!full && along > std::fabs(sweepDeg)) continue;
+        arc.push_back({p, along});
+    }
+    if (arc.empty()) return false;
+    auto first = std::min_element(
+        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    auto last = std::max_element(
+        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    const POINT start = first->p, end = last->p;
+    if (fromCurrent) {
+        Outline o;
+        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+        o.LineTo({double(start.x), double(start.y)});
+        Render(dc, o, false);
+    }
+    std::vector<Span> spans;
+    for (const Placed& q : arc)
+        if (q.p.x != end.x || q.p.y != end.y) spans.push_back({q.p.y, q.p.x, q.p.x + 1});
+    FillSpansSolid(dc, spans.data(), spans.size(), dc.PenColor(), dc.State().rop2);
+    return true;
+}
+
 static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye,
                      int kind /* 0 arc, 1 arcto, 2 chord, 3 pie */) {
     return WithDc(hdc, [&](DeviceContext& dc) {
@@ -483,6 +533,27 @@ static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe
         if (kind >= 2) InsideFrame(dc, box);
         double a0, sweep;
         ArcSweep(dc, box, l, t, r, b, xs, ys, xe, ye, a0, sweep);
+        if (kind <= 1 && box.device && ThinSolidPen(dc)) {
+            // In the compatible mode the box already left out its right and
+            // bottom edge; the radials are measured from the centre of the
+            // whole box.
+            const double grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
+            const Box whole{std::floor(box.l + 0.5), std::floor(box.t + 0.5),
+                            std::floor(box.r + 0.5) + grow, std::floor(box.b + 0.5) + grow, true};
+            const double hx = (whole.r - whole.l) / 2, hy = (whole.b - whole.t) / 2;
+            double w0, wsweep;
+            ArcSweep(dc, whole, l, t, r, b, xs, ys, xe, ye, w0, wsweep);
+            if (hx > 1 && hy > 1 &&
+                ThinPenArc(dc, {(whole.l + whole.r) / 2, (whole.t + whole.b) / 2}, hx - 0.5,
+                           hy - 0.5, hx, hy, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, kind == 1)) {
+                if (kind == 1) {
+                    PointD end = ArcPoint(box.l, box.t, box.r, box.b, a0 + sweep);
+                    PointD lp = dc.ToLogical().Apply(end.x, end.y);
+                    dc.State().curPos = POINT{RoundCoord(lp.x), RoundCoord(lp.y)};
+                }
+                return true;
+            }
+        }
         Outline o;
         if (kind == 1) {
             o.fromCurrent = true;
@@ -523,53 +594,16 @@ BOOL Pie(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
     return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 3);
 }
 
-// AngleArc with a one-pixel solid pen outside a path: the pixels of the thin
-// digital circle of the arc's box (right and bottom edge left out) whose
-// centres lie within the sweep, after the line from the current position to
-// the first of them; the last one is left out, as a line leaves out its end.
+// AngleArc with a one-pixel solid pen outside a path: the thin digital circle
+// of the arc's box (right and bottom edge left out), angles in logical space
+// (a mirroring mapping turns the direction round).
 static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0Deg,
                             double sweepDeg) {
-    const Pen* pen = dc.State().pen.get();
-    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
-        return false;
-    if (pen->LineStyle() != PS_SOLID || (pen->IsGeometric() && PenDeviceWidth(dc) > 1.0))
-        return false;
+    if (!ThinSolidPen(dc)) return false;
     const Matrix& m = dc.ToDevice();
     if (!m.IsScaleTranslate() || !dc.MappingValid()) return false;
-    const double rx = r * std::fabs(m.m11) - 0.5, ry = r * std::fabs(m.m22) - 0.5;
-    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20)) return false;
-    const PointD c = Dev(dc, x, y);
-    const RECT limit = dc.Visible().Bounds();
-    // Each pixel's place along the sweep, in degrees from its start, measured
-    // in logical space (a mirroring mapping turns the direction round).
-    const bool full = std::fabs(sweepDeg) >= 360;
-    struct Placed {
-        POINT p;
-        double along;
-    };
-    std::vector<Placed> arc;
-    for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
-        const double lx = (p.x + 0.5 - c.x) / m.m11, ly = (p.y + 0.5 - c.y) / m.m22;
-        const double a = std::atan2(-ly, lx) * 360 / kTwoPi;
-        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
-        if (!full && along > std::fabs(sweepDeg)) continue;
-        arc.push_back({p, along});
-    }
-    if (arc.empty()) return false;
-    auto first = std::min_element(
-        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
-    auto last = std::max_element(
-        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
-    const POINT start = first->p, end = last->p;
-    Outline o;
-    o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-    o.LineTo({double(start.x), double(start.y)});
-    Render(dc, o, false);
-    std::vector<Span> spans;
-    for (const Placed& q : arc)
-        if (q.p.x != end.x || q.p.y != end.y) spans.push_back({q.p.y, q.p.x, q.p.x + 1});
-    FillSpansSolid(dc, spans.data(), spans.size(), dc.PenColor(), dc.State().rop2);
-    return true;
+    return ThinPenArc(dc, Dev(dc, x, y), r * std::fabs(m.m11) - 0.5, r * std::fabs(m.m22) - 0.5,
+                      m.m11, m.m22, a0Deg, sweepDeg, true);
 }
 
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {

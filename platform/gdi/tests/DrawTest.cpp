@@ -389,6 +389,14 @@ TEST_F(CurveTest, ThinAngleArcIsTheDigitalCircleOfItsBox) {
     EXPECT_EQ(p.y, 4);
 }
 
+TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
+    // Box [0, 8): the circle of radius 3.5 about (4,4); from the radial
+    // through (8,4) counter-clockwise to the one through (4,0), the last
+    // pixel left out.
+    ASSERT_TRUE(Arc(dc_, 0, 0, 8, 8, 8, 4, 4, 0));
+    EXPECT_EQ(Picture(), ".....#..|......#.|.......#|.......#|........|........|........|........");
+}
+
 TEST_F(CurveTest, PathLinesLandOnWholeDevicePoints) {
     // Widening (1,1)-(6,4) with a flat width-3 pen gives corners off the
     // pixel grid; the path keeps them as whole points, so filling it covers
