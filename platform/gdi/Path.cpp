@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace gdi {
 namespace {
@@ -30,8 +31,54 @@ void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, bool whole
 
 }  // namespace
 
+namespace {
+
+// A curve whose control points are all whole device points is halved in
+// sixteenths of a pixel (midpoints rounded up) until both inner control points
+// lie within 0.9 pixel of the chord, at most 8 times; each end point is
+// rounded to a whole point. This follows the platform's flattening of such
+// curves more closely than the fractional subdivision does.
+void SubdivideFixed(const int64_t p[8], int depth, std::vector<PointD>& out) {
+    auto dist = [&](int64_t cx, int64_t cy) {
+        const double dx = double(p[6] - p[0]), dy = double(p[7] - p[1]), len = std::hypot(dx, dy);
+        if (len == 0) return std::hypot(double(cx - p[0]), double(cy - p[1]));
+        return std::fabs(double(cx - p[0]) * dy - double(cy - p[1]) * dx) / len;
+    };
+    if (depth >= 8 || std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= 0.9 * 16) {
+        out.push_back({std::floor(double(p[6]) / 16 + 0.5), std::floor(double(p[7]) / 16 + 0.5)});
+        return;
+    }
+    auto mid = [](int64_t a, int64_t b) { return (a + b + 1) >> 1; };
+    int64_t a[8], b[8];
+    for (int k = 0; k < 2; ++k) {
+        const int64_t p0 = p[k], c1 = p[2 + k], c2 = p[4 + k], p3 = p[6 + k];
+        const int64_t q1 = mid(p0, c1), q2 = mid(c1, c2), q3 = mid(c2, p3);
+        const int64_t r1 = mid(q1, q2), r2 = mid(q2, q3), m = mid(r1, r2);
+        a[k] = p0, a[2 + k] = q1, a[4 + k] = r1, a[6 + k] = m;
+        b[k] = m, b[2 + k] = r2, b[4 + k] = q3, b[6 + k] = p3;
+    }
+    SubdivideFixed(a, depth + 1, out);
+    SubdivideFixed(b, depth + 1, out);
+}
+
+// A whole point small enough for sixteenths in 64 bits.
+bool IsWhole(PointD q) {
+    constexpr double kMax = double(int64_t(1) << 40);
+    return q.x == std::floor(q.x) && q.y == std::floor(q.y) && std::fabs(q.x) <= kMax &&
+           std::fabs(q.y) <= kMax;
+}
+
+}  // namespace
+
 void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
                    bool wholePoints) {
+    if (wholePoints && IsWhole(p0) && IsWhole(c1) && IsWhole(c2) && IsWhole(p3)) {
+        auto f = [](double v) { return int64_t(v) * 16; };
+        const int64_t p[8] = {f(p0.x), f(p0.y), f(c1.x), f(c1.y),
+                              f(c2.x), f(c2.y), f(p3.x), f(p3.y)};
+        SubdivideFixed(p, 0, out);
+        return;
+    }
     Subdivide(p0, c1, c2, p3, 0, wholePoints, out);
 }
 

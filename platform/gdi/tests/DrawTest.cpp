@@ -397,6 +397,26 @@ TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
     EXPECT_EQ(Picture(), ".....#..|......#.|.......#|.......#|........|........|........|........");
 }
 
+TEST_F(CurveTest, WholePointBeziersHalveInSixteenthsOfAPixel) {
+    // Halved with midpoints rounded up in sixteenths until both inner control
+    // points lie within 0.9 pixel of the chord.
+    const POINT curve[4] = {{1, 1}, {1, 13}, {13, 13}, {13, 1}};
+    BeginPath(dc_);
+    PolyBezier(dc_, curve, 4);
+    EndPath(dc_);
+    FlattenPath(dc_);
+    POINT pts[32];
+    BYTE types[32];
+    const int n = GetPath(dc_, pts, types, 32);
+    const POINT want[] = {{1, 1}, {3, 8}, {7, 10}, {11, 8}, {13, 1}};
+    ASSERT_EQ(n, int(std::size(want)));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(pts[i].x, want[i].x) << i;
+        EXPECT_EQ(pts[i].y, want[i].y) << i;
+    }
+    AbortPath(dc_);
+}
+
 TEST_F(CurveTest, PathLinesLandOnWholeDevicePoints) {
     // Widening (1,1)-(6,4) with a flat width-3 pen gives corners off the
     // pixel grid; the path keeps them as whole points, so filling it covers
