@@ -7,6 +7,7 @@
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/RegionOps.h"
 #include "platform/gdi/Shapes.h"
+#include "platform/gdi/Stroke.h"
 
 using namespace gdi;
 
@@ -484,45 +485,101 @@ static bool ThinSolidPen(DeviceContext& dc) {
     return pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
 }
 
-// An arc with a one-pixel solid pen: the pixels of the thin digital ellipse
-// centred on c with radii rx, ry whose centres lie within the sweep (angles in
-// degrees, measured on the pixel offsets divided by ux, uy, so they can be
-// logical or parametric angles), after the line from the current position to
-// the first of them when `fromCurrent`; the last one is left out, as a line
-// leaves out its end.
-static bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
-                       double a0Deg, double sweepDeg, bool fromCurrent) {
+// The pixels of the thin digital ellipse centred on c with radii rx, ry whose
+// centres lie within the sweep (angles in degrees, measured on the pixel
+// offsets divided by ux, uy, so they can be logical or parametric angles), in
+// order along the sweep. Only rows inside `limit` and columns inside it are
+// made.
+static bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
+                          double sweepDeg, const RECT& limit, std::vector<POINT>& ordered) {
     if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
         return false;
-    const RECT limit = dc.Visible().Bounds();
     const bool full = std::fabs(sweepDeg) >= 360;
-    struct Placed {
-        POINT p;
-        double along;  // degrees from the start in the sweep's direction
-    };
-    std::vector<Placed> arc;
+    std::vector<std::pair<double, POINT>> arc;  // degrees from the start, pixel
     for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
         const double a = std::atan2(-(p.y + 0.5 - c.y) / uy, (p.x + 0.5 - c.x) / ux) * 360 / kTwoPi;
         double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
         if (!full && along > std::fabs(sweepDeg)) continue;
-        arc.push_back({p, along});
+        arc.push_back({along, p});
     }
     if (arc.empty()) return false;
-    auto first = std::min_element(
-        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
-    auto last = std::max_element(
-        arc.begin(), arc.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
-    const POINT start = first->p, end = last->p;
+    std::stable_sort(arc.begin(), arc.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ordered.clear();
+    for (const auto& q : arc) ordered.push_back(q.second);
+    return true;
+}
+
+// An arc with a one-pixel solid pen: the arc's pixels (see ThinArcPixels),
+// after the line from the current position to the first of them when
+// `fromCurrent`; the last one is left out, as a line leaves out its end.
+static bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
+                       double a0Deg, double sweepDeg, bool fromCurrent) {
+    std::vector<POINT> arc;
+    if (!ThinArcPixels(c, rx, ry, ux, uy, a0Deg, sweepDeg, dc.Visible().Bounds(), arc))
+        return false;
     if (fromCurrent) {
         Outline o;
         o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-        o.LineTo({double(start.x), double(start.y)});
+        o.LineTo({double(arc.front().x), double(arc.front().y)});
         Render(dc, o, false);
     }
     std::vector<Span> spans;
-    for (const Placed& q : arc)
-        if (q.p.x != end.x || q.p.y != end.y) spans.push_back({q.p.y, q.p.x, q.p.x + 1});
+    for (size_t i = 0; i + 1 < arc.size(); ++i) spans.push_back({arc[i].y, arc[i].x, arc[i].x + 1});
     FillSpansSolid(dc, spans.data(), spans.size(), dc.PenColor(), dc.State().rop2);
+    return true;
+}
+
+// A chord (or a pie of at most half a turn) with a one-pixel solid pen: the
+// arc's pixels, the cosmetic lines closing it (end to start, or end to the
+// centre pixel to start), the brush on each row between the outline's first
+// and last pixels.
+static bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double sweepDeg,
+                            bool pie) {
+    if (pie && std::fabs(sweepDeg) > 180) return false;
+    const double hx = (whole.r - whole.l) / 2, hy = (whole.b - whole.t) / 2;
+    if (!(hx > 1) || !(hy > 1) || whole.r - whole.l > (1 << 16)) return false;
+    const RECT limit = dc.Visible().Bounds();
+    const RECT rows{int(whole.l) - 2, limit.top, int(whole.r) + 2, limit.bottom};
+    const PointD c{(whole.l + whole.r) / 2, (whole.t + whole.b) / 2};
+    std::vector<POINT> arc;
+    if (!ThinArcPixels(c, hx - 0.5, hy - 0.5, hx, hy, a0Deg, sweepDeg, rows, arc)) return false;
+    std::vector<Span> on, off;
+    CosmeticStyle solid;
+    const RECT all{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    const POINT s0 = arc.front(), e0 = arc.back();
+    if (pie) {
+        const POINT centre{int(std::floor(c.x + 0.5)), int(std::floor(c.y + 0.5))};
+        CosmeticLine(e0, centre, solid, on, off, all);
+        CosmeticLine(centre, s0, solid, on, off, all);
+    } else {
+        CosmeticLine(e0, s0, solid, on, off, all);
+    }
+    for (POINT p : arc) on.push_back({p.y, p.x, p.x + 1});
+    // Each row's outline pixels, then the brush between its first and last.
+    std::sort(on.begin(), on.end(),
+              [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    std::vector<Span> pen, inner;
+    for (size_t i = 0; i < on.size();) {
+        size_t j = i;
+        std::vector<Span> row;
+        for (; j < on.size() && on[j].y == on[i].y; ++j) {
+            if (!row.empty() && on[j].x0 <= row.back().x1)
+                row.back().x1 = std::max(row.back().x1, on[j].x1);
+            else
+                row.push_back(on[j]);
+        }
+        for (size_t k = 0; k < row.size(); ++k) {
+            pen.push_back(row[k]);
+            if (k + 1 < row.size() && row[k].x1 < row[k + 1].x0)
+                inner.push_back({row[k].y, row[k].x1, row[k + 1].x0});
+        }
+        i = j;
+    }
+    Brush scratch;
+    if (const Brush* brush = FillBrush(dc, scratch))
+        FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+    FillSpansSolid(dc, pen.data(), pen.size(), dc.PenColor(), dc.State().rop2);
     return true;
 }
 
@@ -533,6 +590,15 @@ static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe
         if (kind >= 2) InsideFrame(dc, box);
         double a0, sweep;
         ArcSweep(dc, box, l, t, r, b, xs, ys, xe, ye, a0, sweep);
+        if (kind >= 2 && box.device && ThinSolidPen(dc)) {
+            const double grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
+            const Box whole{std::floor(box.l + 0.5), std::floor(box.t + 0.5),
+                            std::floor(box.r + 0.5) + grow, std::floor(box.b + 0.5) + grow, true};
+            double w0, wsweep;
+            ArcSweep(dc, whole, l, t, r, b, xs, ys, xe, ye, w0, wsweep);
+            if (ThinPenChordPie(dc, whole, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, kind == 3))
+                return true;
+        }
         if (kind <= 1 && box.device && ThinSolidPen(dc)) {
             // In the compatible mode the box already left out its right and
             // bottom edge; the radials are measured from the centre of the

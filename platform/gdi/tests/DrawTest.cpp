@@ -417,6 +417,14 @@ TEST_F(CurveTest, WholePointBeziersHalveInSixteenthsOfAPixel) {
     AbortPath(dc_);
 }
 
+TEST_F(CurveTest, ThinChordClosesTheDigitalArcWithACosmeticLine) {
+    // Box [0, 8), upper half: the arc's pixels from (7,3) to (0,3), the line
+    // back along row 3, the brush between them.
+    SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+    ASSERT_TRUE(Chord(dc_, 0, 0, 8, 8, 8, 4, 0, 4));
+    EXPECT_EQ(Picture(), "..####..|.#????#.|#??????#|########|........|........|........|........");
+}
+
 TEST_F(CurveTest, PathLinesLandOnWholeDevicePoints) {
     // Widening (1,1)-(6,4) with a flat width-3 pen gives corners off the
     // pixel grid; the path keeps them as whole points, so filling it covers
