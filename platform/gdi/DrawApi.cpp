@@ -353,11 +353,12 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
 // A device-aligned ellipse or round rectangle (corner ellipses ex x ey)
 // drawn with a one-pixel solid pen. An ellipse more than two pixels each way
 // is the thin digital ellipse of its box (see DigitalEllipse; radii half a
-// pixel less than the box's), filled between its sides. A round rectangle
-// (and a smaller ellipse) covers the pixels whose centres lie inside the shape
-// inscribed in its box; the pen takes the pixels of that set next to a pixel
-// outside it (4-neighbours), the brush the rest. Other shapes go through the
-// outline.
+// pixel less than the box's), filled between its sides; a round rectangle
+// with such corners has the quarters of its corner ellipse's at the corners,
+// joined by the straight edges. Smaller ones cover the pixels whose centres
+// lie inside the shape inscribed in its box; the pen takes the pixels of that
+// set next to a pixel outside it (4-neighbours), the brush the rest. Other
+// shapes go through the outline.
 static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || !dc.Surface() || !box.device || dc.State().path.state == Path::State::Open)
@@ -372,6 +373,67 @@ static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, doub
     // right and bottom edges in by one.
     const int grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
     const int l = int(box.l), t = int(box.t), r = int(box.r) + grow, b = int(box.b) + grow;
+    const int ew = ex < 0 ? 0 : int(std::lround(ex)), eh = ey < 0 ? 0 : int(std::lround(ey));
+    if (ex > 0 && ew > 2 && eh > 2 && r - l < (1 << 16)) {
+        // A round rectangle's pen: the digital ellipse of its corner box, its
+        // quarters moved out to the corners, joined by the straight edges.
+        const RECT limit = dc.Visible().Bounds();
+        const double cx = l + ew / 2.0, cy = t + eh / 2.0;
+        const int sx = (r - l) - ew, sy = (b - t) - eh;
+        std::vector<POINT> ring;
+        for (POINT p : DigitalEllipse({cx, cy}, ew / 2.0 - 0.5, eh / 2.0 - 0.5,
+                                      RECT{l - 2, t - 2, l + ew + 2, t + eh + 2})) {
+            const double px = p.x + 0.5, py = p.y + 0.5;
+            for (int hx : {0, 1}) {
+                if ((hx == 0 && px > cx) || (hx == 1 && px < cx)) continue;
+                for (int hy : {0, 1}) {
+                    if ((hy == 0 && py > cy) || (hy == 1 && py < cy)) continue;
+                    ring.push_back({p.x + hx * sx, p.y + hy * sy});
+                }
+            }
+        }
+        // The straight edges between the corners.
+        const int x0 = l + (ew + 1) / 2, x1 = r - (ew + 1) / 2, y0 = t + (eh + 1) / 2,
+                  y1 = b - (eh + 1) / 2;
+        for (int x = x0; x < x1 + (ew % 2); ++x) {
+            ring.push_back({x, t});
+            ring.push_back({x, b - 1});
+        }
+        for (int y = y0; y < y1 + (eh % 2); ++y) {
+            ring.push_back({l, y});
+            ring.push_back({r - 1, y});
+        }
+        std::sort(ring.begin(), ring.end(),
+                  [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        ring.erase(std::unique(ring.begin(), ring.end(),
+                               [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
+                   ring.end());
+        std::vector<Span> rim, inner;
+        for (size_t i = 0; i < ring.size();) {
+            size_t j = i;
+            if (ring[i].y < limit.top || ring[i].y >= limit.bottom) {
+                while (j < ring.size() && ring[j].y == ring[i].y) ++j;
+                i = j;
+                continue;
+            }
+            int firstEnd = -1, lastStart = ring[i].x;
+            for (; j < ring.size() && ring[j].y == ring[i].y; ++j) {
+                if (j > i && ring[j].x != ring[j - 1].x + 1) {
+                    if (firstEnd < 0) firstEnd = ring[j - 1].x + 1;
+                    lastStart = ring[j].x;
+                }
+                rim.push_back({ring[j].y, ring[j].x, ring[j].x + 1});
+            }
+            if (firstEnd >= 0 && firstEnd < lastStart)
+                inner.push_back({ring[i].y, firstEnd, lastStart});
+            i = j;
+        }
+        Brush scratch;
+        if (const Brush* brush = FillBrush(dc, scratch))
+            FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+        FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
+        return true;
+    }
     if (ex < 0 && r - l > 2 && b - t > 2 && r - l < (1 << 16)) {
         // An ellipse's pen is the thin digital ellipse of its box, the brush
         // takes the pixels between its two sides on each row.

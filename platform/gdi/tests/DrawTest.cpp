@@ -237,6 +237,14 @@ TEST_F(DrawRuleTest, ThinPenEllipseIsTheDigitalEllipseOfItsBox) {
     EXPECT_EQ(Picture(), "...##...|..#..#..|.#....#.|.#....#.|.#....#.|..#..#..|...##...|........");
 }
 
+TEST_F(DrawRuleTest, ThinPenRoundRectHasTheDigitalCornersOfItsCornerEllipse) {
+    // Corners of 5 x 7: radii 2 and 3, so row 1 starts at x = 1 (the pixel
+    // nearest the curve there), not at the box's edge.
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    RoundRect(dc_, 0, 0, 8, 8, 5, 7);
+    EXPECT_EQ(Picture(), ".######.|.#....#.|#......#|#......#|#......#|#......#|.#....#.|.######.");
+}
+
 TEST_F(DrawRuleTest, ThinPenEllipseAndRoundRectCoverTheCentresInsideTheirBox) {
     // Box [0, 8) x [1, 7): centre (4, 4), radii 4 and 3. The pen takes the
     // pixels next to the outside, the brush the rest.
