@@ -216,6 +216,22 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
         tapsX = HalftoneTaps(sx, sw, dw, mirrorX, x0 - dx, x1 - dx, s.src->Width());
         tapsY = HalftoneTaps(sy, sh, dh, mirrorY, y0 - dy, y1 - dy, s.src->Height());
     }
+    // Every row maps its columns the same way: map them once, not per pixel.
+    std::vector<SourceSpan> cols;
+    if (useSrc && !halftone && !plainCopy) {
+        cols.resize(size_t(x1 - x0));
+        for (int64_t px = x0; px < x1; ++px) {
+            int64_t ii = px - dx;
+            cols[size_t(px - x0)] = Map(mirrorX ? dw - 1 - ii : ii, sw, dw, false);
+        }
+    }
+
+    // Enlarging (or 1:1) takes one source pixel per destination pixel: each
+    // source row is converted once for all the destination rows it covers.
+    const bool rowCache = !cols.empty() && sw <= dw && sh <= dh;
+    std::vector<uint32_t> rowN;
+    std::vector<uint8_t> rowOk;
+    int cachedRow = -1;
 
     for (int64_t py = y0; py < y1; ++py) {
         int64_t i = py - dy;
@@ -227,6 +243,21 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
             srow0 = int(std::max<int64_t>(0, sy + m.k0));
             srow1 = int(std::min<int64_t>(s.src->Height(), sy + m.k1));
             if (srowc < 0 || srowc >= s.src->Height()) continue;
+            if (rowCache && srowc != cachedRow) {
+                cachedRow = srowc;
+                rowN.assign(cols.size(), 0);
+                rowOk.assign(cols.size(), 0);
+                for (size_t k = 0; k < cols.size(); ++k) {
+                    int scc = int(sx + cols[k].c);
+                    if (scc < 0 || scc >= s.src->Width()) continue;
+                    int sc0 = int(std::max<int64_t>(0, sx + cols[k].k0));
+                    int sc1 = int(std::min<int64_t>(s.src->Width(), sx + cols[k].k1));
+                    COLORREF c = Combine(*cm, mode, sc0, sc1, srow0, srow1, scc, srowc);
+                    if (s.transparent && c == *s.transparent) continue;
+                    rowN[k] = cm->ToDest(c);
+                    rowOk[k] = 1;
+                }
+            }
         }
         vis.ForEachRun(int(py), int(x0), int(x1), [&](int a, int b) {
             if (plainCopy) {
@@ -240,15 +271,17 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
             }
             for (int px = a; px < b; ++px) {
                 int64_t ii = px - dx;
-                int64_t jj = mirrorX ? dw - 1 - ii : ii;
                 uint32_t srcN = 0, patN = 0;
                 if (halftone) {
                     COLORREF c =
                         HalftoneSample(*cm, tapsX[size_t(px - x0)], tapsY[size_t(py - y0)]);
                     if (s.transparent && c == *s.transparent) continue;
                     srcN = cm->ToDest(c);
+                } else if (rowCache) {
+                    if (!rowOk[size_t(px - x0)]) continue;
+                    srcN = rowN[size_t(px - x0)];
                 } else if (useSrc) {
-                    SourceSpan m = Map(jj, sw, dw, false);
+                    const SourceSpan& m = cols[size_t(px - x0)];
                     int scc = int(sx + m.c);
                     if (scc < 0 || scc >= s.src->Width()) continue;
                     int sc0 = int(std::max<int64_t>(0, sx + m.k0));
