@@ -574,16 +574,19 @@ static bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, 
 
 // An arc with a one-pixel solid pen: the arc's pixels (see ThinArcPixels),
 // after the line from the current position to the first of them when
-// `fromCurrent`; the last one is left out, as a line leaves out its end.
+// `fromCurrent` (or to `lineEnd` when given); the last one is left out, as a
+// line leaves out its end.
 static bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
-                       double a0Deg, double sweepDeg, bool fromCurrent) {
+                       double a0Deg, double sweepDeg, bool fromCurrent,
+                       const POINT* lineEnd = nullptr) {
     std::vector<POINT> arc;
     if (!ThinArcPixels(c, rx, ry, ux, uy, a0Deg, sweepDeg, dc.Visible().Bounds(), arc))
         return false;
     if (fromCurrent) {
         Outline o;
         o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-        o.LineTo({double(arc.front().x), double(arc.front().y)});
+        const POINT to = lineEnd ? *lineEnd : arc.front();
+        o.LineTo({double(to.x), double(to.y)});
         Render(dc, o, false);
     }
     std::vector<Span> spans;
@@ -730,8 +733,23 @@ static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0
     if (!ThinSolidPen(dc)) return false;
     const Matrix& m = dc.ToDevice();
     if (!m.IsScaleTranslate() || !dc.MappingValid()) return false;
-    return ThinPenArc(dc, Dev(dc, x, y), r * std::fabs(m.m11) - 0.5, r * std::fabs(m.m22) - 0.5,
-                      m.m11, m.m22, a0Deg, sweepDeg, true);
+    // A clockwise arc's line from the current position ends at its exact
+    // start point rounded when the digital circle passes through that pixel
+    // (the pixel lies on the start radial, just outside the sweep by the
+    // pixel-centre measure); otherwise at the first pixel within the sweep.
+    const double a0 = a0Deg * kTwoPi / 360;
+    const PointD c = Dev(dc, x, y), s = Dev(dc, x + r * std::cos(a0), y - r * std::sin(a0));
+    const double rx = r * std::fabs(m.m11) - 0.5, ry = r * std::fabs(m.m22) - 0.5;
+    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20)) return false;
+    const POINT start{int(std::floor(s.x + 0.5)), int(std::floor(s.y + 0.5))};
+    bool onCircle = false;
+    const bool clockwise = (sweepDeg < 0) == (m.m11 * m.m22 > 0);
+    if (clockwise) {
+        const RECT one{start.x, start.y, start.x + 1, start.y + 1};
+        onCircle = !DigitalEllipse(c, rx, ry, one).empty();
+    }
+    return ThinPenArc(dc, c, rx, ry, m.m11, m.m22, a0Deg, sweepDeg, true,
+                      onCircle ? &start : nullptr);
 }
 
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {

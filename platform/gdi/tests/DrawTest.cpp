@@ -397,6 +397,15 @@ TEST_F(CurveTest, ThinAngleArcIsTheDigitalCircleOfItsBox) {
     EXPECT_EQ(p.y, 4);
 }
 
+TEST_F(CurveTest, ThinClockwiseAngleArcLineEndsAtTheExactStartPoint) {
+    // Start 180 degrees at (0,4): a pixel of the circle, though just outside
+    // the clockwise sweep by its centre, so the line from (7,7) ends there
+    // (two pixels a row), not at (0,3), the first pixel within the sweep.
+    MoveToEx(dc_, 7, 7, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 4, 4, 4, 180, -90));
+    EXPECT_EQ(Picture(), "..#.....|.#......|#.......|#.......|.#......|..##....|....##..|......##");
+}
+
 TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
     // Box [0, 8): the circle of radius 3.5 about (4,4); from the radial
     // through (8,4) counter-clockwise to the one through (4,0), the last
