@@ -350,6 +350,41 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
     });
 }
 
+// A closed digital outline: its pixels go to the pen, the pixels between
+// its first and last run on each row to the brush.
+static void FillDigitalOutline(DeviceContext& dc, std::vector<POINT> ring) {
+    std::sort(ring.begin(), ring.end(),
+              [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    ring.erase(std::unique(ring.begin(), ring.end(),
+                           [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
+               ring.end());
+    const RECT limit = dc.Visible().Bounds();
+    std::vector<Span> rim, inner;
+    for (size_t i = 0; i < ring.size();) {
+        size_t j = i;
+        if (ring[i].y < limit.top || ring[i].y >= limit.bottom) {
+            while (j < ring.size() && ring[j].y == ring[i].y) ++j;
+            i = j;
+            continue;
+        }
+        int firstEnd = -1, lastStart = ring[i].x;
+        for (; j < ring.size() && ring[j].y == ring[i].y; ++j) {
+            if (j > i && ring[j].x != ring[j - 1].x + 1) {
+                if (firstEnd < 0) firstEnd = ring[j - 1].x + 1;
+                lastStart = ring[j].x;
+            }
+            rim.push_back({ring[j].y, ring[j].x, ring[j].x + 1});
+        }
+        if (firstEnd >= 0 && firstEnd < lastStart)
+            inner.push_back({ring[i].y, firstEnd, lastStart});
+        i = j;
+    }
+    Brush scratch;
+    if (const Brush* brush = FillBrush(dc, scratch))
+        FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+    FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
+}
+
 // A device-aligned ellipse or round rectangle (corner ellipses ex x ey)
 // drawn with a one-pixel solid pen. An ellipse more than two pixels each way
 // is the thin digital ellipse of its box (see DigitalEllipse; radii half a
@@ -377,7 +412,6 @@ static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, doub
     if (ex > 0 && ew > 2 && eh > 2 && r - l < (1 << 16)) {
         // A round rectangle's pen: the digital ellipse of its corner box, its
         // quarters moved out to the corners, joined by the straight edges.
-        const RECT limit = dc.Visible().Bounds();
         const double cx = l + ew / 2.0, cy = t + eh / 2.0;
         const int sx = (r - l) - ew, sy = (b - t) - eh;
         std::vector<POINT> ring;
@@ -403,63 +437,17 @@ static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, doub
             ring.push_back({l, y});
             ring.push_back({r - 1, y});
         }
-        std::sort(ring.begin(), ring.end(),
-                  [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-        ring.erase(std::unique(ring.begin(), ring.end(),
-                               [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
-                   ring.end());
-        std::vector<Span> rim, inner;
-        for (size_t i = 0; i < ring.size();) {
-            size_t j = i;
-            if (ring[i].y < limit.top || ring[i].y >= limit.bottom) {
-                while (j < ring.size() && ring[j].y == ring[i].y) ++j;
-                i = j;
-                continue;
-            }
-            int firstEnd = -1, lastStart = ring[i].x;
-            for (; j < ring.size() && ring[j].y == ring[i].y; ++j) {
-                if (j > i && ring[j].x != ring[j - 1].x + 1) {
-                    if (firstEnd < 0) firstEnd = ring[j - 1].x + 1;
-                    lastStart = ring[j].x;
-                }
-                rim.push_back({ring[j].y, ring[j].x, ring[j].x + 1});
-            }
-            if (firstEnd >= 0 && firstEnd < lastStart)
-                inner.push_back({ring[i].y, firstEnd, lastStart});
-            i = j;
-        }
-        Brush scratch;
-        if (const Brush* brush = FillBrush(dc, scratch))
-            FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
-        FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
+        FillDigitalOutline(dc, std::move(ring));
         return true;
     }
     if (ex < 0 && r - l > 2 && b - t > 2 && r - l < (1 << 16)) {
         // An ellipse's pen is the thin digital ellipse of its box, the brush
         // takes the pixels between its two sides on each row.
         const RECT limit = dc.Visible().Bounds();
-        const std::vector<POINT> ring =
+        std::vector<POINT> ring =
             DigitalEllipse({(l + r) / 2.0, (t + b) / 2.0}, (r - l) / 2.0 - 0.5, (b - t) / 2.0 - 0.5,
                            RECT{l - 2, limit.top, r + 2, limit.bottom});
-        std::vector<Span> rim, inner;
-        for (size_t i = 0; i < ring.size();) {
-            size_t j = i;
-            int firstEnd = -1, lastStart = ring[i].x;
-            for (; j < ring.size() && ring[j].y == ring[i].y; ++j) {
-                if (j > i && ring[j].x != ring[j - 1].x + 1) {
-                    if (firstEnd < 0) firstEnd = ring[j - 1].x + 1;
-                    lastStart = ring[j].x;
-                }
-                rim.push_back({ring[j].y, ring[j].x, ring[j].x + 1});
-            }
-            if (firstEnd >= 0 && firstEnd < lastStart)
-                inner.push_back({ring[i].y, firstEnd, lastStart});
-            i = j;
-        }
-        Brush scratch;
-        if (const Brush* brush = FillBrush(dc, scratch))
-            FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
-        FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
+        FillDigitalOutline(dc, ring);
         return true;
     }
     std::vector<Span> rows =
