@@ -2,8 +2,10 @@
 
 #include "platform/html/com/Objects.h"
 #include "platform/html/dom/Serializer.h"
+#include "platform/html/tests/CallByName.h"
 
 using namespace html;
+using html::tests::Call;
 
 namespace {
 
@@ -24,20 +26,6 @@ class ComTest : public ::testing::Test {
         ComPtr<IHTMLElement> e;
         EXPECT_EQ(d->getElementById(Bstr(id).get(), e.put()), S_OK);
         return e;
-    }
-    // Calls a member by name through IDispatch, arguments in call order.
-    HRESULT Call(IUnknown* obj, const char16_t* name, WORD flags, std::vector<Variant> args,
-                 VARIANT* result) {
-        ComPtr<IDispatch> disp;
-        if (HRESULT hr = obj->QueryInterface(IID_PPV_ARGS(disp.put())); FAILED(hr)) return hr;
-        LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-        DISPID id;
-        if (HRESULT hr = disp->GetIDsOfNames(IID_NULL, names, 1, 0, &id); FAILED(hr)) return hr;
-        std::vector<VARIANT> rev(args.rbegin(), args.rend());
-        DISPID put = DISPID_PROPERTYPUT;
-        DISPPARAMS p{rev.data(), nullptr, static_cast<UINT>(rev.size()), 0};
-        if (flags & DISPATCH_PROPERTYPUT) p.rgdispidNamedArgs = &put, p.cNamedArgs = 1;
-        return disp->Invoke(id, IID_NULL, 0, flags, &p, result, nullptr, nullptr);
     }
 };
 
