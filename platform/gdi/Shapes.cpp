@@ -38,34 +38,28 @@ std::vector<Span> RoundRectSpans(int l, int t, int r, int b, int ew, int eh) {
 std::vector<POINT> DigitalEllipse(PointD c, double rx, double ry, const RECT& limit) {
     std::vector<POINT> out;
     if (!(rx > 0) || !(ry > 0)) return out;
-    const double rx2 = rx * rx, ry2 = ry * ry;
     auto nearest = [](double v) { return std::floor(v + 0.5); };
-    // Columns where the curve is steeper than 45 degrees, one pixel each.
-    const double x0 = std::max(double(limit.left), std::floor(c.x - rx) - 1);
-    const double x1 = std::min(double(limit.right), std::ceil(c.x + rx) + 1);
-    for (double x = x0; x < x1; ++x) {
-        const double dx = x + 0.5 - c.x, q = 1 - dx * dx / rx2;
-        if (q < 0) continue;
-        const double h = ry * std::sqrt(q);
-        for (double sign : {-1.0, 1.0}) {
-            const double y = nearest(c.y + sign * h - 0.5), dy = y + 0.5 - c.y;
-            if (std::fabs(dx) * ry2 <= std::fabs(dy) * rx2 && y >= limit.top && y < limit.bottom)
-                out.push_back({int(x), int(y)});
+    // One pixel per step along axis u where the curve runs steeper than 45
+    // degrees against it, the one nearest the curve on axis v: columns (u = x)
+    // and then rows (u = y) cover the four octant pairs.
+    auto octants = [&](double cu, double cv, double ru, double rv, double uMin, double uMax,
+                       double vMin, double vMax, bool uIsX) {
+        const double ru2 = ru * ru, rv2 = rv * rv;
+        const double u0 = std::max(uMin, std::floor(cu - ru) - 1);
+        const double u1 = std::min(uMax, std::ceil(cu + ru) + 1);
+        for (double u = u0; u < u1; ++u) {
+            const double du = u + 0.5 - cu, q = 1 - du * du / ru2;
+            if (q < 0) continue;
+            const double h = rv * std::sqrt(q);
+            for (double sign : {-1.0, 1.0}) {
+                const double v = nearest(cv + sign * h - 0.5), dv = v + 0.5 - cv;
+                if (std::fabs(du) * rv2 <= std::fabs(dv) * ru2 && v >= vMin && v < vMax)
+                    out.push_back(uIsX ? POINT{int(u), int(v)} : POINT{int(v), int(u)});
+            }
         }
-    }
-    // Rows where it is flatter, one pixel each.
-    const double y0 = std::max(double(limit.top), std::floor(c.y - ry) - 1);
-    const double y1 = std::min(double(limit.bottom), std::ceil(c.y + ry) + 1);
-    for (double y = y0; y < y1; ++y) {
-        const double dy = y + 0.5 - c.y, q = 1 - dy * dy / ry2;
-        if (q < 0) continue;
-        const double w = rx * std::sqrt(q);
-        for (double sign : {-1.0, 1.0}) {
-            const double x = nearest(c.x + sign * w - 0.5), dx = x + 0.5 - c.x;
-            if (std::fabs(dy) * rx2 <= std::fabs(dx) * ry2 && x >= limit.left && x < limit.right)
-                out.push_back({int(x), int(y)});
-        }
-    }
+    };
+    octants(c.x, c.y, rx, ry, limit.left, limit.right, limit.top, limit.bottom, true);
+    octants(c.y, c.x, ry, rx, limit.top, limit.bottom, limit.left, limit.right, false);
     std::sort(out.begin(), out.end(),
               [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     out.erase(std::unique(out.begin(), out.end(),
