@@ -203,21 +203,12 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
                                 double(limit.right) + double(limit.bottom) + 16.0 * fm.emPx;
             std::vector<Span> boxSpans, bandSpans;
             if (pdy) {
-                // Glyphs moved off the line: the box bounds every glyph's cell.
-                double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
-                for (UINT i = 0; i < count; ++i) {
-                    PointD q[4];
-                    double len = std::hypot(lay.advances[i].x, lay.advances[i].y);
-                    FontQuad(df, pens[i], 0, -fm.ascent, len, fm.descent, q);
-                    for (const PointD& p : q) {
-                        l = std::min(l, p.x), t = std::min(t, p.y);
-                        r = std::max(r, p.x), b = std::max(b, p.y);
-                    }
-                }
-                PointD q[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+                // Glyphs moved off the line by their y offsets: the box stays
+                // on the line at the origin, as long as the x steps add up to,
+                // and cuts no glyph.
+                PointD q[4];
+                FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
                 boxSpans = ScanQuad(q, limit);
-                PointD w[4] = {{-kFar, t}, {kFar, t}, {kFar, b}, {-kFar, b}};
-                bandSpans = ScanQuad(w, limit);
             } else if (turned) {
                 // A turned line in the compatible mode: the box stays upright
                 // at the origin and spans the run's horizontal reach (none
@@ -238,7 +229,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
                 FontQuad(df, start, -kFar, -fm.ascent, kFar, fm.descent, q);
                 bandSpans = ScanQuad(q, limit);
             }
-            if (!turned) {
+            if (!turned && !pdy) {
                 band = Region::FromSpans(std::move(bandSpans));
                 if (clip) band = Region::Combine(*band, *clip, RGN_AND);
             }

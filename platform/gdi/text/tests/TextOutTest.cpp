@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -268,6 +269,30 @@ TEST(TextOut, TheBackgroundBoxEndsWhereTheWholePixelStepsDo) {
     Box b = c.Ink();
     EXPECT_EQ(b.left, 3);
     EXPECT_EQ(b.right, 3 + 15);
+}
+
+TEST(TextOut, VerticalOffsetsLeaveTheBackgroundBoxOnTheLine) {
+    // ETO_PDY pairs: the second "l" drops 12 pixels below the first. The
+    // box stays at the origin, one cell tall and 20 wide; the dropped glyph
+    // shows below it, uncut.
+    const COLORREF ground = RGB(160, 192, 224);
+    TextCanvas c(60, 60, ground);
+    c.UseFont(u"Arial", -18);
+    SetBkColor(c.dc(), RGB(255, 255, 255));
+    const INT dx[] = {10, -12, 10, 0};
+    ASSERT_TRUE(ExtTextOutW(c.dc(), 5, 4, ETO_PDY, nullptr, u"ll", 2, dx));
+    int whiteTop = 60, whiteBottom = 0, whiteLeft = 60, whiteRight = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (c.At(x, y) == RGB(255, 255, 255)) {
+                whiteTop = std::min(whiteTop, y), whiteBottom = std::max(whiteBottom, y + 1);
+                whiteLeft = std::min(whiteLeft, x), whiteRight = std::max(whiteRight, x + 1);
+            }
+    EXPECT_EQ(whiteLeft, 5);
+    EXPECT_EQ(whiteRight, 25);
+    EXPECT_EQ(whiteTop, 4);
+    EXPECT_EQ(whiteBottom, 4 + 20);
+    EXPECT_EQ(c.Ink(ground).bottom, 4 + 12 + 16);  // the dropped "l" ends on its baseline
 }
 
 TEST(TextOut, SmallSizesAreBlackAndWhiteWhereTheFaceAsksForIt) {
