@@ -276,9 +276,38 @@ bool RealizedFont::Load(uint32_t glyph, bool render) {
             tooLarge_ = true;
             return false;
         }
-        if (FT_Render_Glyph(slot, mono_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
-            return false;
+        if (mono_) return true;  // Image() scans it into its own box
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
     }
+    return true;
+}
+
+bool RealizedFont::RenderMono(GlyphImage& img) {
+    // The box is every pixel the outline's control box touches, not that box
+    // rounded to whole pixels: a stroke thinner than a pixel at the glyph's
+    // edge keeps its dropout pixel on the side where it lies (the end of a
+    // serif or a terminal), instead of having it pushed one pixel inward.
+    FT_Outline* o = &ft_->glyph->outline;
+    FT_BBox box;
+    FT_Outline_Get_CBox(o, &box);
+    auto floor64 = [](FT_Pos v) { return v & ~FT_Pos(63); };
+    auto ceil64 = [](FT_Pos v) { return (v + 63) & ~FT_Pos(63); };
+    const FT_Pos x0 = floor64(box.xMin), y0 = floor64(box.yMin);
+    const FT_Pos x1 = ceil64(box.xMax), y1 = ceil64(box.yMax);
+    FT_Bitmap bm{};
+    bm.width = static_cast<unsigned>((x1 - x0) >> 6);
+    bm.rows = static_cast<unsigned>((y1 - y0) >> 6);
+    bm.pitch = int((bm.width + 7) / 8);
+    bm.pixel_mode = FT_PIXEL_MODE_MONO;
+    bm.num_grays = 2;
+    std::vector<unsigned char> buffer(size_t(bm.pitch) * bm.rows, 0);
+    bm.buffer = buffer.data();
+    img.left = int(x0 >> 6);
+    img.top = int(y1 >> 6);
+    if (buffer.empty()) return true;  // a blank glyph (a space)
+    FT_Outline_Translate(o, -x0, -y0);
+    if (FT_Outline_Get_Bitmap(FaceCache::Library(), o, &bm) != 0) return false;
+    ToLevels(bm, img);
     return true;
 }
 
@@ -302,10 +331,14 @@ const GlyphImage& RealizedFont::Image(uint32_t glyph) {
     if (it != images_.end()) return it->second;
     GlyphImage img;
     tooLarge_ = false;
-    if (Load(glyph, true) && ft_->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
-        img.left = ft_->glyph->bitmap_left;
-        img.top = ft_->glyph->bitmap_top;
-        ToLevels(ft_->glyph->bitmap, img);
+    if (Load(glyph, true)) {
+        if (ft_->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+            img.left = ft_->glyph->bitmap_left;
+            img.top = ft_->glyph->bitmap_top;
+            ToLevels(ft_->glyph->bitmap, img);
+        } else if (mono_ && ft_->glyph->format == FT_GLYPH_FORMAT_OUTLINE && !RenderMono(img)) {
+            img = GlyphImage{};
+        }
     }
     img.large = tooLarge_;
     return images_.emplace(glyph, std::move(img)).first->second;

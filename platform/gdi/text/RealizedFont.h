@@ -102,6 +102,7 @@ class RealizedFont {
     RealizedFont() = default;
     bool Load(uint32_t glyph, bool render);  // caller holds the FreeType lock
     static void ToLevels(const FT_Bitmap& b, GlyphImage& img);
+    bool RenderMono(GlyphImage& img);  // the loaded outline, black and white
 
     MatchedFace face_;
     RealizeParams params_;

@@ -319,6 +319,25 @@ TEST(TextOut, SmallSizesAreBlackAndWhiteWhereTheFaceAsksForIt) {
     }
 }
 
+TEST(TextOut, BlackAndWhiteGlyphsKeepDropoutPixelsAtTheirEdge) {
+    // A stroke end thinner than a pixel at a glyph's edge (the lower left
+    // of a "3", the turned "s"'s terminal) keeps its pixel in the column it
+    // lies in, even when that column is outside the rounded glyph box.
+    struct Case {
+        const char16_t* text;
+        int height, escapement, x, y;
+        int on, off, row;  // columns of the pixel and its inner neighbour
+    } cases[] = {{u"3", -11, 0, 10, 4, 10, 11, 12}, {u"es", -16, 1800, 60, 40, 52, 51, 27}};
+    for (const Case& k : cases) {
+        TextCanvas c(80, 50);
+        c.UseFont(u"Times New Roman", k.height, FW_NORMAL, k.escapement);
+        ASSERT_TRUE(
+            TextOutW(c.dc(), k.x, k.y, k.text, int(std::char_traits<char16_t>::length(k.text))));
+        EXPECT_EQ(c.At(k.on, k.row), RGB(0, 0, 0)) << k.height;
+        EXPECT_EQ(c.At(k.off, k.row), RGB(255, 255, 255)) << k.height;
+    }
+}
+
 TEST(TextOut, EscapementTurnsTheBaseline) {
     TextCanvas c(100, 100);
     c.UseFont(u"Arial", -16, FW_NORMAL, 900);
