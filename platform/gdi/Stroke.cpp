@@ -150,8 +150,9 @@ bool IsWhole(PointD q) {
 
 // A round cap or join. At a whole point a small odd whole width w draws the
 // pixels around the point's own pixel whose offsets have dx^2 + dy^2 < r^2 + r,
-// r = (w - 1) / 2 (a plus sign for width 3), as a staircase polygon with
-// half-pixel corners filled by the polygon rule.
+// r = (w - 1) / 2 (a plus sign for width 3), and an even one the pixels
+// around the point itself described below, each as a staircase polygon
+// filled by the polygon rule.
 void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double h, double snapH) {
     const double w = 2 * snapH;
     if (tPixels && IsWhole(v) && w == std::floor(w) && std::fmod(w, 2.0) == 1 && w <= 63) {
@@ -165,6 +166,29 @@ void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double
             right.push_back({v.x + k + 0.5, v.y + dy + 0.5});
             left.push_back({v.x - k - 0.5, v.y + dy - 0.5});
             left.push_back({v.x - k - 0.5, v.y + dy + 0.5});
+        }
+        right.insert(right.end(), left.rbegin(), left.rend());
+        AddPolygon(pts, counts, std::move(right), Piece::kSnapped);
+        return;
+    }
+    if (tPixels && IsWhole(v) && w == std::floor(w) && std::fmod(w, 2.0) == 0 && w >= 2 &&
+        w <= 64) {
+        // An even width centres the dot on a pixel corner: the pixels whose
+        // centres lie less than w/2 - 1/8 from the point, a hair inside the
+        // round outline (width 6 leaves out the offsets (2.5, 1.5)).
+        const int hw = int(w) / 2;
+        const double limit = (hw - 0.125) * (hw - 0.125);
+        if (Culled(v.x - hw - 1, v.y - hw - 1, v.x + hw + 1, v.y + hw + 1)) return;
+        std::vector<PointD> right, left;
+        for (int dy = -hw; dy < hw; ++dy) {
+            const double oy = dy + 0.5;
+            int k = 0;  // pixels each side of the point's column line
+            while ((k + 0.5) * (k + 0.5) + oy * oy < limit) ++k;
+            if (k == 0) continue;
+            right.push_back({v.x + k, v.y + dy});
+            right.push_back({v.x + k, v.y + dy + 1});
+            left.push_back({v.x - k, v.y + dy});
+            left.push_back({v.x - k, v.y + dy + 1});
         }
         right.insert(right.end(), left.rbegin(), left.rend());
         AddPolygon(pts, counts, std::move(right), Piece::kSnapped);
