@@ -740,6 +740,16 @@ static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0
                       onCircle ? &start : nullptr);
 }
 
+// Whether AngleArc's wide pen strokes the pixels of the thin digital circle
+// (device radii rx, ry) rather than points on the exact curve: a solid wide
+// pen outside a path, on a circle small enough to walk pixel by pixel.
+static bool WidePenPolylineArc(DeviceContext& dc, double rx, double ry) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || dc.State().path.state == Path::State::Open) return false;
+    return pen->LineStyle() == PS_SOLID && pen->IsGeometric() && PenDeviceWidth(dc) > 1.0 &&
+           dc.ToDevice().IsScaleTranslate() && rx > 1 && ry > 1 && rx < 4096 && ry < 4096;
+}
+
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (radius > 0x7FFFFFFF || !std::isfinite(start) || !std::isfinite(sweep)) return false;
@@ -768,17 +778,27 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
         Outline o;
         o.fromCurrent = true;
         o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-        const double length = std::fabs(sw) * std::max(rx, ry);
-        const int n = int(std::clamp(std::ceil(length), 1.0, 4096.0));
-        PointD end{double(x), double(y)};
-        for (int i = 0; i <= n; ++i) {
-            // The angles are in logical space whatever the mapping.
-            const double a = a0 + sw * i / n;
-            end = {x + r * std::cos(a), y - r * std::sin(a)};
-            const PointD q = Dev(dc, end.x, end.y);
+        // The angles are in logical space whatever the mapping.
+        auto onCircle = [&](double a) {
+            const PointD q = Dev(dc, x + r * std::cos(a), y - r * std::sin(a));
             const double qx = c.x + (q.x - c.x) * fx - 0.5, qy = c.y + (q.y - c.y) * fy - 0.5;
-            o.LineTo({std::floor(qx + 0.5), std::floor(qy + 0.5)});
+            return PointD{std::floor(qx + 0.5), std::floor(qy + 0.5)};
+        };
+        o.LineTo(onCircle(a0));
+        std::vector<POINT> arc;
+        if (WidePenPolylineArc(dc, rx, ry) &&
+            ThinArcPixels(c, rx - 0.5, ry - 0.5, m.m11, m.m22, start, sweepDeg,
+                          RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}, arc)) {
+            // A wide solid pen strokes the thin digital circle: through the
+            // pixels within the sweep, from and to the rounded ends.
+            for (POINT p : arc) o.LineTo({double(p.x), double(p.y)});
+        } else {
+            const double length = std::fabs(sw) * std::max(rx, ry);
+            const int n = int(std::clamp(std::ceil(length), 1.0, 4096.0));
+            for (int i = 1; i < n; ++i) o.LineTo(onCircle(a0 + sw * i / n));
         }
+        o.LineTo(onCircle(a0 + sw));
+        const PointD end{x + r * std::cos(a0 + sw), y - r * std::sin(a0 + sw)};
         Render(dc, o, false);
         dc.State().curPos = POINT{RoundCoord(end.x), RoundCoord(end.y)};
         return true;

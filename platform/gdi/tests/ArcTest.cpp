@@ -1,4 +1,4 @@
-// Wide pens on whole points: round dots of even width.
+// Wide pens on whole points: round dots of even width and AngleArc strokes.
 #include "platform/gdi/tests/PixelFixture.h"
 
 namespace {
@@ -13,6 +13,25 @@ TEST_F(ArcTest, EvenWidthRoundDotCoversCentresCloserThanHalfTheWidthLessAnEighth
     const POINT dot[] = {{4, 4}, {4, 4}};
     ASSERT_TRUE(Polyline(dc_, dot, 2));
     EXPECT_EQ(Picture(), "........|...##...|..####..|.######.|.######.|..####..|...##...|........");
+    SelectObject(dc_, old);
+    DeleteObject(pen);
+}
+
+TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {
+    // Centre (8,8), radius 6: the polyline runs from the rounded start (8,2)
+    // through the pixels of the circle of radius 5.5 about the corner (8,8)
+    // within the sweep (one per column or row in each octant) to the rounded
+    // end (7,13).
+    Make(16, 16);
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc_, pen);
+    MoveToEx(dc_, 8, 2, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 8, 8, 6, 90, 170));
+    EXPECT_EQ(Picture(),
+              "................|.....####.......|...######.......|..#####.........|"
+              "..###...........|.###............|.###............|.##.............|"
+              ".##.............|.###............|.###............|..####..........|"
+              "..######........|....####........|................|................");
     SelectObject(dc_, old);
     DeleteObject(pen);
 }
