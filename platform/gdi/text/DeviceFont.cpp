@@ -115,8 +115,9 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         out.logPerPxY = 1 / sy;
     }
     if (req.width != 0) {
-        // lfWidth is the average character width the glyphs are stretched to.
-        double avgPx = units.avgWidth * p.em64 / 64.0 / units.upem;
+        // lfWidth is the average character width the glyphs are stretched to,
+        // against the font's own average width in whole pixels.
+        double avgPx = std::max(1.0, std::floor(units.avgWidth * p.em64 / 64.0 / units.upem + 0.5));
         double wantPx = std::fabs(double(req.width)) / out.logPerPxX;
         if (avgPx > 0) widthRatio = std::clamp(wantPx / avgPx, 1.0 / 1024, 1024.0);
     }

@@ -482,12 +482,16 @@ TEST(TextOut, UnderlineAndWidthChangeTheRun) {
     TextOutW(c.dc(), 10, 5, u"W", 1);
     int natural = c.Ink().Width();
     c.Fill(RGB(255, 255, 255));
-    c.UseFont(u"Arial", -14, FW_NORMAL, 0, 0, 0, 24);  // three times the average width
+    // The face's average width in whole pixels (8.1 rounded to 8) is what
+    // lfWidth stretches: by 30 / 8 the 13-pixel "W" becomes 47 wide (46 by
+    // 30 / 8.1).
+    c.UseFont(u"Arial", -14, FW_NORMAL, 0, 0, 0, 30);
     TextOutW(c.dc(), 10, 5, u"W", 1);
-    EXPECT_NEAR(c.Ink().Width(), natural * 3, 3);
+    EXPECT_EQ(natural, 13);
+    EXPECT_EQ(c.Ink().Width(), 47);
     TEXTMETRICW tm{};
     GetTextMetricsW(c.dc(), &tm);
-    EXPECT_EQ(tm.tmAveCharWidth, 24);
+    EXPECT_EQ(tm.tmAveCharWidth, 30);
 }
 
 TEST(TextOut, TextInAPathBecomesOutlinesNotPixels) {
