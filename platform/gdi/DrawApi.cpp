@@ -350,6 +350,60 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
     });
 }
 
+// Whether the DC's pen draws one-pixel solid lines outside a path.
+static bool ThinSolidPen(DeviceContext& dc) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
+        return false;
+    return pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
+}
+
+// The pixels of the thin digital ellipse centred on c with radii rx, ry whose
+// centres lie within the sweep (angles in degrees, measured on the pixel
+// offsets divided by ux, uy, so they can be logical or parametric angles), in
+// order along the sweep. Only rows inside `limit` and columns inside it are
+// made.
+static bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
+                          double sweepDeg, const RECT& limit, std::vector<POINT>& ordered) {
+    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
+        return false;
+    const bool full = std::fabs(sweepDeg) >= 360;
+    std::vector<std::pair<double, POINT>> arc;  // degrees from the start, pixel
+    for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
+        const double a = std::atan2(-(p.y + 0.5 - c.y) / uy, (p.x + 0.5 - c.x) / ux) * 360 / kTwoPi;
+        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+        if (!full && along > std::fabs(sweepDeg)) continue;
+        arc.push_back({along, p});
+    }
+    if (arc.empty()) return false;
+    std::stable_sort(arc.begin(), arc.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ordered.clear();
+    for (const auto& q : arc) ordered.push_back(q.second);
+    return true;
+}
+
+// Whether a wide pen strokes a curve of device radii hx, hy through the
+// pixels of its thin digital curve (see ThinArcPixels) rather than through
+// points on the exact curve, as the platform's solid wide pens do outside a
+// path: the polyline's corners are those pixels' whole points.
+static bool WidePenDigitalCurve(DeviceContext& dc, double hx, double hy) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
+        return false;
+    return pen->LineStyle() == PS_SOLID && pen->IsGeometric() && PenDeviceWidth(dc) > 1.0 &&
+           dc.ToDevice().IsScaleTranslate() && hx > 1 && hy > 1 && hx < 4096 && hy < 4096;
+}
+
+// The pixels of a wide pen's digital arc of radii hx, hy about c (the thin
+// curve's radii are half a pixel less), in order along the sweep.
+static bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0Deg,
+                          double sweepDeg, std::vector<POINT>& arc) {
+    const RECT all{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    return WidePenDigitalCurve(dc, hx, hy) &&
+           ThinArcPixels(c, hx - 0.5, hy - 0.5, hx, hy, a0Deg, sweepDeg, all, arc);
+}
+
 // A closed digital outline: its pixels go to the pen, the pixels between
 // its first and last run on each row to the brush.
 static void FillDigitalOutline(DeviceContext& dc, std::vector<POINT> ring) {
@@ -482,6 +536,48 @@ static bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, doub
     return true;
 }
 
+// A device-aligned ellipse or round rectangle (corner ellipses ex x ey) with
+// a solid wide pen: the closed polyline through the pixels of its thin
+// digital outline (the ellipse's, or the quarters of the corner ellipse's
+// moved out to the corners), filled and stroked.
+static bool WidePenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) {
+    auto whole = [](double v) { return v == std::floor(v); };
+    if (!box.device || !whole(box.l) || !whole(box.t) || !whole(box.r) || !whole(box.b))
+        return false;
+    const double grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
+    const double l = box.l, t = box.t, r = box.r + grow, b = box.b + grow;
+    Outline o;
+    auto add = [&](const std::vector<POINT>& pixels, double dx, double dy) {
+        for (POINT p : pixels) {
+            const PointD q{p.x + dx, p.y + dy};
+            if (o.pts.empty())
+                o.MoveTo(q);
+            else
+                o.LineTo(q);
+        }
+    };
+    std::vector<POINT> pixels;
+    if (ex < 0) {
+        if (!WideArcPixels(dc, {(l + r) / 2, (t + b) / 2}, (r - l) / 2, (b - t) / 2, 0, 360,
+                           pixels))
+            return false;
+        add(pixels, 0, 0);
+    } else {
+        const double ew = std::round(ex), eh = std::round(ey);
+        const double sx = (r - l) - ew, sy = (b - t) - eh;
+        // Counter-clockwise from the top-right corner.
+        const double shift[4][2] = {{sx, 0}, {0, 0}, {0, sy}, {sx, sy}};
+        for (int k = 0; k < 4; ++k) {
+            if (!WideArcPixels(dc, {l + ew / 2, t + eh / 2}, ew / 2, eh / 2, 90.0 * k, 90, pixels))
+                return false;
+            add(pixels, shift[k][0], shift[k][1]);
+        }
+    }
+    o.Close();
+    Render(dc, o, true);
+    return true;
+}
+
 BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int ew, int eh) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         Box box = ShapeBox(dc, l, t, r, b);
@@ -497,6 +593,7 @@ BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int ew, int eh) {
         ey = std::min(ey, h);
         if (ex > 0 && ey > 0 && ThinPenRoundShape(dc, box, ex, ey)) return true;
         if (ex <= 0 || ey <= 0) return Rectangle(hdc, l, t, r, b) != FALSE;
+        if (WidePenRoundShape(dc, box, ex, ey)) return true;
         Outline o;
         constexpr double q = kTwoPi / 4;
         // Corners as quarter arcs, counter-clockwise from the top-right.
@@ -518,46 +615,13 @@ BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         Box box = ShapeBox(dc, l, t, r, b);
         InsideFrame(dc, box);
-        if (ThinPenRoundShape(dc, box, -1, -1)) return true;
+        if (ThinPenRoundShape(dc, box, -1, -1) || WidePenRoundShape(dc, box, -1, -1)) return true;
         Outline o;
         AddArc(dc, box, 0, kTwoPi, o, true, false);
         o.Close();
         Render(dc, o, true);
         return true;
     });
-}
-
-// Whether the DC's pen draws one-pixel solid lines outside a path.
-static bool ThinSolidPen(DeviceContext& dc) {
-    const Pen* pen = dc.State().pen.get();
-    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
-        return false;
-    return pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
-}
-
-// The pixels of the thin digital ellipse centred on c with radii rx, ry whose
-// centres lie within the sweep (angles in degrees, measured on the pixel
-// offsets divided by ux, uy, so they can be logical or parametric angles), in
-// order along the sweep. Only rows inside `limit` and columns inside it are
-// made.
-static bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
-                          double sweepDeg, const RECT& limit, std::vector<POINT>& ordered) {
-    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
-        return false;
-    const bool full = std::fabs(sweepDeg) >= 360;
-    std::vector<std::pair<double, POINT>> arc;  // degrees from the start, pixel
-    for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
-        const double a = std::atan2(-(p.y + 0.5 - c.y) / uy, (p.x + 0.5 - c.x) / ux) * 360 / kTwoPi;
-        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
-        if (!full && along > std::fabs(sweepDeg)) continue;
-        arc.push_back({along, p});
-    }
-    if (arc.empty()) return false;
-    std::stable_sort(arc.begin(), arc.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    ordered.clear();
-    for (const auto& q : arc) ordered.push_back(q.second);
-    return true;
 }
 
 // An arc with a one-pixel solid pen: the arc's pixels (see ThinArcPixels),
@@ -643,35 +707,56 @@ static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe
         if (kind >= 2) InsideFrame(dc, box);
         double a0, sweep;
         ArcSweep(dc, box, l, t, r, b, xs, ys, xe, ye, a0, sweep);
-        if (kind >= 2 && box.device && ThinSolidPen(dc)) {
-            const double grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
-            const Box whole{std::floor(box.l + 0.5), std::floor(box.t + 0.5),
-                            std::floor(box.r + 0.5) + grow, std::floor(box.b + 0.5) + grow, true};
-            double w0, wsweep;
-            ArcSweep(dc, whole, l, t, r, b, xs, ys, xe, ye, w0, wsweep);
-            if (ThinPenChordPie(dc, whole, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, kind == 3))
-                return true;
+        // In the compatible mode the box already left out its right and
+        // bottom edge; the digital arcs and their radials are measured from
+        // the centre of the whole box.
+        const double grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
+        const Box whole{std::floor(box.l + 0.5), std::floor(box.t + 0.5),
+                        std::floor(box.r + 0.5) + grow, std::floor(box.b + 0.5) + grow, true};
+        const double hx = (whole.r - whole.l) / 2, hy = (whole.b - whole.t) / 2;
+        const PointD c{(whole.l + whole.r) / 2, (whole.t + whole.b) / 2};
+        double w0 = 0, wsweep = 0;
+        if (box.device) ArcSweep(dc, whole, l, t, r, b, xs, ys, xe, ye, w0, wsweep);
+        auto arcToCurrent = [&] {
+            PointD end = ArcPoint(box.l, box.t, box.r, box.b, a0 + sweep);
+            PointD lp = dc.ToLogical().Apply(end.x, end.y);
+            dc.State().curPos = POINT{RoundCoord(lp.x), RoundCoord(lp.y)};
+        };
+        if (kind >= 2 && box.device && ThinSolidPen(dc) &&
+            ThinPenChordPie(dc, whole, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, kind == 3))
+            return true;
+        if (kind <= 1 && box.device && ThinSolidPen(dc) && hx > 1 && hy > 1 &&
+            ThinPenArc(dc, c, hx - 0.5, hy - 0.5, hx, hy, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi,
+                       kind == 1)) {
+            if (kind == 1) arcToCurrent();
+            return true;
         }
-        if (kind <= 1 && box.device && ThinSolidPen(dc)) {
-            // In the compatible mode the box already left out its right and
-            // bottom edge; the radials are measured from the centre of the
-            // whole box.
-            const double grow = dc.State().graphicsMode == GM_COMPATIBLE ? 1 : 0;
-            const Box whole{std::floor(box.l + 0.5), std::floor(box.t + 0.5),
-                            std::floor(box.r + 0.5) + grow, std::floor(box.b + 0.5) + grow, true};
-            const double hx = (whole.r - whole.l) / 2, hy = (whole.b - whole.t) / 2;
-            double w0, wsweep;
-            ArcSweep(dc, whole, l, t, r, b, xs, ys, xe, ye, w0, wsweep);
-            if (hx > 1 && hy > 1 &&
-                ThinPenArc(dc, {(whole.l + whole.r) / 2, (whole.t + whole.b) / 2}, hx - 0.5,
-                           hy - 0.5, hx, hy, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, kind == 1)) {
-                if (kind == 1) {
-                    PointD end = ArcPoint(box.l, box.t, box.r, box.b, a0 + sweep);
-                    PointD lp = dc.ToLogical().Apply(end.x, end.y);
-                    dc.State().curPos = POINT{RoundCoord(lp.x), RoundCoord(lp.y)};
-                }
-                return true;
+        std::vector<POINT> pixels;
+        if (box.device &&
+            WideArcPixels(dc, c, hx, hy, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, pixels)) {
+            // A solid wide pen: through the thin arc's pixels, between its
+            // ends rounded on it (a pie's from and to its centre rounded).
+            auto onArc = [&](double a) {
+                return PointD{std::floor(c.x + (hx - 0.5) * std::cos(a)),
+                              std::floor(c.y - (hy - 0.5) * std::sin(a))};
+            };
+            Outline o;
+            if (kind == 1) {
+                o.fromCurrent = true;
+                o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+                o.LineTo(onArc(w0));
+            } else if (kind == 3) {
+                o.MoveTo({std::floor(c.x + 0.5), std::floor(c.y + 0.5)});
+                o.LineTo(onArc(w0));
+            } else {
+                o.MoveTo(onArc(w0));
             }
+            for (POINT p : pixels) o.LineTo({double(p.x), double(p.y)});
+            o.LineTo(onArc(w0 + wsweep));
+            if (kind >= 2) o.Close();
+            Render(dc, o, kind >= 2);
+            if (kind == 1) arcToCurrent();
+            return true;
         }
         Outline o;
         if (kind == 1) {
@@ -740,16 +825,6 @@ static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0
                       onCircle ? &start : nullptr);
 }
 
-// Whether AngleArc's wide pen strokes the pixels of the thin digital circle
-// (device radii rx, ry) rather than points on the exact curve: a solid wide
-// pen outside a path, on a circle small enough to walk pixel by pixel.
-static bool WidePenPolylineArc(DeviceContext& dc, double rx, double ry) {
-    const Pen* pen = dc.State().pen.get();
-    if (!pen || pen->IsNull() || dc.State().path.state == Path::State::Open) return false;
-    return pen->LineStyle() == PS_SOLID && pen->IsGeometric() && PenDeviceWidth(dc) > 1.0 &&
-           dc.ToDevice().IsScaleTranslate() && rx > 1 && ry > 1 && rx < 4096 && ry < 4096;
-}
-
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (radius > 0x7FFFFFFF || !std::isfinite(start) || !std::isfinite(sweep)) return false;
@@ -786,11 +861,11 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
         };
         o.LineTo(onCircle(a0));
         std::vector<POINT> arc;
-        if (WidePenPolylineArc(dc, rx, ry) &&
+        if (WidePenDigitalCurve(dc, rx, ry) &&
             ThinArcPixels(c, rx - 0.5, ry - 0.5, m.m11, m.m22, start, sweepDeg,
                           RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}, arc)) {
-            // A wide solid pen strokes the thin digital circle: through the
-            // pixels within the sweep, from and to the rounded ends.
+            // Through the thin circle's pixels within the sweep (angles in
+            // logical space), between the rounded ends.
             for (POINT p : arc) o.LineTo({double(p.x), double(p.y)});
         } else {
             const double length = std::fabs(sw) * std::max(rx, ry);

@@ -1,4 +1,5 @@
-// Wide pens on whole points: round dots of even width and AngleArc strokes.
+// Wide pens on whole points: round dots of even width, and curves stroked
+// through the pixels of their thin digital outline.
 #include "platform/gdi/tests/PixelFixture.h"
 
 namespace {
@@ -32,6 +33,36 @@ TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {
               "..###...........|.###............|.###............|.##.............|"
               ".##.............|.###............|.###............|..####..........|"
               "..######........|....####........|................|................");
+    SelectObject(dc_, old);
+    DeleteObject(pen);
+}
+
+TEST_F(ArcTest, WideEllipseStrokesThePixelsOfItsThinDigitalOutline) {
+    // Box [1, 11): the closed polyline through the whole points of the thin
+    // circle of radius 4.5 about (6,6), not through points on the exact curve.
+    Make(12, 12);
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc_, pen);
+    HGDIOBJ oldBrush = SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    ASSERT_TRUE(Ellipse(dc_, 1, 1, 11, 11));
+    EXPECT_EQ(Picture(),
+              "...#####....|..#######...|.####.####..|####...####.|###.....###.|##.......##.|"
+              "##.......##.|###.....###.|####...####.|.#########..|..#######...|............");
+    SelectObject(dc_, oldBrush);
+    SelectObject(dc_, old);
+    DeleteObject(pen);
+}
+
+TEST_F(ArcTest, WideArcStrokesThePixelsOfItsThinArc) {
+    // The same circle from the radial through (11,6) counter-clockwise to the
+    // one through (6,1): from (10,6) through the arc's pixels to (6,1).
+    Make(12, 12);
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc_, pen);
+    ASSERT_TRUE(Arc(dc_, 1, 1, 11, 11, 11, 6, 6, 1));
+    EXPECT_EQ(Picture(),
+              ".....###....|.....####...|......####..|.......####.|........###.|.........##.|"
+              ".........##.|............|............|............|............|............");
     SelectObject(dc_, old);
     DeleteObject(pen);
 }
