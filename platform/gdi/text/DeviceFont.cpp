@@ -75,11 +75,13 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         const Matrix& m = dc.ToDevice();
         Matrix lin{m.m11, m.m12, m.m21, m.m22, 0, 0};
         Matrix glyph = Rotation(req.orientation).Then(lin);
-        // The em is measured along the glyphs' own vertical.
-        double sy = Length(glyph.ApplyVector(0, 1));
-        if (!(sy > 1e-9)) return false;
+        // The font is realized (and hinted, and its smoothing chosen) at the
+        // size the page alone makes; the world transform then carries the
+        // hinted outlines to the device.
+        const Matrix page = dc.PageMatrix();
+        double sy = std::fabs(page.m22);
+        if (!(sy > 1e-9) || !(Length(glyph.ApplyVector(0, 1)) > 1e-9)) return false;
         p.em64 = EmPixels(req, units, sy, p.gaspPpem);
-        // A font pixel is a device pixel along the glyphs' vertical.
         double logEm = 1.0 / sy;  // logical units per font pixel
         residual = glyph;
         residual.m11 *= logEm;

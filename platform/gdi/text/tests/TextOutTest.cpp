@@ -414,6 +414,27 @@ TEST(TextOut, WorldTransformsScaleAndTurnTextInTheAdvancedMode) {
     EXPECT_NEAR(up.Height(), plain.Width(), 1);
 }
 
+TEST(TextOut, WorldTransformsCarryTheFontHintedAtItsLogicalSize) {
+    // 14-unit Arial squeezed to 0.8 x 0.5: hinted (and drawn black and
+    // white, as the face asks at 14 pixels) at 14, then squeezed; realized
+    // at 7 pixels it would be gray and its "x" symmetric.
+    const char* const kX[] = {"#..##", ".#.#.", "..#..", ".#.#."};
+    TextCanvas c(60, 40);
+    c.UseFont(u"Arial", -14);
+    SetGraphicsMode(c.dc(), GM_ADVANCED);
+    const XFORM squeeze{0.8f, 0, 0, 0.5f, 0, 0};
+    SetWorldTransform(c.dc(), &squeeze);
+    ASSERT_TRUE(TextOutW(c.dc(), 20, 20, u"x", 1));
+    const Box b = c.Ink();
+    ASSERT_EQ(b.Width(), 5);
+    ASSERT_EQ(b.Height(), 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(c.At(b.left + x, b.top + y),
+                      kX[y][x] == '#' ? RGB(0, 0, 0) : RGB(255, 255, 255))
+                << x << "," << y;
+}
+
 TEST(TextOut, TopAlignedRunsUnderAWorldTransformDropByTheCarriedLogicalAscent) {
     // 14-unit Arial has a 13-unit ascent; the transform carries it to the
     // device, where it is rounded (not the squeezed font's own 6 or 14).
