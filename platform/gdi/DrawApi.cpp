@@ -359,20 +359,32 @@ static bool ThinSolidPen(DeviceContext& dc) {
 }
 
 // The pixels of the thin digital ellipse centred on c with radii rx, ry whose
-// centres lie within the sweep (angles in degrees, measured on the pixel
-// offsets divided by ux, uy, so they can be logical or parametric angles), in
-// order along the sweep. Only rows inside `limit` and columns inside it are
-// made.
+// centres lie within the sweep, in order along the sweep. Angles are in
+// degrees, measured on the pixel centres' offsets from c rounded to a whole
+// point (halves up) divided by ux, uy, so they can be logical or parametric
+// angles. A pixel on a radial belongs to a counter-clockwise sweep and not to
+// a clockwise one; on a full turn the pixel on the start radial comes last.
+// Only rows inside `limit` and columns inside it are made.
 static bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
                           double sweepDeg, const RECT& limit, std::vector<POINT>& ordered) {
     if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
         return false;
     const bool full = std::fabs(sweepDeg) >= 360;
+    const double sweep = std::fabs(sweepDeg), cx = std::floor(c.x + 0.5),
+                 cy = std::floor(c.y + 0.5);
+    constexpr double kOnRadial = 1e-7;          // degrees; rounding noise of the two angles
     std::vector<std::pair<double, POINT>> arc;  // degrees from the start, pixel
     for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
-        const double a = std::atan2(-(p.y + 0.5 - c.y) / uy, (p.x + 0.5 - c.x) / ux) * 360 / kTwoPi;
+        const double a = std::atan2(-(p.y + 0.5 - cy) / uy, (p.x + 0.5 - cx) / ux) * 360 / kTwoPi;
         double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
-        if (!full && along > std::fabs(sweepDeg)) continue;
+        if (full) {
+            if (along < kOnRadial) along = 360;
+        } else {
+            if (along > 360 - kOnRadial) along = 0;
+            const bool inside = sweepDeg >= 0 ? along <= sweep + kOnRadial
+                                              : along >= kOnRadial && along < sweep - kOnRadial;
+            if (!inside) continue;
+        }
         arc.push_back({along, p});
     }
     if (arc.empty()) return false;

@@ -67,4 +67,29 @@ TEST_F(ArcTest, WideArcStrokesThePixelsOfItsThinArc) {
     DeleteObject(pen);
 }
 
+TEST_F(ArcTest, ThinArcPixelOnARadialBelongsToTheCounterClockwiseSweep) {
+    // Box [0, 9): the circle of radius 4 about the centre of pixel (4,4);
+    // angles are measured from (5,5), so pixel (5,0) lies on the radial
+    // through (5,0). Counter-clockwise from it the arc starts there;
+    // clockwise from it, at (6,1). Both end on the radial through (9,5), the
+    // last pixel left out.
+    const struct {
+        int direction;
+        const char* picture;
+    } cases[] = {
+        {AD_COUNTERCLOCKWISE,
+         "...###....|.##.......|.#........|#.........|#.........|#.........|.#.....#..|"
+         ".##...##..|...###....|.........."},
+        {AD_CLOCKWISE,
+         "..........|......##..|.......#..|........#.|..........|..........|..........|"
+         "..........|..........|.........."},
+    };
+    for (const auto& c : cases) {
+        Make(10, 10);
+        SetArcDirection(dc_, c.direction);
+        ASSERT_TRUE(Arc(dc_, 0, 0, 9, 9, 5, 0, 9, 5));
+        EXPECT_EQ(Picture(), c.picture) << c.direction;
+    }
+}
+
 }  // namespace
