@@ -746,25 +746,23 @@ static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe
         std::vector<POINT> pixels;
         if (box.device &&
             WideArcPixels(dc, c, hx, hy, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, pixels)) {
-            // A solid wide pen: through the thin arc's pixels, between its
-            // ends rounded on it (a pie's from and to its centre rounded).
-            auto onArc = [&](double a) {
-                return PointD{std::floor(c.x + (hx - 0.5) * std::cos(a)),
-                              std::floor(c.y - (hy - 0.5) * std::sin(a))};
-            };
+            // A solid wide pen: the polyline through the thin arc's pixels,
+            // after the line from the current position (ArcTo) or from the
+            // centre rounded (a pie).
             Outline o;
             if (kind == 1) {
                 o.fromCurrent = true;
                 o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-                o.LineTo(onArc(w0));
             } else if (kind == 3) {
                 o.MoveTo({std::floor(c.x + 0.5), std::floor(c.y + 0.5)});
-                o.LineTo(onArc(w0));
-            } else {
-                o.MoveTo(onArc(w0));
             }
-            for (POINT p : pixels) o.LineTo({double(p.x), double(p.y)});
-            o.LineTo(onArc(w0 + wsweep));
+            for (POINT p : pixels) {
+                const PointD q{double(p.x), double(p.y)};
+                if (o.pts.empty())
+                    o.MoveTo(q);
+                else
+                    o.LineTo(q);
+            }
             if (kind >= 2) o.Close();
             Render(dc, o, kind >= 2);
             if (kind == 1) arcToCurrent();

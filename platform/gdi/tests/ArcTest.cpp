@@ -55,14 +55,15 @@ TEST_F(ArcTest, WideEllipseStrokesThePixelsOfItsThinDigitalOutline) {
 
 TEST_F(ArcTest, WideArcStrokesThePixelsOfItsThinArc) {
     // The same circle from the radial through (11,6) counter-clockwise to the
-    // one through (6,1): from (10,6) through the arc's pixels to (6,1).
+    // one through (6,1): the polyline through the arc's pixels only, from
+    // (10,5) to (6,1).
     Make(12, 12);
     HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
     HGDIOBJ old = SelectObject(dc_, pen);
     ASSERT_TRUE(Arc(dc_, 1, 1, 11, 11, 11, 6, 6, 1));
     EXPECT_EQ(Picture(),
               ".....###....|.....####...|......####..|.......####.|........###.|.........##.|"
-              ".........##.|............|............|............|............|............");
+              "............|............|............|............|............|............");
     SelectObject(dc_, old);
     DeleteObject(pen);
 }
