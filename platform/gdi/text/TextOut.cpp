@@ -157,7 +157,11 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     std::vector<PointD> pens(count);
     PointD cum{0, 0};
     for (UINT i = 0; i < count; ++i) {
-        pens[i] = {origin.x + toward0(cum.x), origin.y + toward0(cum.y)};
+        // Under a world transform the offsets round to the nearest pixel.
+        if (df.compatible)
+            pens[i] = {origin.x + toward0(cum.x), origin.y + toward0(cum.y)};
+        else
+            pens[i] = {origin.x + std::floor(cum.x + 0.5), origin.y + std::floor(cum.y + 0.5)};
         cum.x += lay.advances[i].x;
         cum.y += lay.advances[i].y;
     }

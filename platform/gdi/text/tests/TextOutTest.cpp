@@ -456,6 +456,31 @@ TEST(TextOut, TopAlignedRunsUnderAWorldTransformDropByTheCarriedLogicalAscent) {
     }
 }
 
+TEST(TextOut, WorldTransformRunsRoundTheirSteps) {
+    // Steps of 8 units squeezed to 6.4 pixels: the glyphs sit 6 and 13
+    // (12.8 rounded) pixels after the first, not 12 (cut toward zero).
+    auto stems = [](const TextCanvas& c, int row) {
+        std::vector<int> starts;
+        for (int x = 1; x < c.Width(); ++x)
+            if (c.At(x, row) != RGB(255, 255, 255) && c.At(x - 1, row) == RGB(255, 255, 255))
+                starts.push_back(x);
+        return starts;
+    };
+    {
+        TextCanvas c(80, 40);
+        c.UseFont(u"Arial", -14);
+        SetGraphicsMode(c.dc(), GM_ADVANCED);
+        const XFORM squeeze{0.8f, 0, 0, 1, 0, 0};
+        SetWorldTransform(c.dc(), &squeeze);
+        const INT dx[] = {8, 8, 8};
+        ASSERT_TRUE(ExtTextOutW(c.dc(), 20, 10, 0, nullptr, u"lll", 3, dx));
+        const std::vector<int> s = stems(c, 16);
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_EQ(s[1] - s[0], 6);
+        EXPECT_EQ(s[2] - s[0], 13);
+    }
+}
+
 TEST(TextOut, TurnedLinesKeepAnUprightBackgroundBox) {
     const COLORREF ground = RGB(160, 192, 224);
     TextCanvas c(120, 120, ground);
