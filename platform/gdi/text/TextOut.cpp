@@ -149,6 +149,15 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
             // down by half its 13-unit ascent, 6.5 rounded up.
             double a = v == TA_TOP ? df.logicalAscent : -df.logicalDescent;
             voff = df.Offset(0, a / df.logPerPxY);
+            // The drop is square to the baseline: a shear moves the glyphs'
+            // tops sideways, not the origin.
+            PointD b = df.logicalAdvance;
+            double bl = std::hypot(b.x, b.y);
+            if (bl > 1e-12) {
+                b = {b.x / bl, b.y / bl};
+                double along = voff.x * b.x + voff.y * b.y;
+                voff = {voff.x - along * b.x, voff.y - along * b.y};
+            }
             voff = {std::floor(voff.x + 0.5), std::floor(voff.y + 0.5)};
         }
     }

@@ -456,7 +456,7 @@ TEST(TextOut, TopAlignedRunsUnderAWorldTransformDropByTheCarriedLogicalAscent) {
     }
 }
 
-TEST(TextOut, WorldTransformRunsRoundTheirSteps) {
+TEST(TextOut, WorldTransformRunsRoundTheirStepsAndDropSquareToTheBaseline) {
     // Steps of 8 units squeezed to 6.4 pixels: the glyphs sit 6 and 13
     // (12.8 rounded) pixels after the first, not 12 (cut toward zero).
     auto stems = [](const TextCanvas& c, int row) {
@@ -479,6 +479,22 @@ TEST(TextOut, WorldTransformRunsRoundTheirSteps) {
         EXPECT_EQ(s[1] - s[0], 6);
         EXPECT_EQ(s[2] - s[0], 13);
     }
+    // A shear slants the glyphs but drops a top-aligned run's origin straight
+    // down, square to its baseline: the foot of the "l" stays where the
+    // sheared reference point puts it (12 pixels right), not 8 more.
+    int foot[2] = {};
+    for (int sheared = 0; sheared < 2; ++sheared) {
+        TextCanvas c(80, 50);
+        c.UseFont(u"Arial", -14);
+        SetGraphicsMode(c.dc(), GM_ADVANCED);
+        const XFORM xf{1, 0, sheared ? 0.6f : 0.0f, 1, 0, 0};
+        SetWorldTransform(c.dc(), &xf);
+        ASSERT_TRUE(TextOutW(c.dc(), 20, 20, u"l", 1));
+        const Box b = c.Ink();
+        ASSERT_FALSE(b.Empty());
+        foot[sheared] = stems(c, b.bottom - 1).at(0);
+    }
+    EXPECT_EQ(foot[1] - foot[0], 12);
 }
 
 TEST(TextOut, TurnedLinesKeepAnUprightBackgroundBox) {
