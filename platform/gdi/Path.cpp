@@ -86,9 +86,9 @@ void Path::EnsureFigure(PointD from) {
     if (!figureOpen_) MoveTo(from);
 }
 
-// Line points land on whole device points, as the platform keeps its paths;
-// Bezier control points keep their fractions until the curve is flattened
-// (to whole points as well).
+// Every point lands on a whole device point, Bezier control points included,
+// as the platform keeps its paths; a curve is then flattened on the grid of
+// whole points like a curve drawn directly.
 static PointD Whole(PointD p) {
     return {std::floor(p.x + 0.5), std::floor(p.y + 0.5)};
 }
@@ -113,9 +113,9 @@ void Path::LineTo(PointD from, PointD p) {
 
 void Path::BezierTo(PointD from, PointD c1, PointD c2, PointD p) {
     EnsureFigure(from);
-    points.push_back(c1);
-    points.push_back(c2);
-    points.push_back(p);
+    points.push_back(Whole(c1));
+    points.push_back(Whole(c2));
+    points.push_back(Whole(p));
     types.insert(types.end(), 3, PT_BEZIERTO);
 }
 

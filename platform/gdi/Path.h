@@ -1,6 +1,5 @@
-// The path under construction or finished in a DC, in device coordinates:
-// line points whole, as the platform keeps them; Bezier control points with
-// their fractions, so glyph outlines and transformed curves stay smooth.
+// The path under construction or finished in a DC, in whole device points
+// (Bezier control points too), as the platform keeps them.
 // Types are the PT_ values; PT_CLOSEFIGURE is or-ed into the last point of a
 // closed figure. Every figure starts with a PT_MOVETO point.
 #pragma once
@@ -31,8 +30,8 @@ class Path {
     void CloseFigure();
     bool Empty() const { return points.empty(); }
 
-    // Figures flattened to polylines (Beziers subdivided to within a tenth of
-    // a pixel). closed[i] says whether figure i was closed.
+    // Figures flattened to polylines (Beziers as FlattenBezier flattens them).
+    // closed[i] says whether figure i was closed.
     struct Polylines {
         std::vector<PointD> points;
         std::vector<int> counts;

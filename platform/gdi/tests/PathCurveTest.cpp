@@ -1,0 +1,58 @@
+// Curves in paths: stored and flattened in whole device points.
+#include <vector>
+
+#include "platform/gdi/tests/PixelFixture.h"
+
+namespace {
+
+using PathCurveTest = PixelTest;
+
+struct PathPoints {
+    std::vector<POINT> pts;
+    std::vector<BYTE> types;
+};
+
+PathPoints ReadPath(HDC dc) {
+    PathPoints p;
+    int n = GetPath(dc, nullptr, nullptr, 0);
+    if (n <= 0) return p;
+    p.pts.resize(size_t(n));
+    p.types.resize(size_t(n));
+    GetPath(dc, p.pts.data(), p.types.data(), n);
+    return p;
+}
+
+TEST_F(PathCurveTest, ArcCurvesFlattenFromTheWholePointsThePathReports) {
+    // The curves of ellipses and arcs have fractional control points; the
+    // path keeps them on whole device points, so flattening it gives what
+    // flattening the points it reports gives.
+    const RECT boxes[] = {{3, 2, 40, 29}, {1, 1, 24, 38}, {5, 7, 36, 18}};
+    Make(48, 48);
+    for (const RECT& b : boxes) {
+        BeginPath(dc_);
+        Ellipse(dc_, b.left, b.top, b.right, b.bottom);
+        Arc(dc_, b.left, b.top, b.right, b.bottom, b.right, b.top, b.left, b.bottom + 3);
+        EndPath(dc_);
+        PathPoints curves = ReadPath(dc_);
+        ASSERT_FALSE(curves.pts.empty());
+        FlattenPath(dc_);
+        PathPoints flat = ReadPath(dc_);
+        AbortPath(dc_);
+
+        BeginPath(dc_);
+        MoveToEx(dc_, curves.pts[0].x, curves.pts[0].y, nullptr);
+        PolyDraw(dc_, curves.pts.data(), curves.types.data(), int(curves.pts.size()));
+        EndPath(dc_);
+        FlattenPath(dc_);
+        PathPoints again = ReadPath(dc_);
+        AbortPath(dc_);
+
+        ASSERT_EQ(flat.pts.size(), again.pts.size()) << b.right;
+        for (size_t i = 0; i < flat.pts.size(); ++i) {
+            EXPECT_EQ(flat.pts[i].x, again.pts[i].x) << b.right << " point " << i;
+            EXPECT_EQ(flat.pts[i].y, again.pts[i].y) << b.right << " point " << i;
+        }
+    }
+}
+
+}  // namespace
