@@ -35,16 +35,19 @@ namespace {
 
 // A curve whose control points are all whole device points is halved in
 // sixteenths of a pixel (midpoints rounded up) until both inner control points
-// lie within 0.9 pixel of the chord, at most 8 times; each end point is
+// lie within 0.93 pixel of the chord, at most 8 times; each end point is
 // rounded to a whole point. This follows the platform's flattening of such
-// curves more closely than the fractional subdivision does.
+// curves more closely than the fractional subdivision does (the vertices are
+// its halving points; the tolerance is the one that fits its curves best).
+constexpr double kFlat = 14.9;  // sixteenths of a pixel
+
 void SubdivideFixed(const int64_t p[8], int depth, std::vector<PointD>& out) {
     auto dist = [&](int64_t cx, int64_t cy) {
         const double dx = double(p[6] - p[0]), dy = double(p[7] - p[1]), len = std::hypot(dx, dy);
         if (len == 0) return std::hypot(double(cx - p[0]), double(cy - p[1]));
         return std::fabs(double(cx - p[0]) * dy - double(cy - p[1]) * dx) / len;
     };
-    if (depth >= 8 || std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= 0.9 * 16) {
+    if (depth >= 8 || std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= kFlat) {
         out.push_back({std::floor(double(p[6]) / 16 + 0.5), std::floor(double(p[7]) / 16 + 0.5)});
         return;
     }

@@ -55,4 +55,27 @@ TEST_F(PathCurveTest, ArcCurvesFlattenFromTheWholePointsThePathReports) {
     }
 }
 
+TEST_F(PathCurveTest, CurveWithin93HundredthsOfAPixelOfItsChordDrawsAsItsChord) {
+    // Chord (12, 5), 13 long: control points 12/13 = 0.92 pixel off it leave
+    // the curve one straight segment; with chord (13, 5) the same offset of
+    // 13 / 13.93 = 0.933 pixel halves it.
+    struct Case {
+        POINT pts[4];
+        bool straight;
+    };
+    const Case cases[] = {
+        {{{1, 1}, {1, 2}, {13, 7}, {13, 6}}, true},
+        {{{1, 1}, {1, 2}, {14, 7}, {14, 6}}, false},
+    };
+    for (const Case& c : cases) {
+        Make(16, 8);
+        MoveToEx(dc_, c.pts[0].x, c.pts[0].y, nullptr);
+        LineTo(dc_, c.pts[3].x, c.pts[3].y);
+        std::string chord = Picture();
+        Make(16, 8);
+        PolyBezier(dc_, c.pts, 4);
+        EXPECT_EQ(c.straight, Picture() == chord) << c.pts[3].x;
+    }
+}
+
 }  // namespace
