@@ -249,7 +249,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
             FillSpans(dc, std::move(boxSpans), bk, clip);
         }
         const Region* gclip = band ? &*band : clip;
+        // Past this no glyph can reach a surface, and pens stay in range of int.
+        constexpr double kFarPen = double(1 << 30);
         for (UINT i = 0; i < count; ++i) {
+            if (!(std::fabs(pens[i].x) < kFarPen && std::fabs(pens[i].y) < kFarPen)) continue;
             const GlyphImage& img = rf.Image(lay.glyphs[i]);
             const int px = int(pens[i].x), py = int(pens[i].y);
             if (!img.large) {

@@ -624,6 +624,14 @@ TEST(TextOut, SurvivesHostileFontsAndGlyphIndices) {
     c.UseFont(u"Arial", -12);
     const WCHAR glyphs[] = {0, 3, 0xFFFF, 0x7FFF};
     EXPECT_TRUE(ExtTextOutW(c.dc(), 5, 5, ETO_GLYPH_INDEX, nullptr, glyphs, 4, nullptr));
+    // Steps adding up far past any coordinate a pixel can have, in either mode.
+    const std::vector<INT> far(40, INT32_MAX / 2);
+    const std::u16string run(far.size(), u'W');
+    EXPECT_TRUE(ExtTextOutW(c.dc(), 5, 5, 0, nullptr, run.c_str(), UINT(run.size()), far.data()));
+    SetGraphicsMode(c.dc(), GM_ADVANCED);
+    const XFORM huge{1e6f, 0, 0, 1, 0, 0};
+    SetWorldTransform(c.dc(), &huge);
+    EXPECT_TRUE(ExtTextOutW(c.dc(), 5, 5, 0, nullptr, run.c_str(), UINT(run.size()), far.data()));
 }
 
 TEST(TextOut, ThreadsDrawingWithSharedFontsGetTheSamePixels) {
