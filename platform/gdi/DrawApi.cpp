@@ -245,15 +245,27 @@ BOOL Polygon(HDC hdc, const POINT* pts, int count) {
     return PolyPolygon(hdc, pts, &count, 1);
 }
 
+// A path keeps a curve's control points as whole device points. Outside a
+// path the curve is flattened on its whole logical points, its flatness
+// measured in logical units, and only the vertices are mapped to the device.
+static void AddBezier(DeviceContext& dc, Outline& o, POINT from, const POINT* c) {
+    if (dc.State().path.state == Path::State::Open) {
+        o.BezierTo(DevI(dc, c[0].x, c[0].y), DevI(dc, c[1].x, c[1].y), DevI(dc, c[2].x, c[2].y));
+        return;
+    }
+    auto pt = [](POINT q) { return PointD{double(q.x), double(q.y)}; };
+    std::vector<PointD> v;
+    FlattenBezier(pt(from), pt(c[0]), pt(c[1]), pt(c[2]), v, true, true);
+    for (PointD q : v) o.LineTo(DevI(dc, q.x, q.y));
+}
+
 BOOL PolyBezier(HDC hdc, const POINT* pts, DWORD count) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (!pts || !ValidCount(count, 1) || (count - 1) % 3 != 0) return false;
         Outline o;
         o.wholePoints = true;
         o.MoveTo(DevI(dc, pts[0].x, pts[0].y));
-        for (DWORD i = 1; i + 2 < count; i += 3)
-            o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
-                       DevI(dc, pts[i + 2].x, pts[i + 2].y));
+        for (DWORD i = 1; i + 2 < count; i += 3) AddBezier(dc, o, pts[i - 1], pts + i);
         Render(dc, o, false);
         return true;
     });
@@ -265,10 +277,9 @@ BOOL PolyBezierTo(HDC hdc, const POINT* pts, DWORD count) {
         Outline o;
         o.wholePoints = true;
         o.fromCurrent = true;
-        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
-        for (DWORD i = 0; i + 2 < count; i += 3)
-            o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
-                       DevI(dc, pts[i + 2].x, pts[i + 2].y));
+        const POINT cur = dc.State().curPos;
+        o.MoveTo(DevI(dc, cur.x, cur.y));
+        for (DWORD i = 0; i + 2 < count; i += 3) AddBezier(dc, o, i ? pts[i - 1] : cur, pts + i);
         Render(dc, o, false);
         dc.State().curPos = pts[count - 1];
         return true;
@@ -306,8 +317,7 @@ BOOL PolyDraw(HDC hdc, const POINT* pts, const BYTE* types, int count) {
                 o.LineTo(DevI(dc, pts[i].x, pts[i].y));
                 cur = pts[i];
             } else {
-                o.BezierTo(DevI(dc, pts[i].x, pts[i].y), DevI(dc, pts[i + 1].x, pts[i + 1].y),
-                           DevI(dc, pts[i + 2].x, pts[i + 2].y));
+                AddBezier(dc, o, cur, pts + i);
                 i += 2;
                 cur = pts[i];
             }

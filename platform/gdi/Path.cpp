@@ -41,14 +41,18 @@ namespace {
 // its halving points; the tolerance is the one that fits its curves best).
 constexpr double kFlat = 14.9;  // sixteenths of a pixel
 
-void SubdivideFixed(const int64_t p[8], int depth, std::vector<PointD>& out) {
+void SubdivideFixed(const int64_t p[8], int depth, bool exact, std::vector<PointD>& out) {
     auto dist = [&](int64_t cx, int64_t cy) {
         const double dx = double(p[6] - p[0]), dy = double(p[7] - p[1]), len = std::hypot(dx, dy);
         if (len == 0) return std::hypot(double(cx - p[0]), double(cy - p[1]));
         return std::fabs(double(cx - p[0]) * dy - double(cy - p[1]) * dx) / len;
     };
     if (depth >= 8 || std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= kFlat) {
-        out.push_back({std::floor(double(p[6]) / 16 + 0.5), std::floor(double(p[7]) / 16 + 0.5)});
+        if (exact)
+            out.push_back({double(p[6]) / 16, double(p[7]) / 16});
+        else
+            out.push_back(
+                {std::floor(double(p[6]) / 16 + 0.5), std::floor(double(p[7]) / 16 + 0.5)});
         return;
     }
     auto mid = [](int64_t a, int64_t b) { return (a + b + 1) >> 1; };
@@ -60,8 +64,8 @@ void SubdivideFixed(const int64_t p[8], int depth, std::vector<PointD>& out) {
         a[k] = p0, a[2 + k] = q1, a[4 + k] = r1, a[6 + k] = m;
         b[k] = m, b[2 + k] = r2, b[4 + k] = q3, b[6 + k] = p3;
     }
-    SubdivideFixed(a, depth + 1, out);
-    SubdivideFixed(b, depth + 1, out);
+    SubdivideFixed(a, depth + 1, exact, out);
+    SubdivideFixed(b, depth + 1, exact, out);
 }
 
 // A whole point small enough for sixteenths in 64 bits.
@@ -74,12 +78,12 @@ bool IsWhole(PointD q) {
 }  // namespace
 
 void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
-                   bool wholePoints) {
+                   bool wholePoints, bool exactVertices) {
     if (wholePoints && IsWhole(p0) && IsWhole(c1) && IsWhole(c2) && IsWhole(p3)) {
         auto f = [](double v) { return int64_t(v) * 16; };
         const int64_t p[8] = {f(p0.x), f(p0.y), f(c1.x), f(c1.y),
                               f(c2.x), f(c2.y), f(p3.x), f(p3.y)};
-        SubdivideFixed(p, 0, out);
+        SubdivideFixed(p, 0, exactVertices, out);
         return;
     }
     Subdivide(p0, c1, c2, p3, 0, wholePoints, out);
