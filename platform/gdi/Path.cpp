@@ -47,7 +47,18 @@ void SubdivideFixed(const int64_t p[8], int depth, bool exact, std::vector<Point
         if (len == 0) return std::hypot(double(cx - p[0]), double(cy - p[1]));
         return std::fabs(double(cx - p[0]) * dy - double(cy - p[1]) * dx) / len;
     };
-    if (depth >= 8 || std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= kFlat) {
+    // The chord's line equation is held in 32 bits: a piece whose terms do
+    // not fit (a long piece far from the origin, as on a huge logical curve)
+    // is never flat and halves on.
+    auto fits = [&] {
+        const double dx = double(p[6] - p[0]), dy = double(p[7] - p[1]);
+        for (int k = 0; k < 6; k += 2)
+            if (std::max(std::fabs(dy * double(p[k])), std::fabs(dx * double(p[k + 1]))) >
+                double(INT32_MAX))
+                return false;
+        return true;
+    };
+    if (depth >= 8 || (fits() && std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= kFlat)) {
         if (exact)
             out.push_back({double(p[6]) / 16, double(p[7]) / 16});
         else

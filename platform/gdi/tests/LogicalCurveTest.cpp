@@ -27,4 +27,27 @@ TEST_F(LogicalCurveTest, ScaledCurveHalvesItsLogicalPointsBeforeTheMapping) {
               "........");
 }
 
+TEST_F(LogicalCurveTest, CurveFarFromTheOriginHalvesUntilItsChordEquationFits) {
+    // The same curve drawn near the origin and 4,000,000 logical units away
+    // (the viewport origin brings it back): far away, the pieces halve until
+    // their chord's line equation fits 32 bits, two levels deeper here.
+    struct Case {
+        int offset;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {0, "........|.#......|.#.....#|.#.....#|..#...#.|..#...#.|..##.##.|....#..."},
+        {4000000, "........|.#......|.#.....#|.#.....#|.#.....#|.#....#.|..##.##.|....#..."},
+    };
+    const POINT curve[] = {{1, 1}, {1, 9}, {7, 9}, {7, 1}};
+    for (const Case& c : cases) {
+        Make(8, 8);
+        SetViewportOrgEx(dc_, -c.offset, -c.offset, nullptr);
+        POINT pts[4];
+        for (int i = 0; i < 4; ++i) pts[i] = {curve[i].x + c.offset, curve[i].y + c.offset};
+        ASSERT_TRUE(PolyBezier(dc_, pts, 4));
+        EXPECT_EQ(Picture(), c.picture) << c.offset;
+    }
+}
+
 }  // namespace
