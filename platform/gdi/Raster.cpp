@@ -201,6 +201,10 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
             b.x = ClampCoord(b.x);
             b.y = ClampCoord(b.y);
             if (a.y == b.y) continue;
+            // Rows outside the limit are never scanned, so edges that lie
+            // wholly above or below it cannot count: a huge outline seen
+            // through a small bitmap keeps only the edges crossing it.
+            if (std::max(a.y, b.y) <= limit.top || std::min(a.y, b.y) > limit.bottom) continue;
             Edge e;
             e.dir = a.y < b.y ? 1 : -1;
             if (a.y > b.y) std::swap(a, b);

@@ -136,6 +136,18 @@ void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<
 void AddCircle(std::vector<PointD>& pts, std::vector<int>& counts, PointD c, double r) {
     if (!(r > 0) || !std::isfinite(r) || Culled(c.x - r, c.y - r, c.x + r, c.y + r)) return;
     int n = int(std::clamp(std::ceil(kPi * r), 8.0, 256.0));
+    if (tCull) {
+        // A circle holding the whole visible box (a dot of a hugely wide pen)
+        // covers it as the box itself does, with four edges instead of n.
+        const RECT& v = *tCull;
+        const double inner = r * std::cos(kPi / n) - 2;
+        auto inside = [&](double x, double y) { return std::hypot(x - c.x, y - c.y) < inner; };
+        const double x0 = v.left - 2.0, y0 = v.top - 2.0, x1 = v.right + 2.0, y1 = v.bottom + 2.0;
+        if (inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1)) {
+            AddPolygon(pts, counts, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+            return;
+        }
+    }
     std::vector<PointD> poly;
     for (int i = 0; i < n; ++i) {
         double a = 2 * kPi * i / n;

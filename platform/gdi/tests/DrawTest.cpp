@@ -228,6 +228,29 @@ TEST_F(DrawRuleTest, WidePenDrawsNothingForAFigureThatIsOnlyAMove) {
     DeleteObject(pen);
 }
 
+TEST_F(DrawRuleTest, HugeRoundDotCoversTheViewOnlyWhenItReachesIt) {
+    // A dot of a pen a million pixels wide, far above the bitmap: one whose
+    // circle holds the whole bitmap paints all of it, one that stops short of
+    // the bitmap paints nothing.
+    const struct {
+        int y;
+        const char* picture;
+    } cases[] = {
+        {-300000, "########|########|########|########|########|########|########|########"},
+        {-500010, "........|........|........|........|........|........|........|........"},
+    };
+    for (const auto& c : cases) {
+        Make(8, 8);
+        HPEN pen = CreatePen(PS_SOLID, 1000000, RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc_, pen);
+        const POINT dot[] = {{4, c.y}, {4, c.y}};
+        ASSERT_TRUE(Polyline(dc_, dot, 2));
+        EXPECT_EQ(Picture(), c.picture) << c.y;
+        SelectObject(dc_, old);
+        DeleteObject(pen);
+    }
+}
+
 TEST_F(DrawRuleTest, ThinPenEllipseIsTheDigitalEllipseOfItsBox) {
     // Box [1, 7) x [0, 7): radii 2.5 and 3 about (4, 3.5), one pixel per
     // column or row in each octant; the top and bottom rows keep only the two
