@@ -44,8 +44,11 @@ struct OutlineSink {
     bool open = false;
 };
 
+// Outline points land on whole pixels, control points included, before a
+// quadratic becomes a cubic: the platform hands glyph outlines to paths in
+// whole device units.
 PointD ToDevice(const FT_Vector* v) {
-    return {v->x / 64.0, -v->y / 64.0};
+    return {std::floor(v->x / 64.0 + 0.5), -std::floor(v->y / 64.0 + 0.5)};
 }
 
 void CloseOpen(OutlineSink* s) {
