@@ -114,8 +114,10 @@ void Region::UpdateBounds() {
 }
 
 Region Region::FromSpans(std::vector<Span> spans) {
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    // Scanned polygons come in order already; only other sources need the sort.
+    auto before = [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+    if (!std::is_sorted(spans.begin(), spans.end(), before))
+        std::sort(spans.begin(), spans.end(), before);
     Region rgn;
     size_t lastBand = 0;
     Runs runs;
