@@ -1,0 +1,133 @@
+// The pixels of thin digital arcs, and the arcs, chords and pies drawn
+// through them (see DigitalCurve.h).
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/gdi/DigitalCurve.h"
+#include "platform/gdi/DrawCommon.h"
+#include "platform/gdi/Raster.h"
+#include "platform/gdi/Shapes.h"
+#include "platform/gdi/Stroke.h"
+
+namespace gdi::draw {
+
+bool ThinSolidPen(DeviceContext& dc) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
+        return false;
+    return pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
+}
+
+bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
+                   double sweepDeg, const RECT& limit, std::vector<POINT>& ordered) {
+    if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
+        return false;
+    const bool full = std::fabs(sweepDeg) >= 360;
+    const double sweep = std::fabs(sweepDeg), cx = std::floor(c.x + 0.5),
+                 cy = std::floor(c.y + 0.5);
+    constexpr double kOnRadial = 1e-7;          // degrees; rounding noise of the two angles
+    std::vector<std::pair<double, POINT>> arc;  // degrees from the start, pixel
+    for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
+        const double a = std::atan2(-(p.y + 0.5 - cy) / uy, (p.x + 0.5 - cx) / ux) * 360 / kTwoPi;
+        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+        if (full) {
+            if (along < kOnRadial) along = 360;
+        } else {
+            if (along > 360 - kOnRadial) along = 0;
+            const bool inside = sweepDeg >= 0 ? along <= sweep + kOnRadial
+                                              : along >= kOnRadial && along < sweep - kOnRadial;
+            if (!inside) continue;
+        }
+        arc.push_back({along, p});
+    }
+    if (arc.empty()) return false;
+    std::stable_sort(arc.begin(), arc.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ordered.clear();
+    for (const auto& q : arc) ordered.push_back(q.second);
+    return true;
+}
+
+bool WidePenDigitalCurve(DeviceContext& dc, double hx, double hy) {
+    const Pen* pen = dc.State().pen.get();
+    if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
+        return false;
+    return pen->LineStyle() == PS_SOLID && pen->IsGeometric() && PenDeviceWidth(dc) > 1.0 &&
+           dc.ToDevice().IsScaleTranslate() && hx > 1 && hy > 1 && hx < 4096 && hy < 4096;
+}
+
+bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0Deg, double sweepDeg,
+                   std::vector<POINT>& arc) {
+    const RECT all{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    return WidePenDigitalCurve(dc, hx, hy) &&
+           ThinArcPixels(c, hx - 0.5, hy - 0.5, hx, hy, a0Deg, sweepDeg, all, arc);
+}
+
+bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
+                double a0Deg, double sweepDeg, bool fromCurrent, const POINT* lineEnd) {
+    std::vector<POINT> arc;
+    if (!ThinArcPixels(c, rx, ry, ux, uy, a0Deg, sweepDeg, dc.Visible().Bounds(), arc))
+        return false;
+    if (fromCurrent) {
+        Outline o;
+        o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
+        const POINT to = lineEnd ? *lineEnd : arc.front();
+        o.LineTo({double(to.x), double(to.y)});
+        Render(dc, o, false);
+    }
+    std::vector<Span> spans;
+    for (size_t i = 0; i + 1 < arc.size(); ++i) spans.push_back({arc[i].y, arc[i].x, arc[i].x + 1});
+    FillSpansSolid(dc, spans.data(), spans.size(), dc.PenColor(), dc.State().rop2);
+    return true;
+}
+
+bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double sweepDeg, bool pie) {
+    if (pie && std::fabs(sweepDeg) > 180) return false;
+    const double hx = (whole.r - whole.l) / 2, hy = (whole.b - whole.t) / 2;
+    if (!(hx > 1) || !(hy > 1) || whole.r - whole.l > (1 << 16)) return false;
+    const RECT limit = dc.Visible().Bounds();
+    const RECT rows{int(whole.l) - 2, limit.top, int(whole.r) + 2, limit.bottom};
+    const PointD c{(whole.l + whole.r) / 2, (whole.t + whole.b) / 2};
+    std::vector<POINT> arc;
+    if (!ThinArcPixels(c, hx - 0.5, hy - 0.5, hx, hy, a0Deg, sweepDeg, rows, arc)) return false;
+    std::vector<Span> on, off;
+    CosmeticStyle solid;
+    const RECT all{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    const POINT s0 = arc.front(), e0 = arc.back();
+    if (pie) {
+        const POINT centre{int(std::floor(c.x + 0.5)), int(std::floor(c.y + 0.5))};
+        CosmeticLine(e0, centre, solid, on, off, all);
+        CosmeticLine(centre, s0, solid, on, off, all);
+    } else {
+        CosmeticLine(e0, s0, solid, on, off, all);
+    }
+    for (POINT p : arc) on.push_back({p.y, p.x, p.x + 1});
+    // Each row's outline pixels, then the brush between its first and last.
+    std::sort(on.begin(), on.end(),
+              [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    std::vector<Span> pen, inner;
+    for (size_t i = 0; i < on.size();) {
+        size_t j = i;
+        std::vector<Span> row;
+        for (; j < on.size() && on[j].y == on[i].y; ++j) {
+            if (!row.empty() && on[j].x0 <= row.back().x1)
+                row.back().x1 = std::max(row.back().x1, on[j].x1);
+            else
+                row.push_back(on[j]);
+        }
+        for (size_t k = 0; k < row.size(); ++k) {
+            pen.push_back(row[k]);
+            if (k + 1 < row.size() && row[k].x1 < row[k + 1].x0)
+                inner.push_back({row[k].y, row[k].x1, row[k + 1].x0});
+        }
+        i = j;
+    }
+    Brush scratch;
+    if (const Brush* brush = FillBrush(dc, scratch))
+        FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+    FillSpansSolid(dc, pen.data(), pen.size(), dc.PenColor(), dc.State().rop2);
+    return true;
+}
+
+}  // namespace gdi::draw
