@@ -36,11 +36,21 @@ bool WriteFileExclusive(const std::string& path, const std::string& data) {
 std::string CreateTempFile(const std::string& stem, const std::string& suffix, int* fd) {
     const std::string folder = TempFolder();
     for (int n = 0; n < 1000; ++n) {
-        std::string path = folder + stem + (n ? "-" + std::to_string(n) : "") + suffix;
+        // Appended piece by piece: one concatenation expression trips a
+        // false -Wrestrict in g++ 12's optimised builds.
+        std::string path = folder;
+        path += stem;
+        if (n) {
+            path += '-';
+            path += std::to_string(n);
+        }
+        path += suffix;
         const int f = CreateFileExclusive(path);
         if (f >= 0) {
-            if (fd) *fd = f;
-            else close(f);
+            if (fd)
+                *fd = f;
+            else
+                close(f);
             return path;
         }
         if (errno != EEXIST) break;
