@@ -34,6 +34,18 @@ Region PathRegion(const Path& p, int fillMode) {
     return PolygonRegion(f.points.data(), f.counts.data(), int(f.counts.size()), fillMode);
 }
 
+// A clip path keeps what lies on the surface and one surface size around it
+// (room for any sensible later offset of the clip): a path stretched over
+// millions of rows would otherwise cost every one of them.
+Region ClipPathRegion(DeviceContext& dc, const Path& p, int fillMode) {
+    const Bitmap* bm = dc.Surface();
+    if (!bm) return PathRegion(p, fillMode);
+    const int w = bm->Width(), h = bm->Height();
+    const RECT limit{-w, -h, 2 * w, 2 * h};
+    Path::Polylines f = p.Flatten();
+    return PolygonRegion(f.points.data(), f.counts.data(), int(f.counts.size()), fillMode, limit);
+}
+
 void Discard(DeviceContext& dc) {
     dc.State().path.Clear();
     dc.State().path.state = Path::State::None;
@@ -171,7 +183,7 @@ BOOL SelectClipPath(HDC hdc, int mode) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         Path* p = ClosedPath(dc);
         if (!p || mode < RGN_AND || mode > RGN_COPY) return false;
-        Region rgn = PathRegion(*p, dc.State().polyFillMode);
+        Region rgn = ClipPathRegion(dc, *p, dc.State().polyFillMode);
         Discard(dc);
         return CombineClip(dc, &rgn, mode) != ERROR;
     });

@@ -31,8 +31,15 @@ Region TransformRegion(const Region& rgn, const Matrix& m) {
 }
 
 Region PolygonRegion(const PointD* pts, const int* counts, int polys, int fillMode) {
-    RECT limit{-kRegionLimit, -kRegionLimit, kRegionLimit, kRegionLimit};
-    return Region::FromSpans(ScanPolygons(pts, counts, polys, fillMode, limit));
+    const RECT limit{-kRegionLimit, -kRegionLimit, kRegionLimit, kRegionLimit};
+    return PolygonRegion(pts, counts, polys, fillMode, limit);
+}
+
+Region PolygonRegion(const PointD* pts, const int* counts, int polys, int fillMode,
+                     const RECT& limit) {
+    const RECT cut{std::max(limit.left, -kRegionLimit), std::max(limit.top, -kRegionLimit),
+                   std::min(limit.right, kRegionLimit), std::min(limit.bottom, kRegionLimit)};
+    return Region::FromSpans(ScanPolygons(pts, counts, polys, fillMode, cut));
 }
 
 RECT LogicalRectToDevice(DeviceContext& dc, int l, int t, int r, int b) {

@@ -11,6 +11,9 @@ Region TransformRegion(const Region& rgn, const Matrix& m);
 // Polygon scan limited to a large but finite box, so a polygon of gigantic
 // coordinates cannot make a region of billions of rows.
 Region PolygonRegion(const PointD* pts, const int* counts, int polys, int fillMode);
+// The same cut to a smaller box (within the large one).
+Region PolygonRegion(const PointD* pts, const int* counts, int polys, int fillMode,
+                     const RECT& limit);
 // The device rectangle of a logical one (corners mapped, then ordered).
 RECT LogicalRectToDevice(DeviceContext& dc, int l, int t, int r, int b);
 // Fills a device region with a brush through the DC's visible region.
