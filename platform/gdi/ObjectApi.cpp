@@ -1,5 +1,6 @@
 // Object creation, selection, inspection and deletion.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/gdi/DeviceContext.h"
@@ -214,7 +215,9 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     if (style < PS_SOLID || style > PS_INSIDEFRAME) style = PS_SOLID;
     auto p = std::make_shared<Pen>();
     p->style = DWORD(style);
-    p->width = width < 0 ? -width : width;
+    // A negative width counts as its size; the most negative int has none in
+    // int, so it stays at the largest.
+    p->width = width >= 0 ? width : width == INT_MIN ? INT_MAX : -width;
     // Dashed styles only exist for one-pixel pens; wider ones draw solid.
     if (p->width > 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) p->style = PS_SOLID;
     if (p->width > 1) p->style |= PS_GEOMETRIC;

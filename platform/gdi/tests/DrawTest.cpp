@@ -1,4 +1,5 @@
 // Exact pixels of the basic drawing rules.
+#include <climits>
 #include <iterator>
 
 #include "platform/gdi/tests/PixelFixture.h"
@@ -249,6 +250,17 @@ TEST_F(DrawRuleTest, HugeRoundDotCoversTheViewOnlyWhenItReachesIt) {
         SelectObject(dc_, old);
         DeleteObject(pen);
     }
+}
+
+TEST_F(DrawRuleTest, MostNegativePenWidthIsTheWidestPen) {
+    // A negative width counts as its size; INT_MIN has none in int.
+    HPEN pen = CreatePen(PS_SOLID, INT_MIN, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc_, pen);
+    MoveToEx(dc_, 4, 4, nullptr);
+    ASSERT_TRUE(LineTo(dc_, 5, 4));
+    EXPECT_EQ(Picture(), "########|########|########|########|########|########|########|########");
+    SelectObject(dc_, old);
+    DeleteObject(pen);
 }
 
 TEST_F(DrawRuleTest, ThinPenEllipseIsTheDigitalEllipseOfItsBox) {
