@@ -1,5 +1,6 @@
 // Bitmaps and DIB sections, and moving pixels between them and DIBs.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/gdi/Blit.h"
@@ -253,6 +254,8 @@ UINT SetDIBColorTable(HDC hdc, UINT start, UINT count, const RGBQUAD* colors) {
 HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage) {
     if (!header) return nullptr;
+    // The height's size (INT_MIN has none and makes no bitmap).
+    if (header->biHeight == INT_MIN) return nullptr;
     int w = header->biWidth, h = header->biHeight < 0 ? -header->biHeight : header->biHeight;
     HBITMAP bm = hdc ? CreateCompatibleBitmap(hdc, w, h) : CreateBitmap(w, h, 1, 32, nullptr);
     if (!bm) return nullptr;

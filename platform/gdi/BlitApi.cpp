@@ -1,5 +1,6 @@
 // Block transfers, DIB drawing, alpha blending and gradients.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,12 @@
 using namespace gdi;
 
 namespace {
+
+// The scan lines a StretchDIBits of source height h reports: its size, the
+// most negative int (which has none) counted as the largest.
+int ScanLines(int h) {
+    return h >= 0 ? h : h == INT_MIN ? INT_MAX : -h;
+}
 
 // A logical rectangle x, y, w, h as a signed device rectangle (mirrored
 // when the mapping flips it). False when the mapping rotates or shears.
@@ -392,7 +399,7 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
         src = BitmapFromDib(di, bits, SIZE_MAX);
         if (!src) return 0;
     }
-    if (!dc->MappingValid()) return h < 0 ? -h : h;
+    if (!dc->MappingValid()) return ScanLines(h);
     BlitParams s;
     s.rop = rop & 0x00FFFFFF;
     s.src = src.get();
@@ -408,10 +415,10 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
         if (!src) return 0;
         Matrix m = SourceToDevice(*dc, x, y, w, h, s.sx, s.sy, s.sw, s.sh);
         BlitAffine(*dc, *src, s.sx, s.sy, s.sw, s.sh, m, rop, nullptr, 0, 0);
-        return hs < 0 ? -hs : hs;
+        return ScanLines(hs);
     }
     Blit(*dc, s);
-    return hs < 0 ? -hs : hs;
+    return ScanLines(hs);
 }
 
 int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int xs, int ys, UINT startScan,

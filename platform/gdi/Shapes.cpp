@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace gdi {
 
@@ -11,8 +13,8 @@ std::vector<Span> RoundRectSpans(int l, int t, int r, int b, int ew, int eh) {
     if (t > b) std::swap(t, b);
     int w = r - l, h = b - t;
     if (w <= 0 || h <= 0) return out;
-    ew = std::min(std::abs(ew), w);
-    eh = std::min(std::abs(eh), h);
+    ew = int(std::min<int64_t>(std::abs(int64_t{ew}), w));
+    eh = int(std::min<int64_t>(std::abs(int64_t{eh}), h));
     double rx = ew / 2.0, ry = eh / 2.0;
     out.reserve(size_t(h));
     for (int y = t; y < b; ++y) {

@@ -1,4 +1,5 @@
 // Reading DIBs of every format, and refusing malformed or oversized ones.
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -100,6 +101,11 @@ TEST_F(DibTest, MalformedAndOversizedHeadersAreRefused) {
     EXPECT_EQ(
         StretchDIBits(dc_, 0, 0, 2, 2, 0, 0, 2, 2, d.Bits(), d.Info(), DIB_RGB_COLORS, SRCCOPY), 0);
     EXPECT_EQ(Picture(), "........|........|........|........|........|........|........|........");
+    // A source height of INT_MIN (whose size int cannot hold) is refused.
+    PackedDib g = MakeDib(24, BI_RGB, false, {}, {{0}, {0}});
+    EXPECT_EQ(StretchDIBits(dc_, 0, 0, 2, 2, 0, 0, 2, INT_MIN, g.Bits(), g.Info(), DIB_RGB_COLORS,
+                            SRCCOPY),
+              0);
 }
 
 TEST_F(DibTest, StretchSamplesUnderPixelCentresAndMirrorsNegativeWidths) {
