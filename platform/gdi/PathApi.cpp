@@ -1,11 +1,13 @@
 // Paths: recording, filling, stroking, widening and turning into regions.
 #include <algorithm>
 
+#include "platform/gdi/DrawCommon.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/RegionOps.h"
 #include "platform/gdi/Stroke.h"
 
 using namespace gdi;
+using draw::WithDc;
 
 namespace {
 
@@ -49,13 +51,6 @@ Region ClipPathRegion(DeviceContext& dc, const Path& p, int fillMode) {
 void Discard(DeviceContext& dc) {
     dc.State().path.Clear();
     dc.State().path.state = Path::State::None;
-}
-
-template <class F>
-BOOL WithDc(HDC hdc, F&& f) {
-    auto dc = LookupDc(hdc);
-    if (!dc) return FALSE;
-    return f(*dc) ? TRUE : FALSE;
 }
 
 }  // namespace

@@ -9,13 +9,10 @@ using ArcTest = PixelTest;
 TEST_F(ArcTest, EvenWidthRoundDotCoversCentresCloserThanHalfTheWidthLessAnEighth) {
     // Width 6 on the pixel corner (4,4): the centres at (2.5, 1.5) from the
     // point lie inside the round outline but are left out.
-    HPEN pen = CreatePen(PS_SOLID, 6, RGB(0, 0, 0));
-    HGDIOBJ old = SelectObject(dc_, pen);
+    ScopedPen pen(dc_, PS_SOLID, 6, RGB(0, 0, 0));
     const POINT dot[] = {{4, 4}, {4, 4}};
     ASSERT_TRUE(Polyline(dc_, dot, 2));
     EXPECT_EQ(Picture(), "........|...##...|..####..|.######.|.######.|..####..|...##...|........");
-    SelectObject(dc_, old);
-    DeleteObject(pen);
 }
 
 TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {
@@ -24,8 +21,7 @@ TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {
     // within the sweep (one per column or row in each octant) to the rounded
     // end (7,13).
     Make(16, 16);
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
-    HGDIOBJ old = SelectObject(dc_, pen);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
     MoveToEx(dc_, 8, 2, nullptr);
     ASSERT_TRUE(AngleArc(dc_, 8, 8, 6, 90, 170));
     EXPECT_EQ(Picture(),
@@ -33,24 +29,19 @@ TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {
               "..###...........|.###............|.###............|.##.............|"
               ".##.............|.###............|.###............|..####..........|"
               "..######........|....####........|................|................");
-    SelectObject(dc_, old);
-    DeleteObject(pen);
 }
 
 TEST_F(ArcTest, WideEllipseStrokesThePixelsOfItsThinDigitalOutline) {
     // Box [1, 11): the closed polyline through the whole points of the thin
     // circle of radius 4.5 about (6,6), not through points on the exact curve.
     Make(12, 12);
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
-    HGDIOBJ old = SelectObject(dc_, pen);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
     HGDIOBJ oldBrush = SelectObject(dc_, GetStockObject(NULL_BRUSH));
     ASSERT_TRUE(Ellipse(dc_, 1, 1, 11, 11));
     EXPECT_EQ(Picture(),
               "...#####....|..#######...|.####.####..|####...####.|###.....###.|##.......##.|"
               "##.......##.|###.....###.|####...####.|.#########..|..#######...|............");
     SelectObject(dc_, oldBrush);
-    SelectObject(dc_, old);
-    DeleteObject(pen);
 }
 
 TEST_F(ArcTest, WideArcStrokesThePixelsOfItsThinArc) {
@@ -58,14 +49,11 @@ TEST_F(ArcTest, WideArcStrokesThePixelsOfItsThinArc) {
     // one through (6,1): the polyline through the arc's pixels only, from
     // (10,5) to (6,1).
     Make(12, 12);
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
-    HGDIOBJ old = SelectObject(dc_, pen);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
     ASSERT_TRUE(Arc(dc_, 1, 1, 11, 11, 11, 6, 6, 1));
     EXPECT_EQ(Picture(),
               ".....###....|.....####...|......####..|.......####.|........###.|.........##.|"
               "............|............|............|............|............|............");
-    SelectObject(dc_, old);
-    DeleteObject(pen);
 }
 
 TEST_F(ArcTest, ThinArcPixelOnARadialBelongsToTheCounterClockwiseSweep) {

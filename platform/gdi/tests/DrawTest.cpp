@@ -205,28 +205,22 @@ TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
     };
     for (const Case& c : cases) {
         Make(8, 8);
-        HPEN pen = CreatePen(PS_SOLID, c.width, RGB(0, 0, 0));
-        HGDIOBJ old = SelectObject(dc_, pen);
+        ScopedPen pen(dc_, PS_SOLID, c.width, RGB(0, 0, 0));
         MoveToEx(dc_, c.from.x, c.from.y, nullptr);
         LineTo(dc_, c.to.x, c.to.y);
         EXPECT_EQ(Picture(), c.picture) << "width " << c.width;
-        SelectObject(dc_, old);
-        DeleteObject(pen);
     }
 }
 
 TEST_F(DrawRuleTest, WidePenDrawsNothingForAFigureThatIsOnlyAMove) {
     // PolyDraw starts from the current position, but a move right away
     // leaves that point a figure of its own with nothing to draw.
-    HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
-    HGDIOBJ old = SelectObject(dc_, pen);
+    ScopedPen pen(dc_, PS_SOLID, 3, RGB(0, 0, 0));
     MoveToEx(dc_, 1, 1, nullptr);
     const POINT pts[2] = {{4, 5}, {6, 5}};
     const BYTE types[2] = {PT_MOVETO, PT_LINETO};
     ASSERT_TRUE(PolyDraw(dc_, pts, types, 2));
     EXPECT_EQ(Picture(), "........|........|........|........|....###.|...#####|....###.|........");
-    SelectObject(dc_, old);
-    DeleteObject(pen);
 }
 
 TEST_F(DrawRuleTest, HugeRoundDotCoversTheViewOnlyWhenItReachesIt) {
@@ -242,25 +236,19 @@ TEST_F(DrawRuleTest, HugeRoundDotCoversTheViewOnlyWhenItReachesIt) {
     };
     for (const auto& c : cases) {
         Make(8, 8);
-        HPEN pen = CreatePen(PS_SOLID, 1000000, RGB(0, 0, 0));
-        HGDIOBJ old = SelectObject(dc_, pen);
+        ScopedPen pen(dc_, PS_SOLID, 1000000, RGB(0, 0, 0));
         const POINT dot[] = {{4, c.y}, {4, c.y}};
         ASSERT_TRUE(Polyline(dc_, dot, 2));
         EXPECT_EQ(Picture(), c.picture) << c.y;
-        SelectObject(dc_, old);
-        DeleteObject(pen);
     }
 }
 
 TEST_F(DrawRuleTest, MostNegativePenWidthIsTheWidestPen) {
     // A negative width counts as its size; INT_MIN has none in int.
-    HPEN pen = CreatePen(PS_SOLID, INT_MIN, RGB(0, 0, 0));
-    HGDIOBJ old = SelectObject(dc_, pen);
+    ScopedPen pen(dc_, PS_SOLID, INT_MIN, RGB(0, 0, 0));
     MoveToEx(dc_, 4, 4, nullptr);
     ASSERT_TRUE(LineTo(dc_, 5, 4));
     EXPECT_EQ(Picture(), "########|########|########|########|########|########|########|########");
-    SelectObject(dc_, old);
-    DeleteObject(pen);
 }
 
 TEST_F(DrawRuleTest, ThinPenEllipseIsTheDigitalEllipseOfItsBox) {

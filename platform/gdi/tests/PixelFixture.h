@@ -61,3 +61,21 @@ class PixelTest : public ::testing::Test {
     void* bits_ = nullptr;
     int width_ = 0, height_ = 0;
 };
+
+// A pen selected into a DC for one scope, then put back and deleted.
+class ScopedPen {
+  public:
+    ScopedPen(HDC dc, int style, int width, COLORREF color)
+        : dc_(dc), pen_(CreatePen(style, width, color)), old_(SelectObject(dc, pen_)) {}
+    ~ScopedPen() {
+        SelectObject(dc_, old_);
+        DeleteObject(pen_);
+    }
+    ScopedPen(const ScopedPen&) = delete;
+    ScopedPen& operator=(const ScopedPen&) = delete;
+
+  private:
+    HDC dc_;
+    HPEN pen_;
+    HGDIOBJ old_;
+};
