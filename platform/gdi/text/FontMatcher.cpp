@@ -26,6 +26,9 @@ struct Alias {
     Stand stand;
     // One of the original's bitmap faces: its glyphs have no gray levels.
     bool bitmap = false;
+    // A metric-compatible family drawn in its place when installed; the
+    // stand-in family otherwise.
+    const char* twin = nullptr;
 };
 
 // Faces every document of the original platform may name, and the installed
@@ -41,13 +44,13 @@ constexpr Alias kAliases[] = {
     {"tahoma", Stand::Sans},
     {"verdana", Stand::Sans},
     {"segoe ui", Stand::Sans},
-    {"calibri", Stand::Sans},
+    {"calibri", Stand::Sans, false, "Carlito"},
     {"arial narrow", Stand::Sans},
     {"times new roman", Stand::Serif},
     {"times", Stand::Serif},
     {"ms serif", Stand::Serif, true},
     {"georgia", Stand::Serif},
-    {"cambria", Stand::Serif},
+    {"cambria", Stand::Serif, false, "Caladea"},
     {"garamond", Stand::Serif},
     {"book antiqua", Stand::Serif},
     {"palatino linotype", Stand::Serif},
@@ -173,8 +176,14 @@ bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
     MatchedFace m;
     std::string gotFamily;
     int gotWeight = 0, gotSlant = 0, gotSpacing = 0;
-    bool found = !family.empty() && Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily,
-                                          gotWeight, gotSlant, gotSpacing);
+    bool found = false;
+    if (alias && alias->twin)
+        found = Query(alias->twin, wantBold ? 700 : 400, req.italic, m, gotFamily, gotWeight,
+                      gotSlant, gotSpacing) &&
+                Lower(gotFamily) == Lower(alias->twin);
+    if (!found)
+        found = !family.empty() && Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily,
+                                         gotWeight, gotSlant, gotSpacing);
     // fontconfig always answers something; an answer of another family means
     // the name is not installed, and the font mapper's pitch/family rule wins.
     if (found && stand == Stand::None && Lower(gotFamily) != lower) found = false;
@@ -191,7 +200,9 @@ bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
     }
     m.syntheticBold = wantBold && gotWeight < FC_WEIGHT_DEMIBOLD;
     m.syntheticItalic = req.italic && gotSlant == FC_SLANT_ROMAN;
-    m.symbolEncoding = stand == Stand::Symbol;
+    // Only the first dingbat face has a translation; the others keep their codes.
+    m.dingbats = stand == Stand::Dingbats && lower == "wingdings";
+    m.symbolEncoding = stand == Stand::Symbol || m.dingbats;
     m.fixedPitch = gotSpacing == FC_MONO || stand == Stand::Mono;
     m.bitmapFace = alias && alias->bitmap;
     Cache().emplace(key, m);

@@ -16,6 +16,8 @@ struct MatchedFace {
     // The request named a symbol face: characters are in that face's private
     // encoding and are translated to Unicode before the glyph lookup.
     bool symbolEncoding = false;
+    // Which private encoding: the mathematical symbol face's, or the dingbats'.
+    bool dingbats = false;
     bool fixedPitch = false;
     // The request named a face the original draws from bitmaps (System,
     // Courier, MS Sans Serif...): the stand-in is drawn without gray levels.

@@ -224,7 +224,7 @@ uint32_t RealizedFont::GlyphIndex(char32_t ch) {
         return g ? g : FT_Get_Char_Index(ft_, ch);
     }
     FT_Select_Charmap(ft_, FT_ENCODING_UNICODE);
-    if (face_.symbolEncoding) ch = SymbolToUnicode(ch);
+    if (face_.symbolEncoding) ch = face_.dingbats ? WingdingsToUnicode(ch) : SymbolToUnicode(ch);
     return FT_Get_Char_Index(ft_, ch);
 }
 

@@ -8,4 +8,9 @@ namespace gdi::text {
 // fonts map them). Codes without a meaning there come back unchanged.
 char32_t SymbolToUnicode(char32_t c);
 
+// The same for the dingbat face documents use for bullets, check marks and
+// arrows. Codes the stand-in face cannot draw still come back as the
+// pictograph they stand for, so a missing glyph shows as missing.
+char32_t WingdingsToUnicode(char32_t c);
+
 }  // namespace gdi::text

@@ -42,6 +42,10 @@ TEST(FontMatcher, MapsFacesToTheirStandInsAndFallsBackByFamily) {
          false, false},
         {u"", 400, false, 1, 0, "LiberationSans-Regular.ttf", u"Liberation Sans", false, false},
         {u"Symbol", 400, false, 2, 0, "LiberationSerif-Regular.ttf", u"Symbol", false, true},
+        {u"Wingdings", 400, false, 2, 0, "DejaVuSans.ttf", u"Wingdings", false, true},
+        // Metric-compatible families where they are installed.
+        {u"Calibri", 400, false, 1, 0, "Carlito-Regular.ttf", u"Calibri", false, false},
+        {u"Cambria", 700, false, 1, 0, "Caladea-Bold.ttf", u"Cambria", false, false},
     };
     for (const MatchCase& c : cases) {
         FontRequest req;
@@ -58,6 +62,15 @@ TEST(FontMatcher, MapsFacesToTheirStandInsAndFallsBackByFamily) {
         EXPECT_EQ(m.syntheticBold, c.syntheticBold);
         EXPECT_EQ(m.symbolEncoding, c.symbol);
     }
+}
+
+TEST(SymbolEncoding, DingbatCodesBecomeTheirPictographs) {
+    EXPECT_EQ(WingdingsToUnicode(U'l'), U'\u25CF');    // the round bullet
+    EXPECT_EQ(WingdingsToUnicode(0xF0A7), U'\u25AA');  // the square bullet, moved range
+    EXPECT_EQ(WingdingsToUnicode(0xFC), U'\u2714');    // the check mark
+    EXPECT_EQ(WingdingsToUnicode(U'8'), U'\U0001F5B0');
+    EXPECT_EQ(WingdingsToUnicode(0x7F), char32_t(0x7F));
+    EXPECT_EQ(WingdingsToUnicode(0x4E00), char32_t(0x4E00));
 }
 
 TEST(SymbolEncoding, TranslatesBothCodeRangesAndLeavesTheRest) {
