@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 #include "platform/base/Utf.h"
 
@@ -145,7 +146,81 @@ std::map<Key, MatchedFace>& Cache() {
     return c;
 }
 
+// Fills the result's style fields from what fontconfig matched.
+void FinishStyle(MatchedFace& m, bool wantBold, bool italic, int gotWeight, int gotSlant) {
+    m.syntheticBold = wantBold && gotWeight < FC_WEIGHT_DEMIBOLD;
+    m.syntheticItalic = italic && gotSlant == FC_SLANT_ROMAN;
+}
+
+// Installed faces in fontconfig's order of preference for a style, each
+// only if it adds characters the ones before it lack. Built once per style.
+struct Fallback {
+    MatchedFace face;
+    FcCharSet* chars = nullptr;  // kept for the life of the process
+};
+
+std::vector<Fallback> SortFallbacks(bool bold, bool italic) {
+    std::vector<Fallback> list;
+    FcPattern* pat = FcPatternCreate();
+    if (!pat) return list;
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(nullptr, pat, FcTrue, nullptr, &res);
+    FcPatternDestroy(pat);
+    if (!set) return list;
+    for (int i = 0; i < set->nfont; ++i) {
+        FcPattern* f = set->fonts[i];
+        FcCharSet* cs = nullptr;
+        FcChar8 *file = nullptr, *fam = nullptr;
+        FcBool scalable = FcFalse;
+        if (FcPatternGetCharSet(f, FC_CHARSET, 0, &cs) != FcResultMatch ||
+            FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        if (FcPatternGetBool(f, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+        Fallback fb;
+        int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(f, FC_INDEX, 0, &index);
+        FcPatternGetInteger(f, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(f, FC_SLANT, 0, &slant);
+        fb.face.path = reinterpret_cast<const char*>(file);
+        fb.face.index = index;
+        if (FcPatternGetString(f, FC_FAMILY, 0, &fam) == FcResultMatch)
+            fb.face.family = base::Utf8ToUtf16(reinterpret_cast<const char*>(fam));
+        FinishStyle(fb.face, bold, italic, weight, slant);
+        fb.chars = FcCharSetCopy(cs);
+        list.push_back(std::move(fb));
+    }
+    FcFontSetDestroy(set);
+    return list;
+}
+
 }  // namespace
+
+bool FontMatcher::Covering(char32_t ch, int weight, bool italic, MatchedFace& out) {
+    const bool bold = weight >= 600;
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    static bool inited = FcInit();
+    if (!inited) return false;
+    static std::vector<Fallback> lists[4];
+    static bool sorted[4] = {};
+    const int k = (bold ? 2 : 0) | (italic ? 1 : 0);
+    if (!sorted[k]) {
+        lists[k] = SortFallbacks(bold, italic);
+        sorted[k] = true;
+    }
+    for (const Fallback& fb : lists[k]) {
+        if (FcCharSetHasChar(fb.chars, ch)) {
+            out = fb.face;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
     std::string face = base::Utf16ToUtf8(req.face);
@@ -198,8 +273,7 @@ bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
         // Documents ask for the classic names back.
         m.family = req.face.empty() ? base::Utf8ToUtf16(gotFamily) : req.face;
     }
-    m.syntheticBold = wantBold && gotWeight < FC_WEIGHT_DEMIBOLD;
-    m.syntheticItalic = req.italic && gotSlant == FC_SLANT_ROMAN;
+    FinishStyle(m, wantBold, req.italic, gotWeight, gotSlant);
     // Only the first dingbat face has a translation; the others keep their codes.
     m.dingbats = stand == Stand::Dingbats && lower == "wingdings";
     m.symbolEncoding = stand == Stand::Symbol || m.dingbats;

@@ -33,6 +33,10 @@ class FontMatcher {
   public:
     // False only when no font at all is installed.
     static bool Match(const FontRequest& req, MatchedFace& out);
+    // An installed face that draws `ch`, of the weight and slant asked for as
+    // far as one exists: the font the platform links in for characters the
+    // chosen face lacks. False when no installed face has the character.
+    static bool Covering(char32_t ch, int weight, bool italic, MatchedFace& out);
 };
 
 }  // namespace gdi::text

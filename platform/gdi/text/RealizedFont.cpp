@@ -30,6 +30,12 @@ constexpr double kMaxGlyphSide = 2048;
 constexpr double kMaxGlyphPixels = 512.0 * 512.0;
 constexpr int64_t kMaxAreaPixels = int64_t(1) << 26;
 
+// Glyph numbers of linked faces: the face's place in the list above this.
+constexpr int kLinkShift = 24;
+constexpr uint32_t kGlyphMask = (1u << kLinkShift) - 1;
+// Linked faces one font may take in; a face set covering every script is few.
+constexpr size_t kMaxLinked = 16;
+
 // The shear of a made-up italic: about 12 degrees, as the platform slants.
 constexpr double kObliqueShear = 0.2126;
 
@@ -136,6 +142,7 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     for (double* v : {&rf->params_.m11, &rf->params_.m12, &rf->params_.m21, &rf->params_.m22})
         *v = std::isfinite(*v) ? std::clamp(*v, -kMaxStretch, kMaxStretch) : 0;
     rf->italic_ = req.italic;
+    rf->request_ = req;
     rf->ft_ = ft;
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
     FT_Activate_Size(rf->size_);
@@ -225,7 +232,38 @@ uint32_t RealizedFont::GlyphIndex(char32_t ch) {
     }
     FT_Select_Charmap(ft_, FT_ENCODING_UNICODE);
     if (face_.symbolEncoding) ch = face_.dingbats ? WingdingsToUnicode(ch) : SymbolToUnicode(ch);
-    return FT_Get_Char_Index(ft_, ch);
+    uint32_t g = FT_Get_Char_Index(ft_, ch);
+    // Controls and lone surrogates keep the box; anything else is looked for
+    // in the faces linked to this one.
+    if (g == 0 && !linkedFace_ && ch >= 0x20 && !(ch >= 0xD800 && ch <= 0xDFFF))
+        g = LinkedGlyph(ch);
+    return g;
+}
+
+uint32_t RealizedFont::LinkedGlyph(char32_t ch) {
+    MatchedFace face;
+    if (!FontMatcher::Covering(ch, request_.weight <= 0 ? 400 : request_.weight, request_.italic,
+                               face))
+        return 0;
+    if (face.path == face_.path && face.index == face_.index) return 0;
+    size_t i = 0;
+    while (i < linked_.size() &&
+           !(linked_[i]->face_.path == face.path && linked_[i]->face_.index == face.index))
+        ++i;
+    if (i == linked_.size()) {
+        if (i == kMaxLinked) return 0;
+        auto rf = Create(face, request_, params_);
+        if (!rf) return 0;
+        rf->linkedFace_ = true;  // links are one level deep
+        linked_.push_back(std::move(rf));
+    }
+    uint32_t g = linked_[i]->GlyphIndex(ch) & kGlyphMask;
+    return g ? (uint32_t(i + 1) << kLinkShift) | g : 0;
+}
+
+RealizedFont* RealizedFont::Linked(uint32_t glyph) const {
+    size_t i = glyph >> kLinkShift;
+    return i > 0 && i <= linked_.size() ? linked_[i - 1].get() : nullptr;
 }
 
 void RealizedFont::ToLevels(const FT_Bitmap& b, GlyphImage& img) {
@@ -316,6 +354,7 @@ bool RealizedFont::RenderMono(GlyphImage& img) {
 
 int RealizedFont::Advance(uint32_t glyph) {
     std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (RealizedFont* l = Linked(glyph)) return l->Advance(glyph & kGlyphMask);
     auto it = advances_.find(glyph);
     if (it != advances_.end()) return it->second;
     int adv = 0;
@@ -330,6 +369,7 @@ int RealizedFont::Advance(uint32_t glyph) {
 
 const GlyphImage& RealizedFont::Image(uint32_t glyph) {
     std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (RealizedFont* l = Linked(glyph)) return l->Image(glyph & kGlyphMask);
     auto it = images_.find(glyph);
     if (it != images_.end()) return it->second;
     GlyphImage img;
@@ -350,6 +390,8 @@ const GlyphImage& RealizedFont::Image(uint32_t glyph) {
 bool RealizedFont::RenderClipped(uint32_t glyph, int penX, int penY, const RECT& area,
                                  GlyphImage& out) {
     std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (RealizedFont* l = Linked(glyph))
+        return l->RenderClipped(glyph & kGlyphMask, penX, penY, area, out);
     int64_t w = int64_t(area.right) - area.left, h = int64_t(area.bottom) - area.top;
     if (w <= 0 || h <= 0 || w * h > kMaxAreaPixels) return false;
     if (!Load(glyph, false) || ft_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
@@ -378,6 +420,7 @@ bool RealizedFont::RenderClipped(uint32_t glyph, int penX, int penY, const RECT&
 
 void RealizedFont::Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types) {
     std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    if (RealizedFont* l = Linked(glyph)) return l->Outline(glyph & kGlyphMask, pts, types);
     if (!Load(glyph, false) || ft_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
     OutlineSink sink{&pts, &types, {}, false};
     FT_Outline_Funcs funcs{};

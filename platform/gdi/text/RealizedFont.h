@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Geometry.h"
 #include "platform/gdi/text/FontMatcher.h"
+#include "platform/gdi/text/FontRequest.h"
 
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
@@ -85,7 +86,9 @@ class RealizedFont {
     const RealizeParams& Params() const { return params_; }
     bool Italic() const { return italic_; }
 
-    // Glyph index for a UTF-16 code unit (0 = the missing-glyph box).
+    // Glyph index for a UTF-16 code unit (0 = the missing-glyph box). A
+    // character the face lacks comes from a linked face that has it, at the
+    // same size: its glyph number then carries the linked face in its top bits.
     uint32_t GlyphIndex(char32_t ch);
     // Advance width in device pixels along the baseline.
     int Advance(uint32_t glyph);
@@ -100,6 +103,9 @@ class RealizedFont {
 
   private:
     RealizedFont() = default;
+    // The linked face a glyph number names, or null for this face's own.
+    RealizedFont* Linked(uint32_t glyph) const;
+    uint32_t LinkedGlyph(char32_t ch);
     bool Load(uint32_t glyph, bool render);  // caller holds the FreeType lock
     static void ToLevels(const FT_Bitmap& b, GlyphImage& img);
     bool RenderMono(GlyphImage& img);  // the loaded outline, black and white
@@ -115,6 +121,9 @@ class RealizedFont {
     FontMetrics metrics_;
     std::unordered_map<uint32_t, int> advances_;
     std::unordered_map<uint32_t, GlyphImage> images_;
+    FontRequest request_;
+    std::vector<std::shared_ptr<RealizedFont>> linked_;
+    bool linkedFace_ = false;
 };
 
 }  // namespace gdi::text

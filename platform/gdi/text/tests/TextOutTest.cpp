@@ -591,6 +591,45 @@ TEST(TextOut, TextInAPathBecomesOutlinesNotPixels) {
     EXPECT_NEAR(filled.bottom, drawn.bottom, 1);
 }
 
+TEST(TextOut, CharactersTheFaceLacksComeFromALinkedFaceAtTheSameSize) {
+    // Each row: a face lacking the character (or drawing it through its own
+    // code page), and a face that has it as the character shown.
+    struct Case {
+        const char16_t* face;
+        const char16_t* text;
+        const char16_t* twinFace;
+        const char16_t* twinText;
+    } cases[] = {
+        {u"Arial", u"\u2713", u"DejaVu Sans", u"\u2713"},
+        {u"Times New Roman", u"\u2605", u"DejaVu Sans", u"\u2605"},
+        {u"Wingdings", u"l", u"DejaVu Sans", u"\u25CF"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.text[0]));
+        TextCanvas a(60, 40), b(60, 40);
+        a.UseFont(k.face, -24);
+        b.UseFont(k.twinFace, -24);
+        // On the baseline: the run keeps its own face's ascent.
+        SetTextAlign(a.dc(), TA_BASELINE);
+        SetTextAlign(b.dc(), TA_BASELINE);
+        ASSERT_TRUE(TextOutW(a.dc(), 10, 30, k.text, 1));
+        ASSERT_TRUE(TextOutW(b.dc(), 10, 30, k.twinText, 1));
+        ASSERT_FALSE(a.Ink().Empty());
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+        SIZE sa{}, sb{};
+        GetTextExtentPoint32W(a.dc(), k.text, 1, &sa);
+        GetTextExtentPoint32W(b.dc(), k.twinText, 1, &sb);
+        EXPECT_EQ(sa.cx, sb.cx);
+    }
+    // An ideograph in a Latin face: a wide flat bar, not the missing-glyph box.
+    TextCanvas c(60, 40);
+    c.UseFont(u"Arial", -24);
+    ASSERT_TRUE(TextOutW(c.dc(), 10, 5, u"\u4E00", 1));
+    Box ink = c.Ink();
+    EXPECT_GT(ink.Width(), 4 * ink.Height());
+}
+
 TEST(TextOut, PolyTextOutDrawsEachString) {
     TextCanvas c(200, 60);
     c.UseFont(u"Arial", -18);
