@@ -7,11 +7,13 @@ namespace gdi::emf {
 
 namespace {
 constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiRle8 = 1;
+constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitfields = 3;
 }  // namespace
 
 DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
-                           uint32_t cbBits, uint32_t usage, uint64_t rowsNeeded) {
+                           uint32_t cbBits, uint32_t usage, uint64_t rowsNeeded, bool runLength) {
     DibLayout d;
     if (cbBmi < 40 || !r.Has(offBmi, cbBmi) || !r.Has(offBits, cbBits)) return d;
     const uint32_t biSize = r.U32(offBmi);
@@ -46,8 +48,13 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
         d.masksOffset = biSize >= 52 ? offBmi + 40 : offBmi + biSize;
         if (biSize < 52 && !r.Has(d.masksOffset, 12)) return d;
         if (uint64_t{d.masksOffset} + 12 > uint64_t{offBmi} + cbBmi) return d;
+    } else if (d.compression == kBiRle8 || d.compression == kBiRle4) {
+        // Run-length rows are always bottom-up, in a depth of their own.
+        if (!runLength || d.height < 0 || cbBits == 0) return d;
+        if (d.bitCount != (d.compression == kBiRle8 ? 8 : 4)) return d;
+        d.runLengthBytes = cbBits;
     } else if (d.compression != kBiRgb) {
-        return d;  // run-length and embedded JPEG/PNG images are not drawn
+        return d;  // embedded JPEG/PNG images are not drawn
     }
     if (d.bitCount <= 8) {
         const uint32_t full = 1u << d.bitCount;
@@ -62,7 +69,7 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
         usage == 2 ? 0 : static_cast<uint32_t>(std::min<uint64_t>(d.colours, tableRoom / entry));
     d.stride = ((static_cast<uint64_t>(d.width) * d.bitCount + 31) / 32) * 4;
     d.rows = rowsNeeded == 0 ? absHeight : std::min(rowsNeeded, absHeight);
-    if (d.stride * d.rows > cbBits) return d;
+    if (d.runLengthBytes == 0 && d.stride * d.rows > cbBits) return d;
     d.bitsOffset = offBits;
     d.ok = true;
     return d;
@@ -82,7 +89,7 @@ DibCopy::DibCopy(const RecordView& r, const DibLayout& d) {
     put16(12, 1);
     put16(14, d.bitCount);
     put32(16, d.compression);
-    put32(20, static_cast<uint32_t>(d.stride * absHeight));
+    put32(20, d.runLengthBytes ? d.runLengthBytes : static_cast<uint32_t>(d.stride * absHeight));
     put32(32, d.colours);
     size_t table = 40;
     if (d.masks) {
@@ -94,8 +101,8 @@ DibCopy::DibCopy(const RecordView& r, const DibLayout& d) {
         std::memcpy(p + table, r.At(d.tableOffset, uint64_t{d.coloursPresent} * entry),
                     size_t{d.coloursPresent} * entry);
     }
-    bits_.assign(d.stride * absHeight, 0);
-    const uint64_t carried = d.stride * d.rows;
+    bits_.assign(d.runLengthBytes ? d.runLengthBytes : d.stride * absHeight, 0);
+    const uint64_t carried = d.runLengthBytes ? d.runLengthBytes : d.stride * d.rows;
     if (carried > 0) std::memcpy(bits_.data(), r.At(d.bitsOffset, carried), carried);
     usage_ = d.usage;
     infoBytes_ = table + size_t{d.colours} * entry;

@@ -29,19 +29,23 @@ struct DibLayout {
     uint32_t tableOffset = 0;     // absolute offset of the colour table
     uint32_t bitsOffset = 0;
     uint64_t stride = 0;
-    uint64_t rows = 0;  // rows the bits must hold
+    uint64_t rows = 0;            // rows the bits must hold
+    uint32_t runLengthBytes = 0;  // compressed bits of a run-length bitmap, else 0
 
     bool Ok() const { return ok; }
 
     // rowsNeeded: 0 for the whole bitmap, else the number of scan lines the
-    // record claims to carry (SetDIBitsToDevice).
+    // record claims to carry (SetDIBitsToDevice). runLength admits bottom-up
+    // RLE8 and RLE4 bitmaps, which only StretchDIBits takes as they are.
     static DibLayout Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
-                           uint32_t cbBits, uint32_t usage, uint64_t rowsNeeded = 0);
+                           uint32_t cbBits, uint32_t usage, uint64_t rowsNeeded = 0,
+                           bool runLength = false);
 };
 
 // A bitmap copied out of a record into the plain form every GDI call accepts:
 // a 40-byte header (with masks and a full colour table behind it) and bits
 // covering every row, zero-padded where the record carried fewer scan lines.
+// A run-length bitmap keeps its compressed bits, biSizeImage their count.
 class DibCopy {
   public:
     // Empty (Valid() false) when the layout is not Ok.

@@ -268,7 +268,9 @@ bool RecordIsSound(const RecordView& r) {
         case Emr::StretchDiBits:
             // A pattern-only raster operation carries no bitmap.
             if (r.U32(52) == 0) return true;
-            return DibLayout::Check(r, r.U32(48), r.U32(52), r.U32(56), r.U32(60), r.U32(64)).Ok();
+            return DibLayout::Check(r, r.U32(48), r.U32(52), r.U32(56), r.U32(60), r.U32(64), 0,
+                                    true)
+                .Ok();
         case Emr::CreateMonoBrush:
         case Emr::CreateDibPatternBrushPt:
             return DibLayout::Check(r, r.U32(16), r.U32(20), r.U32(24), r.U32(28), r.U32(12)).Ok();

@@ -99,10 +99,10 @@ HBITMAP MaskBitmap(const DibCopy& dib) {
 }
 
 DibCopy RecordDib(const RecordView& r, size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits,
-                  size_t usage) {
+                  size_t usage, bool runLength = false) {
     if (r.U32(cbBmi) == 0) return DibCopy(r, DibLayout{});
     return DibCopy(r, DibLayout::Check(r, r.U32(offBmi), r.U32(cbBmi), r.U32(offBits),
-                                       r.U32(cbBits), r.U32(usage)));
+                                       r.U32(cbBits), r.U32(usage), 0, runLength));
 }
 
 }  // namespace
@@ -410,7 +410,8 @@ void EmfPlayer::DrawText(POINT ref, UINT options, const RECT* prc,
 void EmfPlayer::PlayBlit(const RecordView& r, uint32_t type) {
     const auto kind = static_cast<Emr>(type);
     if (kind == Emr::StretchDiBits) {
-        const DibCopy dib = RecordDib(r, 48, 52, 56, 60, 64);
+        // Some recorders write transparency masks run-length compressed.
+        const DibCopy dib = RecordDib(r, 48, 52, 56, 60, 64, true);
         if (r.U32(52) == 0) {
             PatBlt(hdc_, r.I32(24), r.I32(28), r.I32(72), r.I32(76), r.U32(68));
             return;

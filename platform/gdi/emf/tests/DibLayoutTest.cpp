@@ -72,6 +72,29 @@ TEST(DibLayout, RefusesHeadersThatLieOrAreUnsupported) {
     EXPECT_FALSE(DibLayout::Check(fine.View(), 8, fine.bmiSize, fine.bitsAt, 1000, 0).Ok());
 }
 
+TEST(DibLayout, RunLengthBitsAreKeptCompressedWhereAdmitted) {
+    const std::vector<uint8_t> rle = {4, 1, 0, 1};  // four of colour 1, end of bitmap
+    const Block b = Make(Header(4, 1, 8, BI_RLE8, 2), Words({0, 0xFFFFFF}), rle);
+    auto check = [](const Block& blk, bool admit) {
+        return DibLayout::Check(blk.View(), 8, blk.bmiSize, blk.bitsAt, blk.bitsSize, 0, 0, admit);
+    };
+    EXPECT_FALSE(b.Check().Ok());
+    const DibLayout l = check(b, true);
+    ASSERT_TRUE(l.Ok());
+    const std::vector<uint8_t> packed = DibCopy(b.View(), l).Packed();
+    ASSERT_EQ(packed.size(), 40u + 8 + rle.size());
+    uint32_t compression, sizeImage;
+    std::memcpy(&compression, packed.data() + 16, 4);
+    std::memcpy(&sizeImage, packed.data() + 20, 4);
+    EXPECT_EQ(compression, uint32_t(BI_RLE8));
+    EXPECT_EQ(sizeImage, rle.size());
+    EXPECT_EQ(std::vector<uint8_t>(packed.end() - 4, packed.end()), rle);
+    // Top-down rows and a depth other than the compression's are refused.
+    EXPECT_FALSE(check(Make(Header(4, -1, 8, BI_RLE8, 2), Words({0, 0}), rle), true).Ok());
+    EXPECT_FALSE(check(Make(Header(4, 1, 4, BI_RLE8, 2), Words({0, 0}), rle), true).Ok());
+    EXPECT_TRUE(check(Make(Header(4, 1, 4, BI_RLE4, 2), Words({0, 0}), rle), true).Ok());
+}
+
 TEST(DibLayout, MonochromeRowsComeTopDownInWords) {
     // 10 x 3, bottom-up rows of 4 bytes; rows of a device bitmap take 2.
     const Block b = Make(Header(10, 3, 1), Words({0x000000, 0xFFFFFF}),

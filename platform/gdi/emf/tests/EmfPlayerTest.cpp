@@ -278,6 +278,22 @@ TEST(EmfPlayer, BitmapRecordsAndPatternBlits) {
                             "....bbbb", "....bbbb"}));
 }
 
+TEST(EmfPlayer, RunLengthMaskIsStretchedAsRecorded) {
+    // A 4 x 2 RLE8 mask ORed onto red (black keeps, white whitens), as
+    // recorders write the transparency of an image: bottom row two black,
+    // two white, end of line; top row four white, end of bitmap.
+    std::vector<uint8_t> body =
+        Words({0, 0, 3, 1, 0, 0, 0, 0, 4, 2, 80, 48, 128, 10, DIB_RGB_COLORS, SRCPAINT, 4, 2});
+    Append(&body, Words({40, 4, 2, 0x00080001, BI_RLE8, 10, 0, 0, 2, 0, 0x000000, 0xFFFFFF}));
+    Append(&body, {2, 0, 2, 1, 0, 0, 4, 1, 0, 1});
+    EmfBuilder b(8, 4);
+    b.AddBytes(kStretchDiBits, body);
+    Canvas c(8, 4);
+    c.Fill(kRed);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 4}));
+    EXPECT_EQ(c.Art(), Art({"....rrrr", "rr..rrrr", "rrrrrrrr", "rrrrrrrr"}));
+}
+
 TEST(EmfPlayer, MonochromePatternBrushTakesTextAndBackgroundColours) {
     // An 8 x 8 one-bit pattern recorded without a colour table (usage 2):
     // bottom-up rows alternate all-ones and all-zeros. Zeros draw in the
