@@ -19,6 +19,8 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
         for (UINT i = 0; i < count; ++i)
             if (text[i] == u' ') ++breaks;
     int breakSeen = 0;
+    // Running sums of the advances given, logical and on whole pixels.
+    PointD logicalSum{0, 0}, deviceSum{0, 0};
     Matrix page;
     if (pdy) {
         const Matrix& m = dc.ToDevice();
@@ -33,10 +35,22 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
             // Pairs of logical x and y offsets, y counted upwards as in
             // the glyphs' own space.
             adv = page.ApplyVector(dx[2 * i], -double(dx[2 * i + 1]));
-            if (df.compatible) adv = {double(RoundCoord(adv.x)), double(RoundCoord(adv.y))};
+            if (df.compatible) {
+                // Each origin is the rounded sum of the offsets before it,
+                // so rounding never drifts along the run.
+                logicalSum.x += dx[2 * i];
+                logicalSum.y -= double(dx[2 * i + 1]);
+                const PointD end = page.ApplyVector(logicalSum.x, logicalSum.y);
+                const PointD whole{double(RoundCoord(end.x)), double(RoundCoord(end.y))};
+                adv = {whole.x - deviceSum.x, whole.y - deviceSum.y};
+                deviceSum = whole;
+            }
         } else if (dx) {
             if (df.compatible) {
-                double len = RoundCoord(dx[i] * df.logicalScale);
+                logicalSum.x += dx[i];
+                const double end = RoundCoord(logicalSum.x * df.logicalScale);
+                const double len = end - deviceSum.x;
+                deviceSum.x = end;
                 adv = {df.baseline.x * len, df.baseline.y * len};
             } else {
                 adv = {df.logicalAdvance.x * dx[i], df.logicalAdvance.y * dx[i]};

@@ -255,20 +255,29 @@ TEST(TextOut, OpaqueBackgroundModeFillsTheTextCell) {
     EXPECT_EQ(c.At(7, 3), RGB(255, 255, 255));
 }
 
-TEST(TextOut, TheBackgroundBoxEndsWhereTheWholePixelStepsDo) {
-    // Three lpDx steps of 3 units on a page scaled by 1.5 are 4.5 pixels
-    // each, 5 once snapped: the box is 15 wide, not the 13.5 of the exact sum.
-    TextCanvas c(60, 40);
-    SetMapMode(c.dc(), MM_ANISOTROPIC);
-    SetWindowExtEx(c.dc(), 2, 2, nullptr);
-    SetViewportExtEx(c.dc(), 3, 3, nullptr);
-    c.UseFont(u"Arial", -12);
-    SetBkColor(c.dc(), RGB(0, 150, 0));
-    const INT dx[] = {3, 3, 3};
-    ASSERT_TRUE(ExtTextOutW(c.dc(), 2, 2, 0, nullptr, u"   ", 3, dx));
-    Box b = c.Ink();
-    EXPECT_EQ(b.left, 3);
-    EXPECT_EQ(b.right, 3 + 15);
+TEST(TextOut, ScaledAdvancesPlaceEachGlyphAtItsRoundedSumWithoutDrift) {
+    // lpDx steps of 3 units on a page scaled by 1.5 are 4.5 pixels each: the
+    // origins sit at the rounded sums 5, 9 and 14, so the box of three ends
+    // 14 pixels on (15 if each step were rounded alone) and ten steps of 2.1
+    // pixels end 21 on, not 20.
+    struct Case {
+        int window, viewport, count, right;
+    };
+    for (const Case k : {Case{2, 3, 3, 14}, Case{10, 7, 10, 21}}) {
+        TextCanvas c(60, 40);
+        SetMapMode(c.dc(), MM_ANISOTROPIC);
+        SetWindowExtEx(c.dc(), k.window, k.window, nullptr);
+        SetViewportExtEx(c.dc(), k.viewport, k.viewport, nullptr);
+        c.UseFont(u"Arial", -12);
+        SetBkColor(c.dc(), RGB(0, 150, 0));
+        const std::vector<INT> dx(size_t(k.count), 3);
+        const std::u16string spaces(size_t(k.count), u' ');
+        ASSERT_TRUE(ExtTextOutW(c.dc(), 0, 0, 0, nullptr, reinterpret_cast<LPCWSTR>(spaces.data()),
+                                UINT(k.count), dx.data()));
+        const Box b = c.Ink();
+        EXPECT_EQ(b.left, 0) << k.count;
+        EXPECT_EQ(b.right, k.right) << k.count;
+    }
 }
 
 TEST(TextOut, VerticalOffsetsLeaveTheBackgroundBoxOnTheLine) {
