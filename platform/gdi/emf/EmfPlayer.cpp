@@ -364,7 +364,13 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
         dx.assign(rawDx.begin(), rawDx.end());
     } else {
         const uint8_t* s = chars ? r.At(offString, chars) : nullptr;
-        if (s) NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx);
+        // A symbol font's narrow text is the font's own codes, not a code page.
+        LOGFONTW lf{};
+        HGDIOBJ font = GetCurrentObject(hdc_, OBJ_FONT);
+        const bool symbol =
+            font && GetObjectW(font, sizeof(lf), &lf) && lf.lfCharSet == SYMBOL_CHARSET;
+        if (s)
+            NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx, symbol);
     }
     const RECT* prc = (options & (ETO_OPAQUE | ETO_CLIPPED)) ? &rc : nullptr;
     DrawText(ref, options, prc, text, dx, graphicsMode);

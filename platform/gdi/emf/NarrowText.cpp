@@ -2,27 +2,47 @@
 
 namespace gdi::emf {
 
+namespace {
+
+// Code page 1252 from 0x80 to 0x9F; its five unassigned codes keep their
+// value, as the platform's conversion leaves them. 0xA0 up is Latin-1.
+constexpr char16_t kWestern80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+uint32_t Western(uint32_t byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kWestern80[byte - 0x80] : byte;
+}
+
+}  // namespace
+
 void NarrowToWide(const uint8_t* s, uint32_t n, const int32_t* dx, bool pdy,
-                  std::vector<char16_t>* out, std::vector<INT>* outDx) {
+                  std::vector<char16_t>* out, std::vector<INT>* outDx, bool symbolFont) {
     uint32_t i = 0;
     while (i < n) {
         uint32_t cp = s[i];
         uint32_t len = 1;
-        if (cp >= 0xC2 && cp <= 0xF4) {
+        if (symbolFont) {
+            // The byte is the code itself.
+        } else if (cp >= 0xC2 && cp <= 0xF4) {
             const uint32_t need = cp >= 0xF0 ? 4 : cp >= 0xE0 ? 3 : 2;
             bool ok = i + need <= n;
             for (uint32_t k = 1; ok && k < need; ++k) ok = (s[i + k] & 0xC0) == 0x80;
             if (ok) {
                 cp &= need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07;
                 for (uint32_t k = 1; k < need; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-                len = need;
                 const uint32_t least = need == 2 ? 0x80 : need == 3 ? 0x800 : 0x10000;
-                if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+                if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+                    cp = Western(s[i]);  // overlong or a surrogate: not UTF-8
+                } else {
+                    len = need;
+                }
             } else {
-                cp = 0xFFFD;
+                cp = Western(s[i]);
             }
         } else if (cp >= 0x80) {
-            cp = 0xFFFD;
+            cp = Western(cp);
         }
         const size_t first = out->size();
         if (cp >= 0x10000) {

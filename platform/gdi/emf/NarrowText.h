@@ -1,9 +1,11 @@
 #pragma once
 // EMR_EXTTEXTOUTA and EMR_POLYTEXTOUTA carry narrow text; this system's
-// narrow code page is UTF-8. Decoding keeps one advance per UTF-16 unit: a
-// character's advance is the sum of its bytes' advances, put on its last
-// unit (the first half of a surrogate pair advances 0). Invalid bytes become
-// U+FFFD, one per byte.
+// narrow code page is UTF-8. Files recorded elsewhere carry the Western
+// code page (1252) instead, so a byte that starts no valid UTF-8 sequence
+// reads as that code page's character. Text in a symbol font is its font's
+// own codes, one per byte, whatever the bytes. Decoding keeps one advance per
+// UTF-16 unit: a character's advance is the sum of its bytes' advances, put
+// on its last unit (the first half of a surrogate pair advances 0).
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +16,6 @@ namespace gdi::emf {
 
 // dx: null, or count advances (count pairs when pdy) for the bytes.
 void NarrowToWide(const uint8_t* s, uint32_t count, const int32_t* dx, bool pdy,
-                  std::vector<char16_t>* out, std::vector<INT>* outDx);
+                  std::vector<char16_t>* out, std::vector<INT>* outDx, bool symbolFont = false);
 
 }  // namespace gdi::emf

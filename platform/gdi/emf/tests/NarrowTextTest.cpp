@@ -21,10 +21,16 @@ TEST(NarrowText, DecodesUtf8AndFoldsAdvancesPerCharacter) {
          {1, 2, 3, 4},
          u"\U0001F600",
          {0, 10}},
-        {"stray continuation byte", {0x80, 'a'}, {2, 3}, u"\uFFFDa", {2, 3}},
-        {"truncated sequence", {'a', 0xE2, 0x82}, {1, 2, 3}, u"a\uFFFD\uFFFD", {1, 2, 3}},
-        {"overlong form", {0xE0, 0x81, 0x81}, {1, 1, 1}, u"\uFFFD", {3}},
-        {"encoded surrogate", {0xED, 0xA0, 0x80}, {1, 1, 1}, u"\uFFFD", {3}},
+        // Bytes UTF-8 cannot read are the Western code page's, one each.
+        {"code page 1252",
+         {'3', 0xB0, 'C', 0x80, 0x96},
+         {1, 2, 3, 4, 5},
+         u"3\u00B0C\u20AC\u2013",
+         {1, 2, 3, 4, 5}},
+        {"stray continuation byte", {0x80, 'a'}, {2, 3}, u"\u20ACa", {2, 3}},
+        {"truncated sequence", {'a', 0xE2, 0x82}, {1, 2, 3}, u"a\u00E2\u201A", {1, 2, 3}},
+        {"overlong form", {0xE0, 0x81, 0x81}, {1, 1, 1}, u"\u00E0\u0081\u0081", {1, 1, 1}},
+        {"encoded surrogate", {0xED, 0xA0, 0x80}, {1, 1, 1}, u"\u00ED\u00A0\u20AC", {1, 1, 1}},
     };
     for (const Case& c : cases) {
         std::vector<char16_t> text;
@@ -33,6 +39,12 @@ TEST(NarrowText, DecodesUtf8AndFoldsAdvancesPerCharacter) {
         EXPECT_EQ(std::u16string(text.begin(), text.end()), c.text) << c.what;
         EXPECT_EQ(dx, c.advances) << c.what;
     }
+    // In a symbol font every byte is one of the font's codes, UTF-8 or not.
+    const uint8_t symbol[] = {'w', 0xC3, 0xA9, 0x80};
+    std::vector<char16_t> text;
+    std::vector<INT> dx;
+    NarrowToWide(symbol, 4, nullptr, false, &text, &dx, true);
+    EXPECT_EQ(std::u16string(text.begin(), text.end()), u"w\u00C3\u00A9\u0080");
 }
 
 TEST(NarrowText, PairsOfAdvancesAndNoAdvances) {

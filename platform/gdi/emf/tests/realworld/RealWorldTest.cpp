@@ -112,6 +112,14 @@ const std::vector<Case>& Cases() {
          {{610, 300, 1, 1, {127, 206, 184}, 0, true, "solid bar"},
           {436, 300, 8, 8, {148, 0, 211}, 0, true, "pattern bar, text colour"},
           {436, 300, 8, 8, kWhite, 0, true, "pattern bar, background"}}},
+        // Narrow text in code page 1252: a degree sign, not a replacement
+        // character's black diamond filling the cell.
+        {"gnuplot_latin1_text.emf",
+         {},
+         400,
+         200,
+         {{169, 65, 5, 5, kBlack, 160, true, "ring of the degree sign"},
+          {168, 71, 8, 6, kBlack, 100, false, "ink below the degree sign"}}},
         // Its reference device has 1200 pixels an inch: drawn smaller.
         {"fig2dev_shapes.emf",
          {"--dst", "0,0,1000,798"},
