@@ -219,25 +219,67 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
         k += size_t(n);
     }
     if (edges.empty()) return out;
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     // A row y samples the line y: edges cover rows y0 <= y < y1.
     int yStart = int(std::max<double>(limit.top, std::ceil(minY)));
     int yEnd = int(std::min<double>(limit.bottom, std::ceil(maxY)));
-    std::vector<const Edge*> active;
-    std::vector<std::pair<double, int>> xs;
+    if (yStart >= yEnd) return out;
+    // Edges in the order of the row they start on. Every crossing of a row
+    // is sorted below, so the order within a row does not matter: a counting
+    // sort over the rows does when they are few beside the edges.
+    auto firstRow = [&](const Edge& e) { return std::max<double>(yStart, std::ceil(e.y0)); };
+    const int64_t rows = int64_t(yEnd) - yStart;
+    if (rows <= int64_t(edges.size()) * 4 + 1024) {
+        std::vector<uint32_t> start(size_t(rows) + 2, 0);
+        for (const Edge& e : edges) {
+            double r = firstRow(e);
+            if (r < yEnd) ++start[size_t(r - yStart) + 1];
+        }
+        for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+        std::vector<Edge> byRow(start.back());
+        for (const Edge& e : edges) {
+            double r = firstRow(e);
+            if (r < yEnd) byRow[start[size_t(r - yStart)]++] = e;
+        }
+        edges.swap(byRow);
+    } else {
+        std::sort(edges.begin(), edges.end(),
+                  [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    }
+    // The crossings of the live edges, kept in order of x (then direction)
+    // from row to row: edges rarely cross, so the order of the row before is
+    // nearly right and an insertion pass mends it; edges starting on a row
+    // are sorted among themselves and merged in.
+    struct Crossing {
+        double x;
+        int dir;
+        const Edge* e;
+        bool operator<(const Crossing& o) const { return x < o.x || (x == o.x && dir < o.dir); }
+    };
+    auto at = [](const Edge& e, int y) {
+        return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+    };
+    std::vector<Crossing> xs;
     size_t next = 0;
     for (int y = yStart; y < yEnd; ++y) {
-        while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
-        active.erase(
-            std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
-            active.end());
-        xs.clear();
-        for (const Edge* e : active) {
-            if (e->y0 > y) continue;
-            double x = e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
-            xs.emplace_back(x, e->dir);
+        xs.erase(
+            std::remove_if(xs.begin(), xs.end(), [y](const Crossing& c) { return c.e->y1 <= y; }),
+            xs.end());
+        for (Crossing& c : xs) c.x = at(*c.e, y);
+        for (size_t i = 1; i < xs.size(); ++i) {
+            Crossing c = xs[i];
+            size_t j = i;
+            for (; j > 0 && c < xs[j - 1]; --j) xs[j] = xs[j - 1];
+            xs[j] = c;
         }
-        std::sort(xs.begin(), xs.end());
+        const size_t old = xs.size();
+        for (; next < edges.size() && edges[next].y0 <= y; ++next) {
+            const Edge& e = edges[next];
+            if (e.y1 > y) xs.push_back({at(e, y), e.dir, &e});
+        }
+        if (xs.size() > old) {
+            std::sort(xs.begin() + ptrdiff_t(old), xs.end());
+            std::inplace_merge(xs.begin(), xs.begin() + ptrdiff_t(old), xs.end());
+        }
         auto emit = [&](double xl, double xr) {
             double a = std::max<double>(std::ceil(xl), limit.left);
             double b = std::min<double>(std::ceil(xr), limit.right);
@@ -251,14 +293,14 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
         if (fillMode == WINDING) {
             int wind = 0;
             double start = 0;
-            for (auto& [x, d] : xs) {
+            for (const Crossing& c : xs) {
                 int before = wind;
-                wind += d;
-                if (before == 0 && wind != 0) start = x;
-                if (before != 0 && wind == 0) emit(start, x);
+                wind += c.dir;
+                if (before == 0 && wind != 0) start = c.x;
+                if (before != 0 && wind == 0) emit(start, c.x);
             }
         } else {
-            for (size_t i = 0; i + 1 < xs.size(); i += 2) emit(xs[i].first, xs[i + 1].first);
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) emit(xs[i].x, xs[i + 1].x);
         }
     }
     return out;
