@@ -265,11 +265,18 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
             std::remove_if(xs.begin(), xs.end(), [y](const Crossing& c) { return c.e->y1 <= y; }),
             xs.end());
         for (Crossing& c : xs) c.x = at(*c.e, y);
+        // Many edges crossing at once make the pass quadratic: past a budget
+        // the row is sorted outright.
+        size_t budget = 16 * xs.size() + 256;
         for (size_t i = 1; i < xs.size(); ++i) {
             Crossing c = xs[i];
             size_t j = i;
-            for (; j > 0 && c < xs[j - 1]; --j) xs[j] = xs[j - 1];
+            for (; j > 0 && c < xs[j - 1] && budget > 0; --j, --budget) xs[j] = xs[j - 1];
             xs[j] = c;
+            if (budget == 0) {
+                std::sort(xs.begin(), xs.end());
+                break;
+            }
         }
         const size_t old = xs.size();
         for (; next < edges.size() && edges[next].y0 <= y; ++next) {
