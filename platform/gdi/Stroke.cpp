@@ -148,11 +148,19 @@ void AddCircle(std::vector<PointD>& pts, std::vector<int>& counts, PointD c, dou
             return;
         }
     }
-    std::vector<PointD> poly;
-    for (int i = 0; i < n; ++i) {
-        double a = 2 * kPi * i / n;
-        poly.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    // A wide stroke puts a circle on every vertex: the unit circle of each
+    // vertex count is worked out once per thread.
+    thread_local std::vector<PointD> unit[257];
+    std::vector<PointD>& u = unit[n];
+    if (u.empty()) {
+        for (int i = 0; i < n; ++i) {
+            double a = 2 * kPi * i / n;
+            u.push_back({std::cos(a), std::sin(a)});
+        }
     }
+    std::vector<PointD> poly(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        poly[size_t(i)] = {c.x + r * u[size_t(i)].x, c.y + r * u[size_t(i)].y};
     AddPolygon(pts, counts, std::move(poly));
 }
 
