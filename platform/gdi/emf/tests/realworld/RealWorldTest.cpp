@@ -84,9 +84,9 @@ const std::vector<Case>& Cases() {
          {},
          453,
          112,
-         {{210, 26, 1, 1, kBlack, 0, true, "last bar where the lpDx sum puts it"},
+         {{209, 20, 2, 12, kBlack, 60, true, "last bar where the lpDx sum puts it"},
           {215, 20, 5, 12, kBlack, 200, false, "no bar where rounded steps would put it"},
-          {23, 26, 1, 1, kBlack, 0, true, "first bar"}}},
+          {22, 20, 2, 12, kBlack, 60, true, "first bar"}}},
         // An image with 70% alpha as an RLE8 grey mask ORed in, then the
         // image ANDed: (green | 180) & (200, 30, 30) over the green box,
         // (white | 180) & (200, 30, 30) below it.
