@@ -364,11 +364,11 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
         dx.assign(rawDx.begin(), rawDx.end());
     } else {
         const uint8_t* s = chars ? r.At(offString, chars) : nullptr;
-        // A symbol font's narrow text is the font's own codes, not a code page.
-        LOGFONTW lf{};
-        HGDIOBJ font = GetCurrentObject(hdc_, OBJ_FONT);
-        const bool symbol =
-            font && GetObjectW(font, sizeof(lf), &lf) && lf.lfCharSet == SYMBOL_CHARSET;
+        // A symbol font's narrow text is the font's own codes, not a code
+        // page: the realized font's character set decides, as a symbol face
+        // asked for with the default set is still a symbol font.
+        TEXTMETRICW tm{};
+        const bool symbol = GetTextMetricsW(hdc_, &tm) && tm.tmCharSet == SYMBOL_CHARSET;
         if (s)
             NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx, symbol);
     }

@@ -44,6 +44,8 @@ enum : uint32_t {
     kCreateMonoBrush = 93,
     kSetTextColor = 24,
     kStretchDiBits = 81,
+    kExtCreateFontIndirectW = 82,
+    kExtTextOutA = 83,
     kExtTextOutW = 84,
 };
 constexpr uint32_t kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
@@ -332,6 +334,29 @@ TEST(EmfPlayer, OpaqueTextBoxUsesTheRecordedBackground) {
                                 "........", "........", "........"}))
             << types[i];
     }
+}
+
+TEST(EmfPlayer, NarrowTextInASymbolFaceIsTheFontsOwnCodes) {
+    // "Symbol" asked for with the default character set is a symbol font:
+    // the narrow bytes C3 A9, though valid UTF-8, are two of its codes and
+    // draw as U+F0C3 U+F0A9 do in wide text.
+    std::vector<uint8_t> font = Words({1, uint32_t(-20), 0, 0, 0, 400, DEFAULT_CHARSET << 24});
+    Append(&font, Words({0}));
+    for (char16_t ch : std::u16string(u"Symbol")) Append(&font, {uint8_t(ch), uint8_t(ch >> 8)});
+    font.resize(4 + 92, 0);
+    auto run = [&](uint32_t type, const std::vector<uint8_t>& chars) {
+        std::vector<uint8_t> body =
+            Words({0, 0, 39, 23, GM_COMPATIBLE, F(1), F(1), 2, 2, 2, 76, 0, 0, 0, 0, 0, 0});
+        Append(&body, chars);
+        EmfBuilder b(40, 24);
+        b.AddBytes(kExtCreateFontIndirectW, font).Add(kSelectObject, {1}).AddBytes(type, body);
+        Canvas c(40, 24);
+        EXPECT_TRUE(Play(c, b.Finish(), {0, 0, 40, 24}));
+        return c.Art();
+    };
+    const Art narrow = run(kExtTextOutA, {0xC3, 0xA9});
+    EXPECT_EQ(narrow, run(kExtTextOutW, {0xC3, 0xF0, 0xA9, 0xF0}));
+    EXPECT_NE(narrow, Art(24, std::string(40, '.')));
 }
 
 TEST(EmfPlayer, CommentsAndUnknownRecordsAreSkipped) {
