@@ -15,8 +15,9 @@ namespace pixmeld {
 class CDIB {
   public:
     // Bitmaps of more pixels than this are refused before anything is
-    // allocated: 2^26 pixels is 192 MB at 24 bits (about 8192 x 8192).
-    static constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+    // allocated: 2^28 pixels is 768 MB at 24 bits (about 16384 x 16384),
+    // room for a letter or A4 page at 1200 dpi.
+    static constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
 
     CDIB() = default;
     ~CDIB() { Release(); }

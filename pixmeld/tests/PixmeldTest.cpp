@@ -110,6 +110,7 @@ TEST(EmfRender, FailuresReturnNullAndDrawNothing) {
         {"zero height", &emf, {0, 4, 8, 4}},
         {"inverted", &emf, {8, 0, 0, 8}},
         {"100000 x 100000 is beyond the size limit", &emf, {0, 0, 100000, 100000}},
+        {"one column past 2^28 pixels", &emf, {0, 0, 16385, 16384}},
         {"no metafile", &junk, {0, 0, 8, 8}},
     };
     for (const Case& c : cases) {

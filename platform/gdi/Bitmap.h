@@ -14,7 +14,7 @@
 namespace gdi {
 
 // Largest pixel buffer a bitmap may have.
-constexpr size_t kMaxBitmapBytes = size_t(256) << 20;
+constexpr size_t kMaxBitmapBytes = size_t(1) << 30;
 
 class Bitmap : public Object {
   public:

@@ -835,7 +835,7 @@ GDI_API COLORREF SetDCPenColor(HDC hdc, COLORREF color);
 GDI_API COLORREF GetDCPenColor(HDC hdc);
 
 // ==== platform/gdi: bitmaps ====
-// A bitmap or DIB section whose pixels would exceed 256 MB is refused.
+// A bitmap or DIB section whose pixels would exceed 1 GB is refused.
 GDI_API HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits,
                                  HANDLE section, DWORD offset);
 GDI_API HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits);
