@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,11 +32,18 @@ int main(int argc, char** argv) {
     const std::string complaint = RenderOptions::Parse({argv + 1, argv + argc}, &opt);
     if (!complaint.empty()) return Fail(2, complaint);
 
-    std::ifstream in(opt.input, std::ios::binary);
+    std::error_code ec;
+    if (std::filesystem::is_directory(opt.input, ec)) return Fail(2, "cannot read " + opt.input);
+    std::ifstream in(opt.input, std::ios::binary | std::ios::ate);
     if (!in) return Fail(2, "cannot read " + opt.input);
-    const std::vector<uint8_t> emf((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-    if (emf.size() > UINT32_MAX) return Fail(2, opt.input + " is too large");
+    // Read in one piece: a metafile can be hundreds of megabytes.
+    const std::streamoff length = in.tellg();
+    if (length < 0) return Fail(2, "cannot read " + opt.input);
+    if (uint64_t(length) > UINT32_MAX) return Fail(2, opt.input + " is too large");
+    std::vector<uint8_t> emf(static_cast<size_t>(length));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(emf.data()), length))
+        return Fail(2, "cannot read " + opt.input);
 
     // Defaults come from the header's bounds.
     RECT bounds{0, 0, 0, 0};
