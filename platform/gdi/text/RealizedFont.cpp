@@ -116,6 +116,14 @@ void WinMetrics(FT_Face ft, double& winA, double& winD) {
     }
 }
 
+// The face's own weight: its OS/2 weight class, else its bold flag.
+int FaceWeight(FT_Face ft) {
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWeightClass >= 100 && os2->usWeightClass <= 1000)
+        return os2->usWeightClass;
+    return (ft->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+}
+
 }  // namespace
 
 bool RealizedFont::Units(const MatchedFace& face, FaceUnits& out) {
@@ -144,6 +152,13 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     rf->italic_ = req.italic;
     rf->request_ = req;
     rf->ft_ = ft;
+    // What the face itself lacks of the style asked for is made up. The face
+    // file decides: fontconfig's own synthesis already reports a roman face
+    // matched for italic as oblique and a regular one matched for bold as bold.
+    const int wantWeight = req.weight <= 0 ? 400 : req.weight;
+    rf->face_.syntheticItalic =
+        face.syntheticItalic || (req.italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC));
+    rf->face_.syntheticBold = face.syntheticBold || (wantWeight >= 600 && FaceWeight(ft) < 600);
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
     FT_Activate_Size(rf->size_);
     const int em64 = rf->params_.em64;
@@ -181,11 +196,8 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
                                                    : RoundHalfUp(em * 0.5);
     if (m.aveCharWidth < 1) m.aveCharWidth = 1;
     if (m.maxCharWidth < m.aveCharWidth) m.maxCharWidth = m.aveCharWidth;
-    m.weight = os2 && os2->usWeightClass >= 100 && os2->usWeightClass <= 1000
-                   ? os2->usWeightClass
-                   : ((ft->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400);
-    if (face.syntheticBold) m.weight = 700;
-    if (face.syntheticBold) {
+    m.weight = rf->face_.syntheticBold ? 700 : FaceWeight(ft);
+    if (rf->face_.syntheticBold) {
         ++m.aveCharWidth;
         ++m.maxCharWidth;
     }

@@ -639,6 +639,49 @@ TEST(TextOut, CharactersTheFaceLacksComeFromALinkedFaceAtTheSameSize) {
     EXPECT_GT(ink.Width(), 4 * ink.Height());
 }
 
+TEST(TextOut, StylesAFaceLacksAreMadeUp) {
+    // Faces with no italic and no bold of their own (asked for directly, or
+    // linked in for an ideograph): italic slants the upright bar, bold widens it.
+    struct Case {
+        const char16_t* face;
+        const char16_t* text;
+    } cases[] = {
+        {u"OpenSymbol", u"|"}, {u"Arial", u"\u4E28"},  // a vertical stroke, from the CJK face
+    };
+    // The leftmost ink column within rows [top, bottom).
+    auto leftIn = [](const TextCanvas& c, int top, int bottom) {
+        for (int x = 0; x < c.Width(); ++x)
+            for (int y = top; y < bottom; ++y)
+                if (c.At(x, y) != RGB(255, 255, 255)) return x;
+        return -1;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.face, k.face + std::char_traits<char16_t>::length(k.face)));
+        TextCanvas plain(80, 60), slanted(80, 60), bold(80, 60);
+        plain.UseFont(k.face, -40);
+        slanted.UseFont(k.face, -40, FW_NORMAL, 0, 1);
+        bold.UseFont(k.face, -40, FW_BOLD);
+        for (TextCanvas* c : {&plain, &slanted, &bold}) {
+            SetTextAlign(c->dc(), TA_BASELINE);
+            ASSERT_TRUE(TextOutW(c->dc(), 20, 45, k.text, 1));
+        }
+        const Box ink = plain.Ink();
+        ASSERT_GT(ink.Height(), 20);
+        const int top = ink.top + 2, low = ink.bottom - 6;
+        // Upright: the bar's left edge is the same at its top and its foot.
+        EXPECT_EQ(leftIn(plain, top, top + 4), leftIn(plain, low, low + 4));
+        // Slanted about 12 degrees: the top leans right by a fifth of the drop.
+        const int lean = leftIn(slanted, top, top + 4) - leftIn(slanted, low, low + 4);
+        EXPECT_GE(lean, (low - top) / 6);
+        EXPECT_GT(bold.Ink().Width(), ink.Width());
+    }
+    TextCanvas c(10, 10);
+    c.UseFont(u"OpenSymbol", -40, FW_BOLD);
+    TEXTMETRICW tm{};
+    ASSERT_TRUE(GetTextMetricsW(c.dc(), &tm));
+    EXPECT_EQ(tm.tmWeight, FW_BOLD);
+}
+
 TEST(TextOut, PolyTextOutDrawsEachString) {
     TextCanvas c(200, 60);
     c.UseFont(u"Arial", -18);
