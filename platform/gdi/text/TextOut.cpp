@@ -6,9 +6,11 @@
 // TA_UPDATECP, and a refused call draws nothing.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/text/BidiText.h"
 #include "platform/gdi/text/GlyphBlend.h"
 #include "platform/gdi/text/TextLayout.h"
 
@@ -108,6 +110,16 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     DcState& st = dc.State();
     const bool inPath = st.path.state == Path::State::Open;
     const bool pdy = (options & ETO_PDY) && dx;
+    // Runs of right-to-left script are drawn in display order.
+    std::u16string visual;
+    std::vector<INT> visualDx;
+    if (!(options & (ETO_GLYPH_INDEX | ETO_IGNORELANGUAGE)) &&
+        ToVisualOrder(text, count, dx, pdy,
+                      (options & ETO_RTLREADING) || (st.textAlign & TA_RTLREADING), visual,
+                      visualDx)) {
+        text = reinterpret_cast<const WCHAR*>(visual.data());
+        if (dx) dx = visualDx.data();
+    }
     TextLayout lay;
     if (!TextLayout::Build(dc, text, count, dx, pdy, (options & ETO_GLYPH_INDEX) != 0, lay))
         return FALSE;

@@ -682,6 +682,49 @@ TEST(TextOut, StylesAFaceLacksAreMadeUp) {
     EXPECT_EQ(tm.tmWeight, FW_BOLD);
 }
 
+TEST(TextOut, RightToLeftRunsAreDrawnInDisplayOrder) {
+    // Each row: a run as stored, and the same run already in display order,
+    // which draws identically when the language handling is turned off.
+    struct Case {
+        const char16_t* logical;
+        const char16_t* visual;
+        UINT options;
+        const char16_t* face;
+    } cases[] = {
+        {u"\u05E9\u05DC\u05D5\u05DD", u"\u05DD\u05D5\u05DC\u05E9", 0, u"Arial"},
+        // Numbers after a Hebrew run belong to it (and keep their own order).
+        {u"ab \u05D0\u05D1 12", u"ab 12 \u05D1\u05D0", 0, u"Arial"},
+        // Right-to-left reading puts the Latin run after the Hebrew one.
+        {u"\u05D0\u05D1 ab", u"ab \u05D1\u05D0", ETO_RTLREADING, u"Arial"},
+        // Arabic letters take their joined forms: initial, medial, final, isolated.
+        {u"\u0633\u0644\u0627\u0645", u"\uFEE1\uFE8E\uFEE0\uFEB3", 0, u"DejaVu Sans"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.logical[0]));
+        const UINT n = UINT(std::char_traits<char16_t>::length(k.logical));
+        // Advances follow their characters: the first (logical) one is wide.
+        std::vector<INT> dx(n, 12), visualDx(n, 12);
+        dx[0] = 30;
+        const std::u16string vis(k.visual);
+        for (UINT v = 0; v < n; ++v)
+            if (vis[v] == k.logical[0] || (k.logical[0] == 0x0633 && vis[v] == 0xFEB3))
+                visualDx[v] = 30;
+        for (int withDx = 0; withDx < 2; ++withDx) {
+            TextCanvas a(160, 40), b(160, 40);
+            a.UseFont(k.face, -20);
+            b.UseFont(k.face, -20);
+            ASSERT_TRUE(ExtTextOutW(a.dc(), 5, 5, k.options, nullptr, k.logical, n,
+                                    withDx ? dx.data() : nullptr));
+            ASSERT_TRUE(ExtTextOutW(b.dc(), 5, 5, ETO_IGNORELANGUAGE, nullptr, k.visual, n,
+                                    withDx ? visualDx.data() : nullptr));
+            ASSERT_FALSE(a.Ink().Empty());
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 160; ++x)
+                    ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y << " dx " << withDx;
+        }
+    }
+}
+
 TEST(TextOut, PolyTextOutDrawsEachString) {
     TextCanvas c(200, 60);
     c.UseFont(u"Arial", -18);

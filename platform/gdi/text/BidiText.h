@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
+
+namespace gdi::text {
+
+// Puts a run holding right-to-left script into display order, as the
+// platform's text output does for such runs unless told to leave the
+// language alone: the bidirectional algorithm orders the runs, brackets in
+// right-to-left runs are mirrored, and Arabic letters take their joined
+// (presentation) forms, one for one, so each keeps its own advance from dx,
+// which is reordered with it (pairs when pdy). Returns false, touching
+// nothing, when the text holds no right-to-left letter or cannot be
+// reordered (a surrogate pair, a failure of the algorithm).
+bool ToVisualOrder(const WCHAR* text, UINT count, const INT* dx, bool pdy, bool rtlReading,
+                   std::u16string& outText, std::vector<INT>& outDx);
+
+}  // namespace gdi::text
