@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
   libgumbo-dev duktape-dev
-  libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea fonts-droid-fallback libfribidi-dev
+  libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea fonts-droid-fallback fonts-nanum libfribidi-dev
   libpng-dev
   default-jdk-headless
 )

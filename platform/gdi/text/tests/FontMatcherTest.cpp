@@ -45,6 +45,7 @@ TEST(FontMatcher, MapsFacesToTheirStandInsAndFallsBackByFamily) {
         {u"Wingdings", 400, false, 2, 0, "DejaVuSans.ttf", u"Wingdings", false, true},
         // Metric-compatible families where they are installed.
         {u"Calibri", 400, false, 1, 0, "Carlito-Regular.ttf", u"Calibri", false, false},
+        {u"Calibri Light", 400, false, 1, 0, "Carlito-Regular.ttf", u"Calibri Light", false, false},
         {u"Cambria", 700, false, 1, 0, "Caladea-Bold.ttf", u"Cambria", false, false},
     };
     for (const MatchCase& c : cases) {

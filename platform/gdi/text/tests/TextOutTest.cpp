@@ -637,6 +637,17 @@ TEST(TextOut, CharactersTheFaceLacksComeFromALinkedFaceAtTheSameSize) {
     ASSERT_TRUE(TextOutW(c.dc(), 10, 5, u"\u4E00", 1));
     Box ink = c.Ink();
     EXPECT_GT(ink.Width(), 4 * ink.Height());
+    // A Hangul syllable in a Latin face is drawn, not boxed: unlike the box
+    // it differs from the next syllable.
+    TextCanvas ga(60, 40), gak(60, 40);
+    ga.UseFont(u"Arial", -24);
+    gak.UseFont(u"Arial", -24);
+    ASSERT_TRUE(TextOutW(ga.dc(), 10, 5, u"\uAC00", 1));
+    ASSERT_TRUE(TextOutW(gak.dc(), 10, 5, u"\uAC01", 1));
+    bool differ = false;
+    for (int y = 0; y < 40 && !differ; ++y)
+        for (int x = 0; x < 60 && !differ; ++x) differ = ga.At(x, y) != gak.At(x, y);
+    EXPECT_TRUE(differ);
 }
 
 TEST(TextOut, StylesAFaceLacksAreMadeUp) {
