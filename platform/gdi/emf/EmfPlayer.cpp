@@ -368,9 +368,10 @@ void EmfPlayer::PlayText(const RecordView& r, uint32_t t, bool wide, uint32_t gr
         // page: the realized font's character set decides, as a symbol face
         // asked for with the default set is still a symbol font.
         TEXTMETRICW tm{};
-        const bool symbol = GetTextMetricsW(hdc_, &tm) && tm.tmCharSet == SYMBOL_CHARSET;
+        const uint8_t charSet = GetTextMetricsW(hdc_, &tm) ? tm.tmCharSet : DEFAULT_CHARSET;
         if (s)
-            NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx, symbol);
+            NarrowToWide(s, chars, rawDx.empty() ? nullptr : rawDx.data(), pdy, &text, &dx,
+                         charSet);
     }
     const RECT* prc = (options & (ETO_OPAQUE | ETO_CLIPPED)) ? &rc : nullptr;
     DrawText(ref, options, prc, text, dx, graphicsMode);

@@ -1,5 +1,7 @@
 #include "platform/gdi/emf/NarrowText.h"
 
+#include "platform/gdi/emf/CodePage.h"
+
 namespace gdi::emf {
 
 namespace {
@@ -18,13 +20,19 @@ uint32_t Western(uint32_t byte) {
 }  // namespace
 
 void NarrowToWide(const uint8_t* s, uint32_t n, const int32_t* dx, bool pdy,
-                  std::vector<char16_t>* out, std::vector<INT>* outDx, bool symbolFont) {
+                  std::vector<char16_t>* out, std::vector<INT>* outDx, uint8_t charSet) {
+    constexpr uint8_t kSymbolCharSet = 2;
+    const CodePage* page = CodePage::ForCharSet(charSet);
     uint32_t i = 0;
     while (i < n) {
         uint32_t cp = s[i];
         uint32_t len = 1;
-        if (symbolFont) {
+        if (charSet == kSymbolCharSet) {
             // The byte is the code itself.
+        } else if (page) {
+            char32_t c = 0;
+            len = page->Decode(s + i, n - i, &c);
+            cp = c;
         } else if (cp >= 0xC2 && cp <= 0xF4) {
             const uint32_t need = cp >= 0xF0 ? 4 : cp >= 0xE0 ? 3 : 2;
             bool ok = i + need <= n;

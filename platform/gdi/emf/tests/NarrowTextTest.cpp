@@ -43,8 +43,37 @@ TEST(NarrowText, DecodesUtf8AndFoldsAdvancesPerCharacter) {
     const uint8_t symbol[] = {'w', 0xC3, 0xA9, 0x80};
     std::vector<char16_t> text;
     std::vector<INT> dx;
-    NarrowToWide(symbol, 4, nullptr, false, &text, &dx, true);
+    NarrowToWide(symbol, 4, nullptr, false, &text, &dx, SYMBOL_CHARSET);
     EXPECT_EQ(std::u16string(text.begin(), text.end()), u"w\u00C3\u00A9\u0080");
+}
+
+TEST(NarrowText, OtherCharacterSetsReadTheirCodePages) {
+    struct Case {
+        uint8_t charSet;
+        std::vector<uint8_t> bytes;
+        std::u16string text;
+        std::vector<INT> advances;  // for advances 1, 2, 3... per byte
+    } cases[] = {
+        {RUSSIAN_CHARSET, {0xCF, 0xF0, 0xE8}, u"\u041F\u0440\u0438", {1, 2, 3}},
+        {GREEK_CHARSET, {0xC2, 0xE5}, u"\u0392\u03B5", {1, 2}},
+        {EASTEUROPE_CHARSET, {0xB9, 0xE6}, u"\u0105\u0107", {1, 2}},
+        // Double-byte pages: a character's advance is its two bytes' sum.
+        {SHIFTJIS_CHARSET, {'a', 0x93, 0xFA, 0x96, 0x7B}, u"a\u65E5\u672C", {1, 5, 9}},
+        {CHINESEBIG5_CHARSET, {0xA4, 0xA4}, u"\u4E2D", {3}},
+        {HANGUL_CHARSET, {0xB0, 0xA1, 'b'}, u"\uAC00b", {3, 3}},
+        // A lead byte with nothing after it keeps its value.
+        {SHIFTJIS_CHARSET, {'x', 0x93}, u"x\u0093", {1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> dx(c.bytes.size());
+        for (size_t i = 0; i < dx.size(); ++i) dx[i] = int32_t(i + 1);
+        std::vector<char16_t> text;
+        std::vector<INT> out;
+        NarrowToWide(c.bytes.data(), uint32_t(c.bytes.size()), dx.data(), false, &text, &out,
+                     c.charSet);
+        EXPECT_EQ(std::u16string(text.begin(), text.end()), c.text) << int(c.charSet);
+        EXPECT_EQ(out, c.advances) << int(c.charSet);
+    }
 }
 
 TEST(NarrowText, PairsOfAdvancesAndNoAdvances) {
