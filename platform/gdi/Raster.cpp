@@ -225,10 +225,10 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
     if (yStart >= yEnd) return out;
     // Edges in the order of the row they start on. Every crossing of a row
     // is sorted below, so the order within a row does not matter: a counting
-    // sort over the rows does when they are few beside the edges.
+    // sort over the rows does when they are few beside many edges.
     auto firstRow = [&](const Edge& e) { return std::max<double>(yStart, std::ceil(e.y0)); };
     const int64_t rows = int64_t(yEnd) - yStart;
-    if (rows <= int64_t(edges.size()) * 4 + 1024) {
+    if (edges.size() > 64 && rows <= int64_t(edges.size()) * 4 + 1024) {
         std::vector<uint32_t> start(size_t(rows) + 2, 0);
         for (const Edge& e : edges) {
             double r = firstRow(e);
