@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
   libgumbo-dev duktape-dev
-  libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea fonts-droid-fallback fonts-nanum libfribidi-dev
+  libfreetype-dev libfontconfig-dev libfribidi-dev
+  fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
+  fonts-droid-fallback fonts-nanum
   libpng-dev
   default-jdk-headless
 )
