@@ -98,10 +98,10 @@ Stand FallbackFor(uint8_t pitchAndFamily) {
     return Stand::Sans;
 }
 
-// Asks fontconfig for family/weight/slant; fills path, index and the
-// face's own weight and slant. Returns the family fontconfig settled on.
+// Asks fontconfig for family/weight/slant; fills path and index, the family
+// fontconfig settled on and the face's spacing.
 bool Query(const std::string& family, int weight, bool italic, MatchedFace& out,
-           std::string& gotFamily, int& gotWeight, int& gotSlant, int& gotSpacing) {
+           std::string& gotFamily, int& gotSpacing) {
     FcPattern* pat = FcPatternCreate();
     if (!pat) return false;
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -125,11 +125,7 @@ bool Query(const std::string& family, int weight, bool italic, MatchedFace& out,
         gotFamily.clear();
         if (FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch)
             gotFamily = reinterpret_cast<const char*>(fam);
-        gotWeight = FC_WEIGHT_REGULAR;
-        gotSlant = FC_SLANT_ROMAN;
         gotSpacing = FC_PROPORTIONAL;
-        FcPatternGetInteger(m, FC_WEIGHT, 0, &gotWeight);
-        FcPatternGetInteger(m, FC_SLANT, 0, &gotSlant);
         FcPatternGetInteger(m, FC_SPACING, 0, &gotSpacing);
     }
     FcPatternDestroy(m);
@@ -146,12 +142,6 @@ std::mutex& CacheMutex() {
 std::map<Key, MatchedFace>& Cache() {
     static std::map<Key, MatchedFace> c;
     return c;
-}
-
-// Fills the result's style fields from what fontconfig matched.
-void FinishStyle(MatchedFace& m, bool wantBold, bool italic, int gotWeight, int gotSlant) {
-    m.syntheticBold = wantBold && gotWeight < FC_WEIGHT_DEMIBOLD;
-    m.syntheticItalic = italic && gotSlant == FC_SLANT_ROMAN;
 }
 
 // Installed faces in fontconfig's order of preference for a style, each
@@ -185,15 +175,12 @@ std::vector<Fallback> SortFallbacks(bool bold, bool italic) {
             continue;
         if (FcPatternGetBool(f, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
         Fallback fb;
-        int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        int index = 0;
         FcPatternGetInteger(f, FC_INDEX, 0, &index);
-        FcPatternGetInteger(f, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(f, FC_SLANT, 0, &slant);
         fb.face.path = reinterpret_cast<const char*>(file);
         fb.face.index = index;
         if (FcPatternGetString(f, FC_FAMILY, 0, &fam) == FcResultMatch)
             fb.face.family = base::Utf8ToUtf16(reinterpret_cast<const char*>(fam));
-        FinishStyle(fb.face, bold, italic, weight, slant);
         fb.chars = FcCharSetCopy(cs);
         list.push_back(std::move(fb));
     }
@@ -252,30 +239,27 @@ bool FontMatcher::Match(const FontRequest& req, MatchedFace& out) {
     }
     MatchedFace m;
     std::string gotFamily;
-    int gotWeight = 0, gotSlant = 0, gotSpacing = 0;
+    int gotSpacing = 0;
     bool found = false;
     if (alias && alias->twin)
-        found = Query(alias->twin, wantBold ? 700 : 400, req.italic, m, gotFamily, gotWeight,
-                      gotSlant, gotSpacing) &&
+        found = Query(alias->twin, wantBold ? 700 : 400, req.italic, m, gotFamily, gotSpacing) &&
                 Lower(gotFamily) == Lower(alias->twin);
     if (!found)
-        found = !family.empty() && Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily,
-                                         gotWeight, gotSlant, gotSpacing);
+        found = !family.empty() &&
+                Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily, gotSpacing);
     // fontconfig always answers something; an answer of another family means
     // the name is not installed, and the font mapper's pitch/family rule wins.
     if (found && stand == Stand::None && Lower(gotFamily) != lower) found = false;
     if (!found) {
         stand = FallbackFor(req.pitchAndFamily);
         family = StandFamily(stand);
-        if (!Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily, gotWeight, gotSlant,
-                   gotSpacing))
+        if (!Query(family, wantBold ? 700 : 400, req.italic, m, gotFamily, gotSpacing))
             return false;
         m.family = base::Utf8ToUtf16(gotFamily);
     } else {
         // Documents ask for the classic names back.
         m.family = req.face.empty() ? base::Utf8ToUtf16(gotFamily) : req.face;
     }
-    FinishStyle(m, wantBold, req.italic, gotWeight, gotSlant);
     // Only the first dingbat face has a translation; the others keep their codes.
     m.dingbats = stand == Stand::Dingbats && lower == "wingdings";
     m.symbolEncoding = stand == Stand::Symbol || m.dingbats;

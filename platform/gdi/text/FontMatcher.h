@@ -11,6 +11,7 @@ struct MatchedFace {
     std::string path;
     int index = 0;
     std::u16string family;  // what GetTextFaceW reports
+    // Set when the face is realized, from the file itself: styles it lacks.
     bool syntheticBold = false;
     bool syntheticItalic = false;
     // The request named a symbol face: characters are in that face's private

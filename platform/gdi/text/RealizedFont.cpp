@@ -156,9 +156,8 @@ std::shared_ptr<RealizedFont> RealizedFont::Create(const MatchedFace& face, cons
     // file decides: fontconfig's own synthesis already reports a roman face
     // matched for italic as oblique and a regular one matched for bold as bold.
     const int wantWeight = req.weight <= 0 ? 400 : req.weight;
-    rf->face_.syntheticItalic =
-        face.syntheticItalic || (req.italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC));
-    rf->face_.syntheticBold = face.syntheticBold || (wantWeight >= 600 && FaceWeight(ft) < 600);
+    rf->face_.syntheticItalic = req.italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC);
+    rf->face_.syntheticBold = wantWeight >= 600 && FaceWeight(ft) < 600;
     if (FT_New_Size(ft, &rf->size_) != 0) return nullptr;
     FT_Activate_Size(rf->size_);
     const int em64 = rf->params_.em64;
@@ -253,6 +252,14 @@ uint32_t RealizedFont::GlyphIndex(char32_t ch) {
 }
 
 uint32_t RealizedFont::LinkedGlyph(char32_t ch) {
+    auto known = linkedGlyphs_.find(ch);
+    if (known != linkedGlyphs_.end()) return known->second;
+    const uint32_t g = FindLinkedGlyph(ch);
+    linkedGlyphs_.emplace(ch, g);
+    return g;
+}
+
+uint32_t RealizedFont::FindLinkedGlyph(char32_t ch) {
     MatchedFace face;
     if (!FontMatcher::Covering(ch, request_.weight <= 0 ? 400 : request_.weight, request_.italic,
                                face))

@@ -105,7 +105,8 @@ class RealizedFont {
     RealizedFont() = default;
     // The linked face a glyph number names, or null for this face's own.
     RealizedFont* Linked(uint32_t glyph) const;
-    uint32_t LinkedGlyph(char32_t ch);
+    uint32_t LinkedGlyph(char32_t ch);  // remembered per character
+    uint32_t FindLinkedGlyph(char32_t ch);
     bool Load(uint32_t glyph, bool render);  // caller holds the FreeType lock
     static void ToLevels(const FT_Bitmap& b, GlyphImage& img);
     bool RenderMono(GlyphImage& img);  // the loaded outline, black and white
@@ -123,6 +124,7 @@ class RealizedFont {
     std::unordered_map<uint32_t, GlyphImage> images_;
     FontRequest request_;
     std::vector<std::shared_ptr<RealizedFont>> linked_;
+    std::unordered_map<char32_t, uint32_t> linkedGlyphs_;
     bool linkedFace_ = false;
 };
 
