@@ -12,6 +12,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libfribidi-dev
   fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
   fonts-droid-fallback fonts-nanum
+  fonts-liberation fonts-urw-base35 fonts-opensymbol
   libpng-dev
   default-jdk-headless
 )

@@ -47,6 +47,16 @@ TEST(FontMatcher, MapsFacesToTheirStandInsAndFallsBackByFamily) {
         {u"Calibri", 400, false, 1, 0, "Carlito-Regular.ttf", u"Calibri", false, false},
         {u"Calibri Light", 400, false, 1, 0, "Carlito-Regular.ttf", u"Calibri Light", false, false},
         {u"Cambria", 700, false, 1, 0, "Caladea-Bold.ttf", u"Cambria", false, false},
+        {u"Arial Narrow", 700, false, 1, 0, "LiberationSansNarrow-Bold.ttf", u"Arial Narrow", false,
+         false},
+        {u"Palatino Linotype", 400, true, 1, 0, "P052-Italic.otf", u"Palatino Linotype", false,
+         false},
+        {u"Book Antiqua", 400, false, 1, 0, "P052-Roman.otf", u"Book Antiqua", false, false},
+        {u"Century Gothic", 700, false, 1, 0, "URWGothic-Demi.otf", u"Century Gothic", false, false},
+        {u"Bookman Old Style", 400, false, 1, 0, "URWBookman-Light.otf", u"Bookman Old Style", false,
+         false},
+        {u"Century Schoolbook", 400, false, 1, 0, "C059-Roman.otf", u"Century Schoolbook", false,
+         false},
     };
     for (const MatchCase& c : cases) {
         FontRequest req;
