@@ -9,9 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
   libgumbo-dev duktape-dev
-  libfreetype-dev libfontconfig-dev libfribidi-dev
+  libfreetype-dev libfontconfig-dev libfribidi-dev libharfbuzz-dev
   fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
-  fonts-droid-fallback fonts-nanum
+  fonts-droid-fallback fonts-nanum fonts-lohit-deva fonts-tlwg-garuda-ttf
   fonts-liberation fonts-urw-base35 fonts-opensymbol
   libpng-dev
   default-jdk-headless

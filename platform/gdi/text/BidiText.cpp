@@ -61,4 +61,62 @@ bool ToVisualOrder(const WCHAR* text, UINT count, const INT* dx, bool pdy, bool 
     return true;
 }
 
+bool DirectionalRuns(const WCHAR* text, UINT count, bool rtlReading,
+                     std::vector<DirectionalRun>& out) {
+    out.clear();
+    if (!text || count == 0) return true;
+    // Code points and the UTF-16 unit each starts at.
+    std::vector<FriBidiChar> chars;
+    std::vector<UINT> unitOf;
+    chars.reserve(count);
+    unitOf.reserve(size_t(count) + 1);
+    bool any = false;
+    for (UINT i = 0; i < count; ++i) {
+        char32_t c = text[i];
+        unitOf.push_back(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
+            ++i;
+        }
+        chars.push_back(c);
+        any = any || (c <= 0xFFFF && RightToLeftLetter(char16_t(c)));
+    }
+    unitOf.push_back(count);
+    if (!any) {
+        out.push_back({0, count, false});
+        return true;
+    }
+    const FriBidiStrIndex n = static_cast<FriBidiStrIndex>(chars.size());
+    std::vector<FriBidiCharType> types(chars.size());
+    std::vector<FriBidiBracketType> brackets(chars.size());
+    std::vector<FriBidiLevel> levels(chars.size());
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+    FriBidiParType base = rtlReading ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
+                                            levels.data()) == 0)
+        return false;
+    std::vector<FriBidiStrIndex> map(chars.size());
+    std::iota(map.begin(), map.end(), 0);
+    // Marks stay after their bases: the shaper wants logical order.
+    if (fribidi_reorder_line(0, types.data(), n, 0, base, levels.data(), nullptr, map.data()) == 0)
+        return false;
+    // Consecutive display positions that continue one level's logical stretch.
+    size_t v = 0;
+    while (v < chars.size()) {
+        const FriBidiLevel level = levels[size_t(map[v])];
+        const bool rtl = (level & 1) != 0;
+        const int step = rtl ? -1 : 1;
+        size_t w = v + 1;
+        while (w < chars.size() && levels[size_t(map[w])] == level && map[w] == map[w - 1] + step)
+            ++w;
+        const size_t lo = size_t(rtl ? map[w - 1] : map[v]);
+        const size_t hi = size_t(rtl ? map[v] : map[w - 1]);
+        out.push_back({unitOf[lo], unitOf[hi + 1] - unitOf[lo], rtl});
+        v = w;
+    }
+    return true;
+}
+
 }  // namespace gdi::text

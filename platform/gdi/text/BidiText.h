@@ -17,4 +17,20 @@ namespace gdi::text {
 bool ToVisualOrder(const WCHAR* text, UINT count, const INT* dx, bool pdy, bool rtlReading,
                    std::u16string& outText, std::vector<INT>& outDx);
 
+// A stretch of the string, in logical order, written in one direction.
+struct DirectionalRun {
+    UINT start = 0;
+    UINT length = 0;
+    bool rtl = false;
+};
+
+// The directional runs of a string in display order, for text that is shaped
+// run by run: levels and run order come from the bidirectional algorithm
+// (a surrogate pair is one character), characters stay in logical order
+// inside each run. Text with no right-to-left letter is one left-to-right
+// run, as ToVisualOrder leaves such text alone. False (nothing written) when
+// the algorithm fails.
+bool DirectionalRuns(const WCHAR* text, UINT count, bool rtlReading,
+                     std::vector<DirectionalRun>& out);
+
 }  // namespace gdi::text

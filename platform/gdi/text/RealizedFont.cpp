@@ -8,6 +8,9 @@
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <hb-ft.h>
+#include <hb.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -278,6 +281,52 @@ uint32_t RealizedFont::FindLinkedGlyph(char32_t ch) {
     }
     uint32_t g = linked_[i]->GlyphIndex(ch) & kGlyphMask;
     return g ? (uint32_t(i + 1) << kLinkShift) | g : 0;
+}
+
+int RealizedFont::FaceOf(char32_t ch) {
+    return int(GlyphIndex(ch) >> kLinkShift);
+}
+
+RealizedFont* RealizedFont::FaceAt(int face) {
+    if (face == 0) return this;
+    return face > 0 && size_t(face) <= linked_.size() ? linked_[size_t(face) - 1].get() : nullptr;
+}
+
+bool RealizedFont::FaceHas(int face, char32_t ch) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    RealizedFont* f = FaceAt(face);
+    if (!f || f->symbolCmap_) return false;
+    FT_Select_Charmap(f->ft_, FT_ENCODING_UNICODE);
+    return FT_Get_Char_Index(f->ft_, ch) != 0;
+}
+
+void RealizedFont::HbFontFree::operator()(hb_font_t* f) const {
+    hb_font_destroy(f);
+}
+
+hb_font_t* RealizedFont::Shaper(int face) {
+    std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
+    RealizedFont* f = FaceAt(face);
+    if (!f) return nullptr;
+    if (!f->shaper_) {
+        // The face's tables are read through FreeType, so only under the lock.
+        hb_face_t* hf = hb_ft_face_create_cached(f->ft_);
+        f->shaper_.reset(hb_font_create(hf));
+        hb_face_destroy(hf);
+        const int em64 = f->params_.em64;
+        hb_font_set_scale(f->shaper_.get(), em64, em64);
+        hb_font_set_ppem(f->shaper_.get(), unsigned(em64 + 32) / 64, unsigned(em64 + 32) / 64);
+    }
+    return f->shaper_.get();
+}
+
+uint32_t RealizedFont::Tag(int face, uint32_t glyph) {
+    glyph &= kGlyphMask;
+    return face > 0 ? (uint32_t(face) << kLinkShift) | glyph : glyph;
+}
+
+double RealizedFont::Shear() const {
+    return face_.syntheticItalic ? kObliqueShear : 0;
 }
 
 RealizedFont* RealizedFont::Linked(uint32_t glyph) const {

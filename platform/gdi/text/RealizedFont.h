@@ -11,6 +11,7 @@
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
 typedef struct FT_Bitmap_ FT_Bitmap;
+typedef struct hb_font_t hb_font_t;
 
 namespace gdi::text {
 
@@ -101,7 +102,24 @@ class RealizedFont {
     // as closed figures of PT_MOVETO / PT_LINETO / PT_BEZIERTO points.
     void Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector<uint8_t>& types);
 
+    // For shaping. Faces are numbered 0 for this one and i for the i-th
+    // linked face; a face's own glyph numbers become this font's by Tag().
+    // A symbol font is drawn by its own codes and never shaped.
+    bool Shapeable() const { return !symbolCmap_ && !face_.symbolEncoding; }
+    // The face a character is drawn from (0 when no face has it).
+    int FaceOf(char32_t ch);
+    bool FaceHas(int face, char32_t ch);
+    // The face as HarfBuzz sees it, scaled to this size in 64ths of a pixel.
+    hb_font_t* Shaper(int face);
+    static uint32_t Tag(int face, uint32_t glyph);
+    // The slant of a made-up italic (x moved per unit of height), 0 if none.
+    double Shear() const;
+
   private:
+    struct HbFontFree {
+        void operator()(hb_font_t* f) const;
+    };
+    RealizedFont* FaceAt(int face);
     RealizedFont() = default;
     // The linked face a glyph number names, or null for this face's own.
     RealizedFont* Linked(uint32_t glyph) const;
@@ -126,6 +144,7 @@ class RealizedFont {
     std::vector<std::shared_ptr<RealizedFont>> linked_;
     std::unordered_map<char32_t, uint32_t> linkedGlyphs_;
     bool linkedFace_ = false;
+    std::unique_ptr<hb_font_t, HbFontFree> shaper_;
 };
 
 }  // namespace gdi::text

@@ -2,11 +2,26 @@
 
 #include <cmath>
 
+#include "platform/gdi/text/ShapedRun.h"
+
 namespace gdi::text {
 
 bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
                        bool glyphIndices, TextLayout& out) {
     if (!DeviceFont::For(dc, out.df)) return false;
+    // Text that ExtTextOutW shapes is measured as shaped, so extents match
+    // what it draws.
+    ShapedRun shaped;
+    const bool isShaped =
+        !glyphIndices && ShapedRun::Needed(text, count) &&
+        shaped.Shape(*out.df.font, text, count, (dc.State().textAlign & TA_RTLREADING) != 0);
+    out.Measure(dc, text, count, dx, pdy, glyphIndices, isShaped ? &shaped.Natural() : nullptr);
+    return true;
+}
+
+void TextLayout::Measure(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
+                         bool glyphIndices, const std::vector<int>* natural) {
+    TextLayout& out = *this;
     RealizedFont& rf = *out.df.font;
     out.glyphs.resize(count);
     out.advances.resize(count);
@@ -27,7 +42,8 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
         page = Matrix{m.m11, m.m12, m.m21, m.m22, 0, 0};
     }
     for (UINT i = 0; i < count; ++i) {
-        uint32_t g = glyphIndices ? uint32_t(text[i]) : rf.GlyphIndex(text[i]);
+        // A shaped run has its own glyphs; only the advances are wanted here.
+        uint32_t g = natural ? 0 : glyphIndices ? uint32_t(text[i]) : rf.GlyphIndex(text[i]);
         out.glyphs[i] = g;
         const DeviceFont& df = out.df;
         PointD adv;
@@ -56,6 +72,7 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
                 adv = {df.logicalAdvance.x * dx[i], df.logicalAdvance.y * dx[i]};
             }
         } else {
+            const int own = natural ? (*natural)[i] : rf.Advance(g);
             double extra = st.charExtra;
             if (breaks > 0 && text[i] == u' ') {
                 extra += st.breakExtra / st.breakCount;
@@ -64,11 +81,10 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
                 ++breakSeen;
             }
             if (df.compatible) {
-                double len =
-                    RoundCoord(rf.Advance(g) * df.widthScale) + RoundCoord(extra * df.logicalScale);
+                double len = RoundCoord(own * df.widthScale) + RoundCoord(extra * df.logicalScale);
                 adv = {df.baseline.x * len, df.baseline.y * len};
             } else {
-                adv = df.Offset(rf.Advance(g), 0);
+                adv = df.Offset(own, 0);
                 adv.x += df.logicalAdvance.x * extra;
                 adv.y += df.logicalAdvance.y * extra;
             }
@@ -77,7 +93,6 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
         out.total.x += adv.x;
         out.total.y += adv.y;
     }
-    return true;
 }
 
 double TextLayout::FontWidth() const {

@@ -9,7 +9,8 @@ namespace gdi::text {
 // each, in device pixels (fractions kept so lpDx sums do not drift).
 // Without lpDx the advances are the realized font's whole-pixel widths plus
 // the DC's character extra and justification; with lpDx they are the given
-// logical distances mapped to the device.
+// logical distances mapped to the device. Build measures text that needs
+// shaping as shaped (a cluster's width on its first character).
 struct TextLayout {
     DeviceFont df;
     std::vector<uint32_t> glyphs;
@@ -18,6 +19,12 @@ struct TextLayout {
 
     static bool Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
                       bool glyphIndices, TextLayout& out);
+    // The same for a layout whose `df` is already set. `natural`, when
+    // given, holds each character's width in whole font pixels in place of
+    // its own glyph's (a shaped run's, which has its own glyphs: `glyphs`
+    // is then left at 0).
+    void Measure(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
+                 bool glyphIndices, const std::vector<int>* natural = nullptr);
     // The run's width in the font's own pixel space (along the baseline).
     double FontWidth() const;
     // The width the background box and the underline span, in font pixels:

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/text/BidiText.h"
 #include "platform/gdi/text/GlyphBlend.h"
+#include "platform/gdi/text/ShapedRun.h"
 #include "platform/gdi/text/TextLayout.h"
 
 using namespace gdi;
@@ -110,19 +112,25 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     DcState& st = dc.State();
     const bool inPath = st.path.state == Path::State::Open;
     const bool pdy = (options & ETO_PDY) && dx;
-    // Runs of right-to-left script are drawn in display order.
+    TextLayout lay;
+    if (!DeviceFont::For(dc, lay.df)) return FALSE;
+    const bool language = !(options & (ETO_GLYPH_INDEX | ETO_IGNORELANGUAGE));
+    const bool rtlReading = (options & ETO_RTLREADING) || (st.textAlign & TA_RTLREADING);
+    // Text that needs shaping is shaped, in logical order with lpDx as given;
+    // otherwise runs of right-to-left script are put in display order
+    // character by character.
+    ShapedRun shaped;
+    const bool isShaped = language && ShapedRun::Needed(text, count) &&
+                          shaped.Shape(*lay.df.font, text, count, rtlReading);
     std::u16string visual;
     std::vector<INT> visualDx;
-    if (!(options & (ETO_GLYPH_INDEX | ETO_IGNORELANGUAGE)) &&
-        ToVisualOrder(text, count, dx, pdy,
-                      (options & ETO_RTLREADING) || (st.textAlign & TA_RTLREADING), visual,
-                      visualDx)) {
+    if (language && !isShaped &&
+        ToVisualOrder(text, count, dx, pdy, rtlReading, visual, visualDx)) {
         text = reinterpret_cast<const WCHAR*>(visual.data());
         if (dx) dx = visualDx.data();
     }
-    TextLayout lay;
-    if (!TextLayout::Build(dc, text, count, dx, pdy, (options & ETO_GLYPH_INDEX) != 0, lay))
-        return FALSE;
+    lay.Measure(dc, text, count, dx, pdy, (options & ETO_GLYPH_INDEX) != 0,
+                isShaped ? &shaped.Natural() : nullptr);
     const DeviceFont& df = lay.df;
     RealizedFont& rf = *df.font;
     const FontMetrics& fm = rf.Metrics();
@@ -175,22 +183,47 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     }
     origin.x += toward0(off.x) + voff.x;
     origin.y += toward0(off.y) + voff.y;
-    std::vector<PointD> pens(count);
+    // Each glyph and its pen position, in display order.
+    std::vector<uint32_t> glyphs;
+    std::vector<PointD> pens;
     PointD cum{0, 0};
-    for (UINT i = 0; i < count; ++i) {
-        // Under a world transform the offsets round to the nearest pixel.
-        if (df.compatible)
-            pens[i] = {origin.x + toward0(cum.x), origin.y + toward0(cum.y)};
-        else
-            pens[i] = {origin.x + std::floor(cum.x + 0.5), origin.y + std::floor(cum.y + 0.5)};
-        cum.x += lay.advances[i].x;
-        cum.y += lay.advances[i].y;
+    // Under a world transform the offsets round to the nearest pixel.
+    auto penAt = [&](PointD sum) {
+        if (df.compatible) return PointD{origin.x + toward0(sum.x), origin.y + toward0(sum.y)};
+        return PointD{origin.x + std::floor(sum.x + 0.5), origin.y + std::floor(sum.y + 0.5)};
+    };
+    if (!isShaped) {
+        glyphs = std::move(lay.glyphs);
+        pens.resize(count);
+        for (UINT i = 0; i < count; ++i) {
+            pens[i] = penAt(cum);
+            cum.x += lay.advances[i].x;
+            cum.y += lay.advances[i].y;
+        }
+    } else {
+        // A cluster spans the sum of its characters' advances; its glyphs
+        // sit at their shaped offsets from where it starts.
+        const std::vector<ShapedGlyph>& sg = shaped.Glyphs();
+        glyphs.reserve(sg.size());
+        pens.reserve(sg.size());
+        for (const ShapedCluster& cl : shaped.Clusters()) {
+            const PointD at = penAt(cum);
+            for (size_t k = cl.glyph0; k < cl.glyph0 + cl.glyphCount; ++k) {
+                const PointD d = df.Offset(sg[k].x, sg[k].y);
+                glyphs.push_back(sg[k].glyph);
+                pens.push_back({at.x + std::floor(d.x + 0.5), at.y + std::floor(d.y + 0.5)});
+            }
+            for (UINT c = cl.first; c < cl.first + cl.count; ++c) {
+                cum.x += lay.advances[c].x;
+                cum.y += lay.advances[c].y;
+            }
+        }
     }
     const double width = lay.BoxWidth();
     const PointD start = origin;
 
     if (inPath) {
-        for (UINT i = 0; i < count; ++i) AddGlyphToPath(st.path, rf, lay.glyphs[i], pens[i]);
+        for (size_t i = 0; i < glyphs.size(); ++i) AddGlyphToPath(st.path, rf, glyphs[i], pens[i]);
         PointD q[4];
         if (req.underline && count) {
             FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
@@ -263,9 +296,9 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         const Region* gclip = band ? &*band : clip;
         // Past this no glyph can reach a surface, and pens stay in range of int.
         constexpr double kFarPen = double(1 << 30);
-        for (UINT i = 0; i < count; ++i) {
+        for (size_t i = 0; i < glyphs.size(); ++i) {
             if (!(std::fabs(pens[i].x) < kFarPen && std::fabs(pens[i].y) < kFarPen)) continue;
-            const GlyphImage& img = rf.Image(lay.glyphs[i]);
+            const GlyphImage& img = rf.Image(glyphs[i]);
             const int px = int(pens[i].x), py = int(pens[i].y);
             if (!img.large) {
                 BlendGlyph(dc, img, px + img.left, py - img.top, fg, gclip);
@@ -275,7 +308,7 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
             RECT area = dc.Visible().Bounds();
             if (gclip) IntersectBox(area, gclip->Bounds());
             GlyphImage part;
-            if (rf.RenderClipped(lay.glyphs[i], px, py, area, part))
+            if (rf.RenderClipped(glyphs[i], px, py, area, part))
                 BlendGlyph(dc, part, px + part.left, py - part.top, fg, gclip);
         }
         PointD q[4];

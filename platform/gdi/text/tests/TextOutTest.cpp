@@ -707,8 +707,8 @@ TEST(TextOut, RightToLeftRunsAreDrawnInDisplayOrder) {
         {u"ab \u05D0\u05D1 12", u"ab 12 \u05D1\u05D0", 0, u"Arial"},
         // Right-to-left reading puts the Latin run after the Hebrew one.
         {u"\u05D0\u05D1 ab", u"ab \u05D1\u05D0", ETO_RTLREADING, u"Arial"},
-        // Arabic letters take their joined forms: initial, medial, final, isolated.
-        {u"\u0633\u0644\u0627\u0645", u"\uFEE1\uFE8E\uFEE0\uFEB3", 0, u"DejaVu Sans"},
+        // Arabic letters take their joined forms: initial, medial, final (shaped).
+        {u"\u0633\u0645\u064A\u0631", u"\uFEAE\uFEF4\uFEE4\uFEB3", 0, u"DejaVu Sans"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(int(k.logical[0]));
