@@ -229,6 +229,42 @@ PointD SnapOffset(PointD o, bool axisAligned) {
     return {std::ceil(o.x), o.y < 0 ? std::floor(o.y) : std::ceil(o.y)};
 }
 
+// The corner, on side `side` (+1 or -1 of the normal), that the body of the
+// segment a-b between whole points has at its end `end` (a or b).
+PointD SnappedCorner(PointD end, PointD a, PointD b, double side, double snapH) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    const double nx = -(dy / len) * snapH, ny = dx / len * snapH;
+    // Worked out as the body's own corners are, to the last bit.
+    const PointD q = side > 0 ? PointD{end.x + nx, end.y + ny} : PointD{end.x - nx, end.y - ny};
+    const PointD s = SnapOffset({q.x - end.x, q.y - end.y}, dx == 0 || dy == 0);
+    return {end.x + s.x, end.y + s.y};
+}
+
+// The convex hull of a few points, counter-clockwise.
+std::vector<PointD> ConvexHull(std::vector<PointD> p) {
+    std::sort(p.begin(), p.end(),
+              [](PointD a, PointD b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    p.erase(std::unique(p.begin(), p.end(),
+                        [](PointD a, PointD b) { return a.x == b.x && a.y == b.y; }),
+            p.end());
+    if (p.size() < 3) return p;
+    std::vector<PointD> h(2 * p.size());
+    size_t k = 0;
+    auto turn = [](PointD o, PointD a, PointD b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    for (size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && turn(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
 // Outline of one open or closed polyline of a solid wide pen.
 void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWORD join, double w,
                      double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts) {
@@ -303,20 +339,41 @@ void OutlinePolyline(const std::vector<PointD>& in, bool closed, DWORD cap, DWOR
         double s = turn > 0 ? -1 : 1;
         PointD o0{v.x - d0.y * h * s, v.y + d0.x * h * s};
         PointD o1{v.x - d1.y * h * s, v.y + d1.x * h * s};
+        const bool snapped = tPixels && IsWhole(prev) && IsWhole(v) && IsWhole(next);
+        // The miter's direction and the cosine of half its angle, if drawn.
+        PointD bisector{};
+        double cosMiter = 0;
         if (join == PS_JOIN_MITER) {
             double cosHalf = std::sqrt(std::max(0.0, (1 + (d0.x * d1.x + d0.y * d1.y)) / 2));
             if (cosHalf > 1e-9 && 1 / cosHalf <= miterLimit) {
                 PointD bis{o0.x + o1.x - 2 * v.x, o0.y + o1.y - 2 * v.y};
                 double bl = std::hypot(bis.x, bis.y);
                 if (bl > 1e-12) {
-                    double m = h / cosHalf;
-                    PointD tip{v.x + bis.x / bl * m, v.y + bis.y / bl * m};
-                    AddPolygon(pts, counts, {v, o0, tip, o1});
-                    continue;
+                    bisector = {bis.x / bl, bis.y / bl};
+                    cosMiter = cosHalf;
                 }
             }
         }
-        AddPolygon(pts, counts, {v, o0, o1});
+        auto tip = [&](double half) {
+            const double m = half / cosMiter;
+            return PointD{v.x + bisector.x * m, v.y + bisector.y * m};
+        };
+        if (cosMiter > 0)
+            AddPolygon(pts, counts, {v, o0, tip(h), o1});
+        else
+            AddPolygon(pts, counts, {v, o0, o1});
+        // Bodies between whole points have their corners snapped and are
+        // filled by the polygon rule, unlike the join above: the hull of the
+        // two bodies' corners at the vertex closes the gap between them, its
+        // edges meeting theirs exactly, so no pixel inside the stroke is left
+        // out.
+        if (snapped) {
+            std::vector<PointD> hull = {
+                SnappedCorner(v, prev, v, s, snapH), SnappedCorner(v, prev, v, -s, snapH),
+                SnappedCorner(v, v, next, s, snapH), SnappedCorner(v, v, next, -s, snapH)};
+            if (cosMiter > 0) hull.push_back(tip(snapH));
+            AddPolygon(pts, counts, ConvexHull(std::move(hull)), Piece::kSnapped);
+        }
     }
     if (!closed && cap == PS_ENDCAP_ROUND) {
         AddDot(pts, counts, p.front(), h, snapH);

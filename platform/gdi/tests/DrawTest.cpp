@@ -1,6 +1,9 @@
 // Exact pixels of the basic drawing rules.
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "platform/gdi/tests/PixelFixture.h"
 
@@ -181,6 +184,49 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
             EXPECT_EQ(Picture(), c.picture) << "width " << c.width << " scale " << scale;
             SelectObject(dc_, old);
             DeleteObject(pen);
+        }
+    }
+}
+
+TEST_F(DrawRuleTest, WideJoinsBetweenSnappedSegmentsLeaveNoGap) {
+    // A flattened arc: short segments between whole points turning a few
+    // degrees at each vertex, as drawing programs' curves arrive. Every pixel
+    // whose centre lies 1.5 pixels or more inside the stroke must be drawn
+    // (its edges may stair-step by that much).
+    std::vector<POINT> arc;
+    for (int i = 0; i <= 40; ++i) {
+        const double a = 3.14159265358979 * i / 40;
+        arc.push_back(
+            {LONG(std::lround(100 - 80 * std::cos(a))), LONG(std::lround(100 - 70 * std::sin(a)))});
+    }
+    auto distance = [&](double x, double y) {
+        double best = 1e9;
+        for (size_t i = 0; i + 1 < arc.size(); ++i) {
+            const double ax = arc[i].x, ay = arc[i].y, bx = arc[i + 1].x, by = arc[i + 1].y;
+            const double dx = bx - ax, dy = by - ay;
+            const double t =
+                std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+        }
+        return best;
+    };
+    for (DWORD join : {PS_JOIN_BEVEL, PS_JOIN_MITER, PS_JOIN_ROUND}) {
+        for (int width : {4, 6, 8, 11}) {
+            Make(200, 110);
+            LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+            HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | join, width, &lb, 0,
+                                    nullptr);
+            HGDIOBJ old = SelectObject(dc_, pen);
+            Polyline(dc_, arc.data(), int(arc.size()));
+            SelectObject(dc_, old);
+            DeleteObject(pen);
+            // Rows above the flat ends at y = 100.
+            int gaps = 0;
+            for (int y = 0; y < 99; ++y)
+                for (int x = 0; x < 200; ++x)
+                    if (At(x, y) != RGB(0, 0, 0) && distance(x + 0.5, y + 0.5) < width / 2.0 - 1.5)
+                        ++gaps;
+            EXPECT_EQ(gaps, 0) << "join " << std::hex << join << std::dec << " width " << width;
         }
     }
 }
