@@ -74,12 +74,21 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
     if (advanced) {
         const Matrix& m = dc.ToDevice();
         Matrix lin{m.m11, m.m12, m.m21, m.m22, 0, 0};
-        Matrix glyph = Rotation(req.orientation).Then(lin);
         // The font is realized (and hinted, and its smoothing chosen) at the
         // size the page alone makes; the world transform then carries the
-        // hinted outlines to the device.
+        // hinted outlines to the device. A world transform that only scales
+        // both axes alike (to a tenth of a percent, as playback's rounding
+        // leaves them) makes the font of the scaled size instead, as drawing
+        // at that size directly does: Java's metafiles draw text 20 times too
+        // large under a 0.05 scale.
         const Matrix page = dc.PageMatrix();
-        double sy = std::fabs(page.m22);
+        const Matrix& world = dc.State().world;
+        const bool uniform = world.m12 == 0 && world.m21 == 0 && world.m22 != 0 && page.m22 != 0 &&
+                             std::fabs(std::fabs(world.m11 / world.m22) - 1) <= 1e-3;
+        double sy = std::fabs(page.m22) * (uniform ? std::fabs(world.m22) : 1.0);
+        Matrix shape = lin;
+        if (uniform) shape.m11 = std::copysign(std::fabs(lin.m22 * page.m11 / page.m22), lin.m11);
+        Matrix glyph = Rotation(req.orientation).Then(shape);
         if (!(sy > 1e-9) || !(Length(glyph.ApplyVector(0, 1)) > 1e-9)) return false;
         p.em64 = EmPixels(req, units, sy, p.gaspPpem);
         double logEm = 1.0 / sy;  // logical units per font pixel
@@ -92,14 +101,21 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
             lin.ApplyVector(Rotation(req.escapement).m11, Rotation(req.escapement).m12);
         out.logPerPxX = out.logPerPxY = logEm;
         out.compatible = false;
-        // The ascent and descent of the same font realized at its logical
-        // size, in whole logical units, as the transform then carries them.
-        double logicalEm = req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
-        if (req.height >= 0)
-            logicalEm =
-                std::floor(logicalEm * units.upem / (units.winAscent + units.winDescent) + 0.5);
-        out.logicalAscent = std::floor(units.winAscent * logicalEm / units.upem + 0.5);
-        out.logicalDescent = std::floor(units.winDescent * logicalEm / units.upem + 0.5);
+        if (uniform) {
+            // The realized font's own whole-pixel ascent and descent.
+            const double em = p.em64 / 64.0;
+            out.logicalAscent = std::floor(units.winAscent * em / units.upem + 0.5) * logEm;
+            out.logicalDescent = std::floor(units.winDescent * em / units.upem + 0.5) * logEm;
+        } else {
+            // The ascent and descent of the same font realized at its logical
+            // size, in whole logical units, as the transform then carries them.
+            double logicalEm = req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
+            if (req.height >= 0)
+                logicalEm =
+                    std::floor(logicalEm * units.upem / (units.winAscent + units.winDescent) + 0.5);
+            out.logicalAscent = std::floor(units.winAscent * logicalEm / units.upem + 0.5);
+            out.logicalDescent = std::floor(units.winDescent * logicalEm / units.upem + 0.5);
+        }
     } else {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -442,6 +443,33 @@ TEST(TextOut, WorldTransformsCarryTheFontHintedAtItsLogicalSize) {
             EXPECT_EQ(c.At(b.left + x, b.top + y),
                       kX[y][x] == '#' ? RGB(0, 0, 0) : RGB(255, 255, 255))
                 << x << "," << y;
+}
+
+TEST(TextOut, UniformWorldScaleDrawsTheFontOfTheScaledSize) {
+    // Java's metafile writer draws 20 times too large under a 0.05 world
+    // scale: the run must be the same pixels as the font of the device size,
+    // hinted and smoothed (or not) as the face asks at that size.
+    struct Case {
+        const char16_t* face;
+        int height;
+        float scale;
+    } cases[] = {{u"Times New Roman", -280, 0.05f}, {u"Arial", -28, 0.5f}, {u"Arial", -7, 2.0f}};
+    for (const Case& k : cases) {
+        TextCanvas plain(200, 40), scaled(200, 40);
+        const int device = int(std::lround(-k.height * k.scale));
+        plain.UseFont(k.face, -device);
+        scaled.UseFont(k.face, k.height);
+        SetGraphicsMode(scaled.dc(), GM_ADVANCED);
+        const XFORM xf{k.scale, 0, 0, k.scale, 0, 0};
+        SetWorldTransform(scaled.dc(), &xf);
+        ASSERT_TRUE(TextOutW(plain.dc(), 4, 8, u"Quick fox 14", 12));
+        ASSERT_TRUE(TextOutW(scaled.dc(), int(4 / k.scale), int(8 / k.scale), u"Quick fox 14", 12));
+        int differ = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) differ += plain.At(x, y) != scaled.At(x, y);
+        EXPECT_EQ(differ, 0) << "scale " << k.scale;
+        EXPECT_FALSE(plain.Ink().Empty());
+    }
 }
 
 TEST(TextOut, TopAlignedRunsUnderAWorldTransformDropByTheCarriedLogicalAscent) {
