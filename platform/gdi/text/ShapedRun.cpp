@@ -21,9 +21,11 @@ bool ComplexScript(char32_t c) {
     return (c >= 0x0600 && c <= 0x08FF) ||  // Arabic, Syriac, Thaana, N'Ko...
            (c >= 0x0900 && c <= 0x0DFF) ||  // the Indic scripts
            (c >= 0x0E00 && c <= 0x0FFF) ||  // Thai, Lao, Tibetan
-           (c >= 0x1000 && c <= 0x11FF) ||  // Myanmar, Georgian, Hangul jamo
+           (c >= 0x1000 && c <= 0x109F) ||  // Myanmar
+           (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
            (c >= 0x1700 && c <= 0x18AF) ||  // Philippine scripts, Khmer, Mongolian
-           (c >= 0x1900 && c <= 0x1CFF) ||  // Limbu ... Vedic extensions
+           (c >= 0x1900 && c <= 0x1C7F) ||  // Limbu ... Ol Chiki
+           (c >= 0x1CC0 && c <= 0x1CFF) ||  // Sundanese supplement, Vedic extensions
            c == 0x200C || c == 0x200D ||    // joiners
            (c >= 0xA800 && c <= 0xABFF) ||  // Syloti Nagri ... Meetei Mayek
            (c >= 0xD7B0 && c <= 0xD7FF);    // Hangul jamo extended

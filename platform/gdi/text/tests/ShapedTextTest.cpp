@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/DeviceContext.h"
@@ -250,6 +251,40 @@ TEST(ShapedText, ClustersCoverEveryCharacterOnceInDisplayOrder) {
     }
     EXPECT_FALSE(ShapedRun::Needed(u"", 0));
     EXPECT_TRUE(ExtTextOutW(c.dc(), 5, 5, 0, nullptr, u"", 0, nullptr));
+}
+
+TEST(ShapedText, ThreadsShapingWithSharedFontsGetTheSamePixels) {
+    // The fonts are new, so their shapers and linked faces are made while
+    // the threads draw.
+    const int sizes[] = {-15, -21, -26, -33};
+    HFONT fonts[4];
+    for (int i = 0; i < 4; ++i)
+        fonts[i] = CreateFontW(sizes[i], 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                               u"Times New Roman");
+    const char16_t* text = u"\u0915\u093F e\u0301 \u0644\u0627\u0645 \u0E01\u0E34\u0E48";
+    auto draw = [&](std::vector<COLORREF>& out, int i) {
+        TextCanvas c(160, 50);
+        HGDIOBJ old = SelectObject(c.dc(), fonts[i]);
+        TextOutW(c.dc(), 4, 4, text, int(Len(text)));
+        SelectObject(c.dc(), old);
+        out.clear();
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 160; ++x) out.push_back(c.At(x, y));
+    };
+    std::vector<COLORREF> got[8][4];
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 4; ++round) draw(got[t][(t + round) % 4], (t + round) % 4);
+        });
+    for (auto& th : threads) th.join();
+    for (int i = 0; i < 4; ++i) {
+        std::vector<COLORREF> want;
+        draw(want, i);
+        for (int t = 0; t < 8; ++t)
+            EXPECT_TRUE(got[t][i] == want) << "thread " << t << " font " << i;
+    }
+    for (HFONT f : fonts) DeleteObject(f);
 }
 
 TEST(ShapedText, HugeRunsShapeInBoundedTime) {
