@@ -84,7 +84,7 @@ bool ShapedRun::Needed(const WCHAR* text, UINT count) {
 bool ShapedRun::Shape(RealizedFont& font, const WCHAR* text, UINT count, bool rtlReading) {
     clusters_.clear();
     glyphs_.clear();
-    natural_.clear();
+    count_ = 0;
     if (!text || count == 0 || !font.Shapeable()) return false;
     std::vector<DirectionalRun> runs;
     if (!DirectionalRuns(text, count, rtlReading, runs)) return false;
@@ -121,7 +121,6 @@ bool ShapedRun::Shape(RealizedFont& font, const WCHAR* text, UINT count, bool rt
 
     std::unique_ptr<hb_buffer_t, BufferFree> buffer(hb_buffer_create());
     if (!hb_buffer_allocation_successful(buffer.get())) return false;
-    natural_.assign(count, 0);
     struct Piece {
         UINT start, length;
     };
@@ -142,12 +141,22 @@ bool ShapedRun::Shape(RealizedFont& font, const WCHAR* text, UINT count, bool rt
                             count, p.start, p.length, run.rtl)) {
                 clusters_.clear();
                 glyphs_.clear();
-                natural_.clear();
                 return false;
             }
         }
     }
+    count_ = count;
     return true;
+}
+
+std::vector<int> ShapedRun::Natural(RealizedFont& font) const {
+    std::vector<int> out(count_, 0);
+    for (const ShapedCluster& cl : clusters_) {
+        if (cl.count == 0) continue;
+        for (size_t k = cl.glyph0; k < cl.glyph0 + cl.glyphCount; ++k)
+            if (glyphs_[k].spacing) out[cl.first] += font.Advance(glyphs_[k].glyph);
+    }
+    return out;
 }
 
 bool ShapedRun::ShapePiece(hb_buffer_t* buffer, RealizedFont& font, int face, uint32_t script,
@@ -215,19 +224,16 @@ bool ShapedRun::ShapePiece(hb_buffer_t* buffer, RealizedFont& font, int face, ui
         cl.glyph0 = glyphs_.size();
         cl.glyphCount = j - i;
         int64_t pen = 0;
-        int natural = 0;
         for (unsigned k = i; k < j; ++k) {
             ShapedGlyph g;
             g.glyph = RealizedFont::Tag(face, info[k].codepoint);
             const double up = pos[k].y_offset / 64.0;
             g.x = double(pen + pos[k].x_offset) / 64.0 + shear * up;
             g.y = -up;
+            g.spacing = pos[k].x_advance != 0;
             pen += pos[k].x_advance;
-            // Spacing glyphs take their hinted whole-pixel widths; marks none.
-            if (pos[k].x_advance != 0) natural += font.Advance(g.glyph);
             glyphs_.push_back(g);
         }
-        if (cl.count > 0) natural_[cl.first] += natural;
         clusters_.push_back(cl);
         i = j;
     }

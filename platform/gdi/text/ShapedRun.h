@@ -15,6 +15,7 @@ struct ShapedGlyph {
     uint32_t glyph = 0;  // the realized font's glyph number (linked faces tagged)
     double x = 0;
     double y = 0;
+    bool spacing = false;  // advances the pen (a mark does not)
 };
 
 // Characters [first, first + count) of the string drawn by glyphs
@@ -34,10 +35,8 @@ struct ShapedCluster {
 // has them) and every piece is shaped by HarfBuzz with that face. Clusters
 // keep the characters they came from, so the caller gives each cluster the
 // sum of its characters' advances (lpDx entries are per character) and draws
-// its glyphs at their shaped offsets from the cluster's origin. Natural()
-// holds, per character, the advance shaping gives in whole pixels (a
-// cluster's hinted glyph widths on its first character, marks adding
-// nothing), for text drawn without lpDx.
+// its glyphs at their shaped offsets from the cluster's origin. Without
+// lpDx the characters take the advances Natural() gives.
 //
 // Every character belongs to exactly one cluster and clusters cover the
 // string in display order.
@@ -55,7 +54,10 @@ class ShapedRun {
 
     const std::vector<ShapedCluster>& Clusters() const { return clusters_; }
     const std::vector<ShapedGlyph>& Glyphs() const { return glyphs_; }
-    const std::vector<int>& Natural() const { return natural_; }
+    // Per character, the advance shaping gives in whole pixels: a cluster's
+    // hinted spacing-glyph widths on its first character, marks adding
+    // nothing. Asked for only without lpDx, as it loads every glyph.
+    std::vector<int> Natural(RealizedFont& font) const;
 
   private:
     bool ShapePiece(hb_buffer_t* buffer, RealizedFont& font, int face, uint32_t script,
@@ -63,7 +65,7 @@ class ShapedRun {
 
     std::vector<ShapedCluster> clusters_;
     std::vector<ShapedGlyph> glyphs_;
-    std::vector<int> natural_;
+    UINT count_ = 0;
 };
 
 }  // namespace gdi::text

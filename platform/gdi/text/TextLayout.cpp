@@ -15,7 +15,9 @@ bool TextLayout::Build(DeviceContext& dc, const WCHAR* text, UINT count, const I
     const bool isShaped =
         !glyphIndices && ShapedRun::Needed(text, count) &&
         shaped.Shape(*out.df.font, text, count, (dc.State().textAlign & TA_RTLREADING) != 0);
-    out.Measure(dc, text, count, dx, pdy, glyphIndices, isShaped ? &shaped.Natural() : nullptr);
+    std::vector<int> natural;
+    if (isShaped && !dx) natural = shaped.Natural(*out.df.font);
+    out.Measure(dc, text, count, dx, pdy, glyphIndices, isShaped ? &natural : nullptr);
     return true;
 }
 

@@ -20,9 +20,9 @@ struct TextLayout {
     static bool Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
                       bool glyphIndices, TextLayout& out);
     // The same for a layout whose `df` is already set. `natural`, when
-    // given, holds each character's width in whole font pixels in place of
-    // its own glyph's (a shaped run's, which has its own glyphs: `glyphs`
-    // is then left at 0).
+    // given, marks a shaped run, which has its own glyphs (`glyphs` is left
+    // at 0); without lpDx it holds each character's width in whole font
+    // pixels in place of its own glyph's.
     void Measure(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
                  bool glyphIndices, const std::vector<int>* natural = nullptr);
     // The run's width in the font's own pixel space (along the baseline).

@@ -129,8 +129,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
         text = reinterpret_cast<const WCHAR*>(visual.data());
         if (dx) dx = visualDx.data();
     }
+    std::vector<int> natural;
+    if (isShaped && !dx) natural = shaped.Natural(*lay.df.font);
     lay.Measure(dc, text, count, dx, pdy, (options & ETO_GLYPH_INDEX) != 0,
-                isShaped ? &shaped.Natural() : nullptr);
+                isShaped ? &natural : nullptr);
     const DeviceFont& df = lay.df;
     RealizedFont& rf = *df.font;
     const FontMetrics& fm = rf.Metrics();
