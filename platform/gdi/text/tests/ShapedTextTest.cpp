@@ -209,6 +209,29 @@ TEST(ShapedText, MarksSitOnTheirBaseAndAddNoAdvance) {
     EXPECT_LT(stacked.Ink().top, tone.Ink().top - 2);
 }
 
+TEST(ShapedText, InAPathTheShapedGlyphsBecomeOutlinesWhereTheyAreDrawn) {
+    for (const char16_t* text : {u"m\u0301", u"\u0915\u093F", u"\u0644\u0627"}) {
+        SCOPED_TRACE(int(text[0]));
+        TextCanvas c(120, 60);
+        c.UseFont(u"DejaVu Sans", -40);
+        SetBkMode(c.dc(), TRANSPARENT);
+        ASSERT_TRUE(TextOutW(c.dc(), 10, 5, text, 2));
+        const Box drawn = c.Ink();
+        c.Fill(kWhite);
+        ASSERT_TRUE(BeginPath(c.dc()));
+        ASSERT_TRUE(TextOutW(c.dc(), 10, 5, text, 2));
+        ASSERT_TRUE(EndPath(c.dc()));
+        SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+        SelectObject(c.dc(), GetStockObject(NULL_PEN));
+        ASSERT_TRUE(FillPath(c.dc()));
+        const Box filled = c.Ink();
+        EXPECT_NEAR(filled.left, drawn.left, 1);
+        EXPECT_NEAR(filled.top, drawn.top, 1);
+        EXPECT_NEAR(filled.right, drawn.right, 1);
+        EXPECT_NEAR(filled.bottom, drawn.bottom, 1);
+    }
+}
+
 TEST(ShapedText, ClustersCoverEveryCharacterOnceInDisplayOrder) {
     TextCanvas c(40, 40);
     c.UseFont(u"Arial", -20);
