@@ -89,10 +89,11 @@ bool ShapedRun::Shape(RealizedFont& font, const WCHAR* text, UINT count, bool rt
     std::vector<DirectionalRun> runs;
     if (!DirectionalRuns(text, count, rtlReading, runs)) return false;
 
-    // The face and script of every unit. Marks and joiners stay with the
-    // face before them when it has them (or when no face has them), so a
-    // cluster is split only where its base's face really lacks a mark.
-    // Characters of no script of their own take the one before them.
+    // The face and script of every unit. Marks stay with the face before
+    // them when it has them (or when no face has them), so a cluster is
+    // split only where its base's face really lacks a mark; joiners, which
+    // draw nothing, always stay. Characters of no script of their own take
+    // the one before them.
     hb_unicode_funcs_t* uf = hb_unicode_funcs_get_default();
     std::vector<int> faces(count, 0);
     std::vector<hb_script_t> scripts(count, HB_SCRIPT_INVALID);
@@ -101,9 +102,9 @@ bool ShapedRun::Shape(RealizedFont& font, const WCHAR* text, UINT count, bool rt
     for (UINT i = 0, units = 1; i < count; i += units) {
         const char32_t c = CodePointAt(text, count, i, units);
         int face = font.FaceOf(c);
-        const bool follower = IsMark(uf, c) || c == 0x200C || c == 0x200D;
-        if (follower && prevFace >= 0 && face != prevFace &&
-            (font.FaceHas(prevFace, c) || !font.FaceHas(face, c)))
+        if (prevFace >= 0 && face != prevFace &&
+            (c == 0x200C || c == 0x200D ||
+             (IsMark(uf, c) && (font.FaceHas(prevFace, c) || !font.FaceHas(face, c)))))
             face = prevFace;
         hb_script_t s = hb_unicode_script(uf, c);
         if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN)

@@ -126,6 +126,40 @@ TEST(ShapedText, DevanagariVowelSignIIsDrawnBeforeItsConsonant) {
     EXPECT_EQ(PenAfter(ki, u"\u0915\u093F", dx), 29);
 }
 
+TEST(ShapedText, ALinkedFaceShapesAsTheFaceItself) {
+    // Arial has no Devanagari: the linked face shapes each piece, joiners
+    // and virama included, exactly as when it is asked for by name.
+    const char16_t* cases[] = {
+        u"\u0915\u093F",              // vowel sign i
+        u"\u0915\u094D\u0937",        // conjunct ksa
+        u"\u0915\u094D\u200D\u0937",  // half ka asked for by a joiner
+        u"\u0930\u094D\u0915",        // reph
+    };
+    for (const char16_t* text : cases) {
+        SCOPED_TRACE(int(text[2]));
+        TextCanvas linked(100, 60), own(100, 60);
+        linked.UseFont(u"Arial", -30);
+        own.UseFont(u"Lohit Devanagari", -30);
+        // On one baseline, and with no background band, which follows
+        // each font's own ascent.
+        for (HDC dc : {linked.dc(), own.dc()}) {
+            SetTextAlign(dc, TA_BASELINE);
+            SetBkMode(dc, TRANSPARENT);
+        }
+        ASSERT_TRUE(TextOutW(linked.dc(), 10, 40, text, int(Len(text))));
+        ASSERT_TRUE(TextOutW(own.dc(), 10, 40, text, int(Len(text))));
+        ASSERT_FALSE(own.Ink().Empty());
+        EXPECT_TRUE(SamePixels(linked, own));
+    }
+    // The joiner changes the drawing: it is shaped with its neighbours.
+    TextCanvas joined(100, 60), conjunct(100, 60);
+    joined.UseFont(u"Arial", -30);
+    conjunct.UseFont(u"Arial", -30);
+    ASSERT_TRUE(TextOutW(joined.dc(), 10, 5, cases[2], 4));
+    ASSERT_TRUE(TextOutW(conjunct.dc(), 10, 5, cases[1], 3));
+    EXPECT_FALSE(SamePixels(joined, conjunct));
+}
+
 TEST(ShapedText, LamAlefIsOneGlyphTakingBothAdvances) {
     // The ligature is the face's lam-alef, the glyph its presentation form
     // draws, placed where the pair starts and spanning both advances.
