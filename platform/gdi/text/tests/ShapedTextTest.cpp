@@ -200,6 +200,7 @@ TEST(ShapedText, MarksSitOnTheirBaseAndAddNoAdvance) {
         {u"DejaVu Sans", u"m", u"m\u0301"},             // acute over a wide letter
         {u"DejaVu Sans", u"W", u"W\u0308"},             // diaeresis
         {u"DejaVu Sans", u"\u05E9", u"\u05E9\u05B8"},   // Hebrew qamats under shin
+        {u"DejaVu Sans", u"\u0628", u"\u0628\u064E"},   // Arabic fatha over beh
         {u"Garuda", u"\u0E01", u"\u0E01\u0E34\u0E48"},  // Thai vowel and tone above
     };
     for (const Case& k : cases) {
