@@ -30,7 +30,9 @@ void AddPixel(std::vector<Span>& v, int x, int y) {
     v.push_back({y, x, x + 1});
 }
 
-std::vector<int> CosmeticPattern(const Pen& pen) {
+// Dash and gap lengths in pixels for a pen drawn one pixel wide. A
+// geometric pen's own style is in logical units, `scale` pixels each.
+std::vector<int> CosmeticPattern(const Pen& pen, double scale) {
     switch (pen.LineStyle()) {
         case PS_DASH:
             return {18, 6};
@@ -44,7 +46,15 @@ std::vector<int> CosmeticPattern(const Pen& pen) {
             return {1, 1};
         case PS_USERSTYLE: {
             std::vector<int> p;
-            for (DWORD d : pen.userStyle) p.push_back(int(std::min<DWORD>(d, 1 << 20)));
+            for (DWORD d : pen.userStyle) {
+                if (!pen.IsGeometric()) {
+                    p.push_back(int(std::min<DWORD>(d, 1 << 20)));
+                    continue;
+                }
+                // A length that is not nothing stays at least one pixel.
+                const double px = std::min(double(d) * scale, double(1 << 20));
+                p.push_back(d == 0 ? 0 : std::max(1, int(std::lround(px))));
+            }
             int total = 0;
             for (int v : p) total += v;
             if (total == 0) p.clear();
@@ -474,6 +484,18 @@ void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
     if (total > 0) style.pos = int((style.pos + steps) % total);
 }
 
+namespace {
+
+// Device pixels per logical unit along a geometric pen's lines.
+double StyleScale(DeviceContext& dc) {
+    const Matrix& m = dc.ToDevice();
+    const double s =
+        dc.State().graphicsMode == GM_COMPATIBLE ? std::fabs(m.m11) : std::hypot(m.m11, m.m12);
+    return std::isfinite(s) ? s : 1;
+}
+
+}  // namespace
+
 double PenDeviceWidth(DeviceContext& dc) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || !pen->IsGeometric()) return 1;
@@ -518,7 +540,7 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     RECT limit = dc.Visible().Bounds();
     if (!pen->IsGeometric() || w <= 1.0) {
         CosmeticStyle style;
-        style.pattern = CosmeticPattern(*pen);
+        style.pattern = CosmeticPattern(*pen, StyleScale(dc));
         for (const Figure& f : figs) {
             if (f.pts.empty()) continue;
             std::vector<POINT> p;
@@ -557,7 +579,7 @@ void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs) {
             off.clear();
         };
         CosmeticStyle style;
-        style.pattern = CosmeticPattern(*pen);
+        style.pattern = CosmeticPattern(*pen, StyleScale(dc));
         for (const Figure& f : figs) {
             if (f.pts.empty()) continue;
             POINT first{RoundCoord(f.pts[0].x), RoundCoord(f.pts[0].y)}, prev = first;

@@ -231,6 +231,41 @@ TEST_F(DrawRuleTest, WideJoinsBetweenSnappedSegmentsLeaveNoGap) {
     }
 }
 
+TEST_F(DrawRuleTest, ThinUserStyledPensMeasureTheirDashesInTheirOwnUnits) {
+    // A geometric pen thinner than a pixel is drawn a pixel wide, its dashes
+    // still in logical units (Java's metafiles draw 40-unit dashes under a
+    // 0.05 scale: 2 pixels); a cosmetic pen's are pixels whatever the scale.
+    struct Case {
+        DWORD kind;
+        int width;
+        DWORD dash;
+        float scale;
+        const char* row;
+    } cases[] = {
+        {PS_GEOMETRIC, 10, 40, 0.05f, "##..##..##..##..##.."},
+        {PS_GEOMETRIC, 1, 3, 0.5f, "##..##..##..##..##.."},
+        {PS_COSMETIC, 1, 3, 0.5f, "###...###...###...##"},
+    };
+    for (const Case& c : cases) {
+        Make(20, 3);
+        SetGraphicsMode(dc_, GM_ADVANCED);
+        const XFORM xf{c.scale, 0, 0, c.scale, 0, 0};
+        SetWorldTransform(dc_, &xf);
+        LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+        const DWORD style[2] = {c.dash, c.dash};
+        const DWORD cap = c.kind == PS_GEOMETRIC ? PS_ENDCAP_FLAT : 0;
+        HPEN pen = ExtCreatePen(c.kind | PS_USERSTYLE | cap, c.width, &lb, 2, style);
+        ASSERT_NE(pen, nullptr);
+        HGDIOBJ old = SelectObject(dc_, pen);
+        MoveToEx(dc_, 0, int(1 / c.scale), nullptr);
+        LineTo(dc_, int(20 / c.scale), int(1 / c.scale));
+        SelectObject(dc_, old);
+        DeleteObject(pen);
+        EXPECT_EQ(Picture(), std::string(20, '.') + "|" + c.row + "|" + std::string(20, '.'))
+            << "width " << c.width << " scale " << c.scale;
+    }
+}
+
 TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
     // Round caps of a small odd width at whole points cover the pixels around
     // the end point's own pixel with dx^2 + dy^2 < r^2 + r, r = (w - 1) / 2:
