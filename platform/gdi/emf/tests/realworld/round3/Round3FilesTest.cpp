@@ -4,8 +4,8 @@
 // and a few pixels whose colours follow from the records must come out so:
 // wide CreatePen dashes drawn solid, fill modes, fonts named the PostScript
 // way, lpDx steps, current-position runs, a refused pen, mappings inside
-// SaveDC, wide joins without cracks, text under a uniform world scale drawn as
-// the font of the scaled size.
+// SaveDC, wide joins without cracks, thin pens' dashes in logical units, text
+// under a uniform world scale drawn as the font of the scaled size.
 
 #include <string>
 #include <vector>
@@ -47,13 +47,6 @@ const std::vector<Case>& Cases() {
           {25, 185, 16, 36, kBlack, 100, true, "run turned upward"},
           {285, 160, 20, 25, kBlack, 100, true, "end of the run turned 30 degrees"},
           {260, 206, 40, 12, kBlack, 100, false, "where an unturned run would go"}}},
-        // A cosmetic dotted grid: three pixels on, three off.
-        {"pstoedit_gnuplot.emf",
-         345,
-         239,
-         {{59, 135, 1, 1, kBlack, 0, true, "grid dot"},
-          {62, 135, 1, 1, kWhite, 0, true, "grid gap"},
-          {200, 100, 1, 1, {179, 226, 213}, 0, true, "filled curve"}}},
         // lpDx of 11 units puts the 19th character near 218; the font's own
         // advances would end the run by 170. Runs that update the current
         // position follow one another from the move, not from 0,0. An opaque
@@ -105,6 +98,14 @@ const std::vector<Case>& Cases() {
           {181, 131, 6, 6, {255, 0, 0}, 0, false, "stripe outside the clip circle"},
           {330, 240, 96, 72, {255, 0, 0}, 0, true, "blended image"},
           {225, 55, 10, 10, {150, 30, 60}, 0, true, "pie"}}},
+        // JFreeChart's grid: a pen of 10 units with dashes of 40 under the
+        // 0.05 scale, a pixel wide with 2-pixel dashes.
+        {"freehep_chart.emf",
+         500,
+         340,
+         {{53, 46, 2, 1, {192, 192, 192}, 0, true, "grid dash"},
+          {51, 46, 2, 1, kWhite, 0, true, "grid gap"},
+          {80, 250, 1, 1, {255, 85, 85}, 0, true, "bar"}}},
         // 280-unit Times New Roman under a 0.05 scale is the 14-pixel font,
         // drawn black and white as the face asks at 14 pixels: no half-covered
         // pixel in the first line.
