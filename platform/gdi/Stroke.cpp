@@ -503,6 +503,9 @@ double PenDeviceWidth(DeviceContext& dc) {
     double sx = std::hypot(m.m11, m.m12);
     double w = pen->width * sx;
     if (dc.State().graphicsMode == GM_COMPATIBLE) w = pen->width * std::fabs(m.m11);
+    // A pixel's width that a scale in single precision has moved off by a
+    // hair (20 units at 0.05) is still a pixel, drawn one pixel wide.
+    if (std::fabs(w - 1) < 1.0 / 256) return 1;
     // Wider than the coordinate range is as good as infinitely wide.
     return std::isfinite(w) ? std::min(w, kCoordLimit) : kCoordLimit;
 }

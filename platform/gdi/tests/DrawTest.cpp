@@ -266,6 +266,27 @@ TEST_F(DrawRuleTest, ThinUserStyledPensMeasureTheirDashesInTheirOwnUnits) {
     }
 }
 
+TEST_F(DrawRuleTest, PenScaledToAPixelByAHairDrawsOnePixelWide) {
+    // 20 units at a single-precision 0.05 are 1.0000000149 pixels: the same
+    // one-pixel line as a one-pixel pen, not a polygon a pixel wide that
+    // covers two pixels in some columns.
+    auto draw = [&](int width, float scale) {
+        Make(20, 10);
+        SetGraphicsMode(dc_, GM_ADVANCED);
+        const XFORM xf{scale, 0, 0, scale, 0, 0};
+        SetWorldTransform(dc_, &xf);
+        LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, width, &lb, 0, nullptr);
+        HGDIOBJ old = SelectObject(dc_, pen);
+        MoveToEx(dc_, int(1 / scale), int(1 / scale), nullptr);
+        LineTo(dc_, int(19 / scale), int(8 / scale));
+        SelectObject(dc_, old);
+        DeleteObject(pen);
+        return Picture();
+    };
+    EXPECT_EQ(draw(20, 0.05f), draw(1, 1.0f));
+}
+
 TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
     // Round caps of a small odd width at whole points cover the pixels around
     // the end point's own pixel with dx^2 + dy^2 < r^2 + r, r = (w - 1) / 2:
