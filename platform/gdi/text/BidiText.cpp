@@ -12,6 +12,25 @@ bool RightToLeftLetter(char16_t c) {
            (c >= 0xFE70 && c <= 0xFEFC);
 }
 
+// The bidi classes and embedding levels of one paragraph of code points.
+struct ParagraphLevels {
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiLevel> levels;
+    FriBidiParType base = FRIBIDI_PAR_LTR;
+
+    bool Compute(const std::vector<FriBidiChar>& chars, bool rtlReading) {
+        const FriBidiStrIndex n = static_cast<FriBidiStrIndex>(chars.size());
+        std::vector<FriBidiBracketType> brackets(chars.size());
+        types.resize(chars.size());
+        levels.resize(chars.size());
+        fribidi_get_bidi_types(chars.data(), n, types.data());
+        fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+        base = rtlReading ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+        return fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
+                                                   levels.data()) != 0;
+    }
+};
+
 }  // namespace
 
 bool ToVisualOrder(const WCHAR* text, UINT count, const INT* dx, bool pdy, bool rtlReading,
@@ -25,25 +44,18 @@ bool ToVisualOrder(const WCHAR* text, UINT count, const INT* dx, bool pdy, bool 
     if (!any) return false;
     const FriBidiStrIndex n = static_cast<FriBidiStrIndex>(count);
     std::vector<FriBidiChar> chars(text, text + count);
-    std::vector<FriBidiCharType> types(count);
-    std::vector<FriBidiBracketType> brackets(count);
-    std::vector<FriBidiLevel> levels(count);
+    ParagraphLevels p;
+    if (!p.Compute(chars, rtlReading)) return false;
     std::vector<FriBidiArabicProp> joining(count);
-    fribidi_get_bidi_types(chars.data(), n, types.data());
-    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType base = rtlReading ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
-                                            levels.data()) == 0)
-        return false;
     fribidi_get_joining_types(chars.data(), n, joining.data());
-    fribidi_join_arabic(types.data(), n, levels.data(), joining.data());
+    fribidi_join_arabic(p.types.data(), n, p.levels.data(), joining.data());
     // No ligatures: every character keeps a glyph and an advance of its own.
-    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAG_SHAPE_ARAB_PRES, levels.data(), n,
+    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAG_SHAPE_ARAB_PRES, p.levels.data(), n,
                   joining.data(), chars.data());
     std::vector<FriBidiStrIndex> map(count);
     std::iota(map.begin(), map.end(), 0);
-    if (fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), n, 0, base, levels.data(),
-                             nullptr, map.data()) == 0)
+    if (fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, p.types.data(), n, 0, p.base,
+                             p.levels.data(), nullptr, map.data()) == 0)
         return false;
     outText.resize(count);
     for (UINT v = 0; v < count; ++v) {
@@ -88,19 +100,14 @@ bool DirectionalRuns(const WCHAR* text, UINT count, bool rtlReading,
         return true;
     }
     const FriBidiStrIndex n = static_cast<FriBidiStrIndex>(chars.size());
-    std::vector<FriBidiCharType> types(chars.size());
-    std::vector<FriBidiBracketType> brackets(chars.size());
-    std::vector<FriBidiLevel> levels(chars.size());
-    fribidi_get_bidi_types(chars.data(), n, types.data());
-    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType base = rtlReading ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
-                                            levels.data()) == 0)
-        return false;
+    ParagraphLevels p;
+    if (!p.Compute(chars, rtlReading)) return false;
+    const std::vector<FriBidiLevel>& levels = p.levels;
     std::vector<FriBidiStrIndex> map(chars.size());
     std::iota(map.begin(), map.end(), 0);
     // Marks stay after their bases: the shaper wants logical order.
-    if (fribidi_reorder_line(0, types.data(), n, 0, base, levels.data(), nullptr, map.data()) == 0)
+    if (fribidi_reorder_line(0, p.types.data(), n, 0, p.base, p.levels.data(), nullptr,
+                             map.data()) == 0)
         return false;
     // Consecutive display positions that continue one level's logical stretch.
     size_t v = 0;
