@@ -15,12 +15,7 @@ using realworld::kBlack;
 using realworld::kWhite;
 using realworld::Probe;
 
-struct Case {
-    const char* file;
-    std::vector<std::string> args;
-    int width, height;
-    std::vector<Probe> probes;
-};
+using realworld::Case;
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -103,9 +98,7 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(EmfRealWorld, FilesOfOtherProgramsDrawWhatTheirRecordsSay) {
-    for (const Case& c : Cases())
-        realworld::ExpectRender(std::string(REALWORLD_DIR) + "/" + c.file, c.args, c.width,
-                                c.height, c.probes);
+    realworld::ExpectCases(REALWORLD_DIR, Cases());
 }
 
 }  // namespace

@@ -116,4 +116,19 @@ inline void ExpectRender(const std::string& file, const std::vector<std::string>
     }
 }
 
+// A file to render, the arguments it needs, the size it comes out at and
+// what must (or must not) be in it.
+struct Case {
+    const char* file;
+    std::vector<std::string> args;
+    int width, height;
+    std::vector<Probe> probes;
+};
+
+// Every case of a folder of such files.
+inline void ExpectCases(const std::string& dir, const std::vector<Case>& cases) {
+    for (const Case& c : cases)
+        ExpectRender(dir + "/" + c.file, c.args, c.width, c.height, c.probes);
+}
+
 }  // namespace realworld

@@ -16,16 +16,13 @@ using realworld::kBlack;
 using realworld::kWhite;
 using realworld::Probe;
 
-struct Case {
-    const char* file;
-    int width, height;
-    std::vector<Probe> probes;
-};
+using realworld::Case;
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         // Category labels at 44.9 degrees from their baseline origin.
         {"calc_rotated_labels.emf",
+         {},
          529,
          302,
          {{60, 180, 1, 1, {0, 69, 134}, 0, true, "first series bar"},
@@ -35,12 +32,14 @@ const std::vector<Case>& Cases() {
           {85, 286, 15, 8, kBlack, 100, false, "where an unturned label would run"}}},
         // Ring segments as paths of Bezier arcs and lines.
         {"calc_donut.emf",
+         {},
          566,
          321,
          {{200, 100, 1, 1, {0, 69, 134}, 0, true, "outer ring segment"},
           {235, 175, 10, 10, {0, 69, 134}, 100, false, "the hole"}}},
         // Hatched bars: black lines over the series colour.
         {"calc_hatch_bars.emf",
+         {},
          566,
          321,
          {{90, 150, 20, 80, kBlack, 0, true, "hatch line"},
@@ -48,6 +47,7 @@ const std::vector<Case>& Cases() {
         // Text in 1/100 mm on a page shown as an object; red and blue words
         // in the second face asked for by its classic name.
         {"writer_fonts.emf",
+         {},
          642,
          415,
          {{60, 52, 15, 8, {216, 77, 77}, 30, true, "red word"},
@@ -55,6 +55,7 @@ const std::vector<Case>& Cases() {
         // A table with shaded cells and a green bottom border, bullets in a
         // symbol and a dingbat face, right-to-left text.
         {"writer_table_scripts.emf",
+         {},
          642,
          490,
          {{30, 10, 1, 1, {255, 230, 150}, 0, true, "header shading"},
@@ -64,6 +65,7 @@ const std::vector<Case>& Cases() {
         // Underline and strike-out lines across whole runs, and a run whose
         // font asks for 1.6 times the face's average width.
         {"impress_text_effects.emf",
+         {},
          1057,
          594,
          {{560, 128, 1, 1, {0, 96, 0}, 0, true, "underline start"},
@@ -73,6 +75,7 @@ const std::vector<Case>& Cases() {
         // Images as 24-bit and as RLE8 bitmaps copied straight, a GIF's
         // transparency as an RLE8 mask ORed under the image ANDed.
         {"draw_palette_images.emf",
+         {},
          679,
          264,
          {{10, 10, 1, 1, {255, 0, 0}, 0, true, "palette image"},
@@ -86,6 +89,7 @@ const std::vector<Case>& Cases() {
         // Italic letters in a symbol face that has no italic: slanted, the
         // pi's top bar moved right of where the upright glyph has it.
         {"draw_formula.emf",
+         {},
          717,
          453,
          {{112, 130, 2, 1, kBlack, 150, true, "slanted pi's bar"},
@@ -95,9 +99,7 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(EmfRealWorldOffice, OfficeFilesDrawWhatTheirRecordsSay) {
-    for (const Case& c : Cases())
-        realworld::ExpectRender(std::string(OFFICE_DIR) + "/" + c.file, {}, c.width, c.height,
-                                c.probes);
+    realworld::ExpectCases(OFFICE_DIR, Cases());
 }
 
 }  // namespace

@@ -18,11 +18,7 @@ using realworld::kBlack;
 using realworld::kWhite;
 using realworld::Probe;
 
-struct Case {
-    const char* file;
-    int width, height;
-    std::vector<Probe> probes;
-};
+using realworld::Case;
 
 const std::vector<Case>& Cases() {
     using realworld::Rgb;
@@ -33,6 +29,7 @@ const std::vector<Case>& Cases() {
         // A PostScript dash as a PS_DASH pen 3 wide: solid. The star filled
         // by the winding rule has its centre, the alternate one not.
         {"pstoedit_shapes.emf",
+         {},
          360,
          250,
          {{0, 129, 60, 3, kWhite, 0, false, "gap in the wide dashed line"},
@@ -41,6 +38,7 @@ const std::vector<Case>& Cases() {
           {289, 70, 1, 1, purple, 0, true, "alternate star's arm"}}},
         // Faces by PostScript names, runs turned by their escapement.
         {"pstoedit_text.emf",
+         {},
          305,
          240,
          {{0, 20, 170, 12, {204, 0, 0}, 0, true, "bold red line"},
@@ -52,6 +50,7 @@ const std::vector<Case>& Cases() {
         // position follow one another from the move, not from 0,0. An opaque
         // clipped run recorded with an empty rectangle draws nothing.
         {"libemf_text.emf",
+         {},
          512,
          384,
          {{218, 20, 10, 16, {0, 0, 200}, 60, true, "last character at its lpDx place"},
@@ -65,6 +64,7 @@ const std::vector<Case>& Cases() {
         // drawn by the 12-unit pen still selected. Hatches fill the gaps with
         // the background colour only when the mode is opaque.
         {"libemf_shapes.emf",
+         {},
          512,
          384,
          {{480, 250, 1, 1, teal, 0, true, "line of the pen still selected"},
@@ -75,6 +75,7 @@ const std::vector<Case>& Cases() {
         // A path with an ellipse hole, a rectangle under a turning world
         // transform, an ellipse through a mapping set inside SaveDC.
         {"libemf_paths.emf",
+         {},
          512,
          384,
          {{130, 60, 1, 1, sky, 0, true, "filled path"},
@@ -87,6 +88,7 @@ const std::vector<Case>& Cases() {
         // light pixel inside its stroke where the joins meet. Stripes clipped
         // to a circle; an image as ALPHABLEND.
         {"freehep_shapes.emf",
+         {},
          500,
          360,
          {{368, 128, 1, 2, kWhite, 40, false, "inside the chord's stroke"},
@@ -101,6 +103,7 @@ const std::vector<Case>& Cases() {
         // JFreeChart's grid: a pen of 10 units with dashes of 40 under the
         // 0.05 scale, a pixel wide with 2-pixel dashes.
         {"freehep_chart.emf",
+         {},
          500,
          340,
          {{53, 46, 2, 1, {192, 192, 192}, 0, true, "grid dash"},
@@ -110,6 +113,7 @@ const std::vector<Case>& Cases() {
         // drawn black and white as the face asks at 14 pixels: no half-covered
         // pixel in the first line.
         {"freehep_text.emf",
+         {},
          500,
          300,
          {{10, 12, 160, 14, {0, 0, 180}, 0, true, "first line's colour"},
@@ -119,9 +123,7 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(EmfRealWorldRound3, FilesDrawWhatTheirRecordsSay) {
-    for (const Case& c : Cases())
-        realworld::ExpectRender(std::string(ROUND3_DIR) + "/" + c.file, {}, c.width, c.height,
-                                c.probes);
+    realworld::ExpectCases(ROUND3_DIR, Cases());
 }
 
 }  // namespace
