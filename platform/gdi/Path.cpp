@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace gdi {
 namespace {
@@ -34,36 +35,42 @@ void Subdivide(PointD p0, PointD c1, PointD c2, PointD p3, int depth, bool whole
 namespace {
 
 // A curve whose control points are all whole device points is halved in
-// sixteenths of a pixel (midpoints rounded up) until both inner control points
-// lie within 0.93 pixel of the chord, at most 8 times; each end point is
-// rounded to a whole point. This follows the platform's flattening of such
-// curves more closely than the fractional subdivision does (the vertices are
-// its halving points; the tolerance is the one that fits its curves best).
-constexpr double kFlat = 14.9;  // sixteenths of a pixel
+// sixteenths of a pixel (midpoints rounded up), at most 8 times, until it is
+// flat; each end point is then rounded to a whole point. This is the
+// platform's flattening of such curves: its vertices are these halving points
+// and its flatness test is the one below, quantized slope included.
+constexpr int64_t kUnit = 16;  // one pixel in sixteenths
+
+int64_t ToPixels(int64_t v) { return (v + kUnit / 2) >> 4; }
+
+// Flat when both inner control points lie between the ends along the chord's
+// major axis and within a pixel, across it, of the chord as it is stepped: the
+// slope is the minor extent in sixteenths over the major extent in whole pixels,
+// truncated, and is applied to whole-pixel offsets.
+bool IsFlat(const int64_t p[8]) {
+    const int64_t dx = p[6] - p[0], dy = p[7] - p[1];
+    const int major = std::llabs(dy) <= std::llabs(dx) ? 0 : 1, minor = 1 - major;
+    const int64_t from = p[major], to = p[6 + major];
+    for (int k : {2, 4}) {
+        const int64_t c = p[k + major];
+        if (c < from ? c < to : c > to) return false;
+    }
+    const int64_t run = ToPixels(p[6 + major] - from);
+    if (run == 0) return true;
+    const __int128 slope = (p[6 + minor] - p[minor]) / run;
+    for (int k : {2, 4}) {
+        const __int128 off = __int128(p[k + minor] - p[minor]) - slope * ToPixels(p[k + major] - from);
+        if (off > kUnit || off < -kUnit) return false;
+    }
+    return true;
+}
 
 void SubdivideFixed(const int64_t p[8], int depth, bool exact, std::vector<PointD>& out) {
-    auto dist = [&](int64_t cx, int64_t cy) {
-        const double dx = double(p[6] - p[0]), dy = double(p[7] - p[1]), len = std::hypot(dx, dy);
-        if (len == 0) return std::hypot(double(cx - p[0]), double(cy - p[1]));
-        return std::fabs(double(cx - p[0]) * dy - double(cy - p[1]) * dx) / len;
-    };
-    // The chord's line equation is held in 32 bits: a piece whose terms do
-    // not fit (a long piece far from the origin, as on a huge logical curve)
-    // is never flat and halves on.
-    auto fits = [&] {
-        const double dx = double(p[6] - p[0]), dy = double(p[7] - p[1]);
-        for (int k = 0; k < 6; k += 2)
-            if (std::max(std::fabs(dy * double(p[k])), std::fabs(dx * double(p[k + 1]))) >
-                double(INT32_MAX))
-                return false;
-        return true;
-    };
-    if (depth >= 8 || (fits() && std::max(dist(p[2], p[3]), dist(p[4], p[5])) <= kFlat)) {
+    if (depth >= 8 || IsFlat(p)) {
         if (exact)
             out.push_back({double(p[6]) / 16, double(p[7]) / 16});
         else
-            out.push_back(
-                {std::floor(double(p[6]) / 16 + 0.5), std::floor(double(p[7]) / 16 + 0.5)});
+            out.push_back({double(ToPixels(p[6])), double(ToPixels(p[7]))});
         return;
     }
     auto mid = [](int64_t a, int64_t b) { return (a + b + 1) >> 1; };

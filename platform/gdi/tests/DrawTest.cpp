@@ -540,8 +540,10 @@ TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
 }
 
 TEST_F(CurveTest, WholePointBeziersHalveInSixteenthsOfAPixel) {
-    // Halved with midpoints rounded up in sixteenths until both inner control
-    // points lie within 0.9 pixel of the chord.
+    // Halved with midpoints rounded up in sixteenths until flat; the right half
+    // halves once more than the left because the test steps along each chord
+    // from its start. Vertices are the halving points rounded: (2.875, 7.75),
+    // (7, 10), (9.25, 9.4375), (11.125, 7.75).
     const POINT curve[4] = {{1, 1}, {1, 13}, {13, 13}, {13, 1}};
     BeginPath(dc_);
     PolyBezier(dc_, curve, 4);
@@ -550,7 +552,7 @@ TEST_F(CurveTest, WholePointBeziersHalveInSixteenthsOfAPixel) {
     POINT pts[32];
     BYTE types[32];
     const int n = GetPath(dc_, pts, types, 32);
-    const POINT want[] = {{1, 1}, {3, 8}, {7, 10}, {11, 8}, {13, 1}};
+    const POINT want[] = {{1, 1}, {3, 8}, {7, 10}, {9, 9}, {11, 8}, {13, 1}};
     ASSERT_EQ(n, int(std::size(want)));
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(pts[i].x, want[i].x) << i;

@@ -55,26 +55,36 @@ TEST_F(PathCurveTest, ArcCurvesFlattenFromTheWholePointsThePathReports) {
     }
 }
 
-TEST_F(PathCurveTest, CurveWithin93HundredthsOfAPixelOfItsChordDrawsAsItsChord) {
-    // Chord (12, 5), 13 long: control points 12/13 = 0.92 pixel off it leave
-    // the curve one straight segment; with chord (13, 5) the same offset of
-    // 13 / 13.93 = 0.933 pixel halves it.
+TEST_F(PathCurveTest, FlatCurvesFlattenToTheirChord) {
+    // A curve is one straight segment when both inner control points lie
+    // between its ends along the chord's longer axis and within a pixel,
+    // across it, of the chord stepped in whole pixels at a slope truncated
+    // to sixteenths of a pixel per pixel.
     struct Case {
+        const char* what;
         POINT pts[4];
         bool straight;
     };
     const Case cases[] = {
-        {{{1, 1}, {1, 2}, {13, 7}, {13, 6}}, true},
-        {{{1, 1}, {1, 2}, {14, 7}, {14, 6}}, false},
+        {"a pixel off the chord", {{1, 1}, {5, 2}, {9, 2}, {13, 1}}, true},
+        {"two pixels off", {{1, 1}, {5, 2}, {9, 3}, {13, 1}}, false},
+        {"on the line but behind the start", {{2, 1}, {1, 1}, {13, 1}, {13, 1}}, false},
+        {"on the line but past the end", {{1, 1}, {14, 1}, {13, 1}, {13, 1}}, false},
+        {"steep, a pixel off", {{1, 1}, {2, 5}, {2, 9}, {1, 13}}, true},
+        // Chord (29, 28): the slope is 448 / 29 = 15 sixteenths per pixel, so
+        // (29, 29), 0.7 pixel off the exact chord, is 1.75 pixels off the
+        // stepped one.
+        {"off the stepped chord only", {{1, 1}, {2, 2}, {29, 29}, {30, 29}}, false},
+        {"on the stepped chord", {{1, 1}, {2, 2}, {29, 28}, {30, 29}}, true},
     };
     for (const Case& c : cases) {
-        Make(16, 8);
+        BeginPath(dc_);
         MoveToEx(dc_, c.pts[0].x, c.pts[0].y, nullptr);
-        LineTo(dc_, c.pts[3].x, c.pts[3].y);
-        std::string chord = Picture();
-        Make(16, 8);
-        PolyBezier(dc_, c.pts, 4);
-        EXPECT_EQ(c.straight, Picture() == chord) << c.pts[3].x;
+        PolyBezierTo(dc_, c.pts + 1, 3);
+        EndPath(dc_);
+        FlattenPath(dc_);
+        EXPECT_EQ(c.straight, ReadPath(dc_).pts.size() == 2) << c.what;
+        AbortPath(dc_);
     }
 }
 
