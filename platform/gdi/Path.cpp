@@ -41,7 +41,9 @@ namespace {
 // and its flatness test is the one below, quantized slope included.
 constexpr int64_t kUnit = 16;  // one pixel in sixteenths
 
-int64_t ToPixels(int64_t v) { return (v + kUnit / 2) >> 4; }
+int64_t ToPixels(int64_t v) {
+    return (v + kUnit / 2) >> 4;
+}
 
 // Flat when both inner control points lie between the ends along the chord's
 // major axis and within a pixel, across it, of the chord as it is stepped: the
@@ -59,7 +61,8 @@ bool IsFlat(const int64_t p[8]) {
     if (run == 0) return true;
     const __int128 slope = (p[6 + minor] - p[minor]) / run;
     for (int k : {2, 4}) {
-        const __int128 off = __int128(p[k + minor] - p[minor]) - slope * ToPixels(p[k + major] - from);
+        const __int128 off =
+            __int128(p[k + minor] - p[minor]) - slope * ToPixels(p[k + major] - from);
         if (off > kUnit || off < -kUnit) return false;
     }
     return true;
