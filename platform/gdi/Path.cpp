@@ -58,7 +58,11 @@ bool IsFlat(const int64_t p[8]) {
         if (c < from ? c < to : c > to) return false;
     }
     const int64_t run = ToPixels(p[6 + major] - from);
-    if (run == 0) return true;
+    // A piece whose ends meet has no slope; it is flat only if it stays within a
+    // pixel of them (a spike out and back along one line is drawn, not dropped).
+    if (run == 0)
+        return std::llabs(p[2 + minor] - p[minor]) <= kUnit &&
+               std::llabs(p[4 + minor] - p[minor]) <= kUnit;
     const __int128 slope = (p[6 + minor] - p[minor]) / run;
     for (int k : {2, 4}) {
         const __int128 off =

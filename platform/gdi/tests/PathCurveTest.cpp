@@ -76,6 +76,9 @@ TEST_F(PathCurveTest, FlatCurvesFlattenToTheirChord) {
         // stepped one.
         {"off the stepped chord only", {{1, 1}, {2, 2}, {29, 29}, {30, 29}}, false},
         {"on the stepped chord", {{1, 1}, {2, 2}, {29, 28}, {30, 29}}, true},
+        // Ends that meet give no slope to step along.
+        {"a spike out and back", {{1, 1}, {1, 20}, {1, 20}, {1, 1}}, false},
+        {"a loop within a pixel of its ends", {{1, 1}, {1, 2}, {1, 2}, {1, 1}}, true},
     };
     for (const Case& c : cases) {
         BeginPath(dc_);
