@@ -233,10 +233,11 @@ void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double
 // Across a sloped segment the corner on the right-hand side (positive x) goes
 // out to the next whole point in both coordinates while the one on the left
 // rounds to nearest: the platform's sloped strokes are that much wider on
-// their right.
+// their right. Across x the next whole point lies strictly beyond, so a
+// whole offset (2 across a 3:4 segment five wide) still moves one further.
 PointD SnapOffset(PointD o, bool axisAligned) {
     if (axisAligned || o.x <= 0) return {std::floor(o.x + 0.5), std::floor(o.y + 0.5)};
-    return {std::ceil(o.x), o.y < 0 ? std::floor(o.y) : std::ceil(o.y)};
+    return {std::floor(o.x) + 1, o.y < 0 ? std::floor(o.y) : std::ceil(o.y)};
 }
 
 // The corner, on side `side` (+1 or -1 of the normal), that the body of the

@@ -135,8 +135,9 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
     // A flat-capped segment between whole points fills its quadrilateral by
     // the polygon rule, the corners put on whole points: across a sloped
     // segment the corners on the right-hand side go out to the next whole
-    // point, those on the left round to nearest; across an axis-aligned one
-    // halves round up, so an odd width lies evenly about the centre line.
+    // point (a whole x offset one further), those on the left round to
+    // nearest; across an axis-aligned one halves round up, so an odd width
+    // lies evenly about the centre line.
     struct Case {
         DWORD width;
         POINT from, to;
@@ -166,6 +167,10 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
          {1, 3},
          {6, 3},
          "........|........|.#####..|.#####..|.#####..|........|........|........"},
+        {5,
+         {2, 1},
+         {5, 5},
+         "....##..|...####.|..######|########|.######.|..####..|...##...|........"},
     };
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.0001f}) {
