@@ -133,8 +133,27 @@ static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0
         const RECT one{start.x, start.y, start.x + 1, start.y + 1};
         onCircle = !DigitalEllipse(c, rx, ry, one).empty();
     }
-    return ThinPenArc(dc, c, rx, ry, m.m11, m.m22, a0Deg, sweepDeg, true,
-                      onCircle ? &start : nullptr);
+    // The sweep runs between the radials from the centre rounded through the
+    // start and end points rounded to whole device points, each pixel
+    // measured at its corner nearest the centre (see ArcMeasure).
+    const double a1 = (a0Deg + sweepDeg) * kTwoPi / 360;
+    const PointD e = Dev(dc, x + r * std::cos(a1), y - r * std::sin(a1));
+    const double cx = std::floor(c.x + 0.5), cy = std::floor(c.y + 0.5);
+    auto degrees = [&](double px, double py) {
+        return std::atan2(-(std::floor(py + 0.5) - cy) / m.m22,
+                          (std::floor(px + 0.5) - cx) / m.m11) *
+               360 / kTwoPi;
+    };
+    const double w0 = degrees(s.x, s.y);
+    double wsweep = sweepDeg;
+    if (std::fabs(sweepDeg) < 360) {
+        double turn = std::fmod(
+            (sweepDeg >= 0 ? degrees(e.x, e.y) - w0 : w0 - degrees(e.x, e.y)) + 720.0, 360.0);
+        if (turn == 0 && std::fabs(sweepDeg) > 180) turn = 360;
+        wsweep = sweepDeg >= 0 ? turn : -turn;
+    }
+    return ThinPenArc(dc, c, rx, ry, m.m11, m.m22, w0, wsweep, true, onCircle ? &start : nullptr,
+                      ArcMeasure::kInnerCorners);
 }
 
 BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {

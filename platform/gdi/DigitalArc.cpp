@@ -20,32 +20,54 @@ bool ThinSolidPen(DeviceContext& dc) {
 }
 
 bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
-                   double sweepDeg, const RECT& limit, std::vector<POINT>& ordered) {
+                   double sweepDeg, const RECT& limit, std::vector<POINT>& ordered,
+                   ArcMeasure measure) {
     if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
         return false;
     const bool full = std::fabs(sweepDeg) >= 360;
     const double sweep = std::fabs(sweepDeg), cx = std::floor(c.x + 0.5),
                  cy = std::floor(c.y + 0.5);
-    constexpr double kOnRadial = 1e-7;          // degrees; rounding noise of the two angles
-    std::vector<std::pair<double, POINT>> arc;  // degrees from the start, pixel
+    constexpr double kOnRadial = 1e-7;  // degrees; rounding noise of the two angles
+    auto along = [&](double dx, double dy) {
+        const double a = std::atan2(-dy / uy, dx / ux) * 360 / kTwoPi;
+        return std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+    };
+    auto inward = [](double d) { return d > 0 ? d - 0.5 : d < 0 ? d + 0.5 : 0.0; };
+    struct Item {
+        double along, byCentre;
+        POINT p;
+    };
+    std::vector<Item> arc;
     for (POINT p : DigitalEllipse(c, rx, ry, limit)) {
-        const double a = std::atan2(-(p.y + 0.5 - cy) / uy, (p.x + 0.5 - cx) / ux) * 360 / kTwoPi;
-        double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+        const double dx = p.x + 0.5 - cx, dy = p.y + 0.5 - cy;
+        const double byCentre = along(dx, dy);
+        double at = byCentre;
+        if (measure == ArcMeasure::kInnerCorners) {
+            const double ix = inward(dx), iy = inward(dy);
+            if (ix != 0 || iy != 0) at = along(ix, iy);
+            // A corner on the start radial belongs to the side its pixel's
+            // centre lies on; one on the end radial is left out.
+            if (at < kOnRadial || at > 360 - kOnRadial) at = byCentre < 180 ? 0 : 360;
+            if (!full && at > sweep - kOnRadial) continue;
+            arc.push_back({at, byCentre, p});
+            continue;
+        }
         if (full) {
-            if (along < kOnRadial) along = 360;
+            if (at < kOnRadial) at = 360;
         } else {
-            if (along > 360 - kOnRadial) along = 0;
-            const bool inside = sweepDeg >= 0 ? along <= sweep + kOnRadial
-                                              : along >= kOnRadial && along < sweep - kOnRadial;
+            if (at > 360 - kOnRadial) at = 0;
+            const bool inside =
+                sweepDeg >= 0 ? at <= sweep + kOnRadial : at >= kOnRadial && at < sweep - kOnRadial;
             if (!inside) continue;
         }
-        arc.push_back({along, p});
+        arc.push_back({at, at, p});
     }
     if (arc.empty()) return false;
-    std::stable_sort(arc.begin(), arc.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(arc.begin(), arc.end(), [](const Item& a, const Item& b) {
+        return a.along != b.along ? a.along < b.along : a.byCentre < b.byCentre;
+    });
     ordered.clear();
-    for (const auto& q : arc) ordered.push_back(q.second);
+    for (const Item& q : arc) ordered.push_back(q.p);
     return true;
 }
 
@@ -65,9 +87,10 @@ bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0D
 }
 
 bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
-                double a0Deg, double sweepDeg, bool fromCurrent, const POINT* lineEnd) {
+                double a0Deg, double sweepDeg, bool fromCurrent, const POINT* lineEnd,
+                ArcMeasure measure) {
     std::vector<POINT> arc;
-    if (!ThinArcPixels(c, rx, ry, ux, uy, a0Deg, sweepDeg, dc.Visible().Bounds(), arc))
+    if (!ThinArcPixels(c, rx, ry, ux, uy, a0Deg, sweepDeg, dc.Visible().Bounds(), arc, measure))
         return false;
     if (fromCurrent) {
         Outline o;

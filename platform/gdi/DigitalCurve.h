@@ -20,9 +20,16 @@ bool ThinSolidPen(DeviceContext& dc);
 // point (halves up) divided by ux, uy, so they can be logical or parametric
 // angles. A pixel on a radial belongs to a counter-clockwise sweep and not to
 // a clockwise one; on a full turn the pixel on the start radial comes last.
-// Only rows inside `limit` and columns inside it are made.
+// With kInnerCorners a pixel is measured at its corner nearest the centre
+// instead (the whole offsets a quadrant's pixels are stepped in when the
+// centre is a pixel corner), a corner on the start radial going with its
+// pixel's centre and one on the end radial left out: AngleArc's sweep, from
+// one whole point to another, ends so. Only rows inside `limit` and columns
+// inside it are made.
+enum class ArcMeasure { kCentres, kInnerCorners };
 bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
-                   double sweepDeg, const RECT& limit, std::vector<POINT>& ordered);
+                   double sweepDeg, const RECT& limit, std::vector<POINT>& ordered,
+                   ArcMeasure measure = ArcMeasure::kCentres);
 
 // Whether a wide pen strokes a curve of device radii hx, hy through the
 // pixels of its thin digital curve (see ThinArcPixels) rather than through
@@ -57,7 +64,8 @@ bool WidePenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey);
 // `fromCurrent` (or to `lineEnd` when given); the last one is left out, as a
 // line leaves out its end.
 bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,
-                double a0Deg, double sweepDeg, bool fromCurrent, const POINT* lineEnd = nullptr);
+                double a0Deg, double sweepDeg, bool fromCurrent, const POINT* lineEnd = nullptr,
+                ArcMeasure measure = ArcMeasure::kCentres);
 
 // A chord (or a pie of at most half a turn) with a one-pixel solid pen: the
 // arc's pixels, the cosmetic lines closing it (end to start, or end to the

@@ -533,7 +533,33 @@ TEST_F(CurveTest, ThinClockwiseAngleArcLineEndsAtTheExactStartPoint) {
     // (two pixels a row), not at (0,3), the first pixel within the sweep.
     MoveToEx(dc_, 7, 7, nullptr);
     ASSERT_TRUE(AngleArc(dc_, 4, 4, 4, 180, -90));
-    EXPECT_EQ(Picture(), "..#.....|.#......|#.......|#.......|.#......|..##....|....##..|......##");
+    EXPECT_EQ(Picture(), "........|.#......|#.......|#.......|.#......|..##....|....##..|......##");
+}
+
+TEST_F(CurveTest, ThinAngleArcEndsAtTheRadialThroughItsRoundedEndPoint) {
+    // Centre (4,4), radius 4, from the start point. Pixels are measured at
+    // their corners nearest the centre against the radial through the end
+    // point rounded: ending on the vertical axis leaves out the pixel touching
+    // it, and the one before it as the last; at 70 degrees the end (5.37, 0.24)
+    // rounds to (5,0), so (6,1) stays in.
+    struct Case {
+        POINT from;
+        float start, sweep;
+        const char* picture;
+    } cases[] = {
+        {{8, 4}, 0, 90, "........|......#.|.......#|.......#|........|........|........|........"},
+        {{0, 4},
+         180,
+         -270,
+         "..####..|.#....#.|#......#|#......#|.......#|.......#|......#.|........"},
+        {{8, 4}, 0, 70, "........|......#.|.......#|.......#|........|........|........|........"},
+    };
+    for (const Case& c : cases) {
+        Make(8, 8);
+        MoveToEx(dc_, c.from.x, c.from.y, nullptr);
+        ASSERT_TRUE(AngleArc(dc_, 4, 4, 4, c.start, c.sweep));
+        EXPECT_EQ(Picture(), c.picture) << c.start << " " << c.sweep;
+    }
 }
 
 TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
