@@ -168,10 +168,10 @@ BOOL PlgBlt(HDC hdc, const POINT* p, HDC hsrc, int xs, int ys, int ws, int hs, H
     if (sw == 0 || sh == 0) return TRUE;
     // Source pixel space -> logical parallelogram -> device.
     Matrix toLogical;
-    toLogical.m11 = double(p[1].x - p[0].x) / sw;
-    toLogical.m12 = double(p[1].y - p[0].y) / sw;
-    toLogical.m21 = double(p[2].x - p[0].x) / sh;
-    toLogical.m22 = double(p[2].y - p[0].y) / sh;
+    toLogical.m11 = (double(p[1].x) - p[0].x) / sw;
+    toLogical.m12 = (double(p[1].y) - p[0].y) / sw;
+    toLogical.m21 = (double(p[2].x) - p[0].x) / sh;
+    toLogical.m22 = (double(p[2].y) - p[0].y) / sh;
     toLogical.dx = p[0].x - sx * toLogical.m11 - sy * toLogical.m21;
     toLogical.dy = p[0].y - sx * toLogical.m12 - sy * toLogical.m22;
     Matrix m = toLogical.Then(dc->ToDevice());
