@@ -16,6 +16,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/text/FaceCache.h"
+#include "platform/gdi/text/GlyphOutline.h"
 #include "platform/gdi/text/SymbolEncoding.h"
 
 namespace gdi::text {
@@ -44,65 +45,6 @@ constexpr double kObliqueShear = 0.2126;
 
 FT_Fixed ToFixed(double v) {
     return static_cast<FT_Fixed>(std::lround(v * 65536.0));
-}
-
-struct OutlineSink {
-    std::vector<PointD>* pts;
-    std::vector<uint8_t>* types;
-    PointD last;
-    bool open = false;
-};
-
-// Outline points land on whole pixels, control points included, before a
-// quadratic becomes a cubic: the platform hands glyph outlines to paths in
-// whole device units.
-PointD ToDevice(const FT_Vector* v) {
-    return {std::floor(v->x / 64.0 + 0.5), -std::floor(v->y / 64.0 + 0.5)};
-}
-
-void CloseOpen(OutlineSink* s) {
-    if (s->open && !s->types->empty()) s->types->back() |= PT_CLOSEFIGURE;
-    s->open = false;
-}
-
-int SinkMove(const FT_Vector* to, void* user) {
-    auto* s = static_cast<OutlineSink*>(user);
-    CloseOpen(s);
-    s->last = ToDevice(to);
-    s->pts->push_back(s->last);
-    s->types->push_back(PT_MOVETO);
-    s->open = true;
-    return 0;
-}
-
-int SinkLine(const FT_Vector* to, void* user) {
-    auto* s = static_cast<OutlineSink*>(user);
-    s->last = ToDevice(to);
-    s->pts->push_back(s->last);
-    s->types->push_back(PT_LINETO);
-    return 0;
-}
-
-int SinkCubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
-    auto* s = static_cast<OutlineSink*>(user);
-    s->pts->push_back(ToDevice(c1));
-    s->pts->push_back(ToDevice(c2));
-    s->last = ToDevice(to);
-    s->pts->push_back(s->last);
-    s->types->insert(s->types->end(), 3, PT_BEZIERTO);
-    return 0;
-}
-
-int SinkConic(const FT_Vector* c, const FT_Vector* to, void* user) {
-    auto* s = static_cast<OutlineSink*>(user);
-    // A quadratic is the cubic with controls two thirds of the way to c.
-    PointD p0 = s->last, pc = ToDevice(c), p3 = ToDevice(to);
-    s->pts->push_back({p0.x + 2.0 / 3.0 * (pc.x - p0.x), p0.y + 2.0 / 3.0 * (pc.y - p0.y)});
-    s->pts->push_back({p3.x + 2.0 / 3.0 * (pc.x - p3.x), p3.y + 2.0 / 3.0 * (pc.y - p3.y)});
-    s->pts->push_back(p3);
-    s->types->insert(s->types->end(), 3, PT_BEZIERTO);
-    s->last = p3;
-    return 0;
 }
 
 void WinMetrics(FT_Face ft, double& winA, double& winD) {
@@ -490,14 +432,7 @@ void RealizedFont::Outline(uint32_t glyph, std::vector<PointD>& pts, std::vector
     std::lock_guard<std::recursive_mutex> lock(FaceCache::Lock());
     if (RealizedFont* l = Linked(glyph)) return l->Outline(glyph & kGlyphMask, pts, types);
     if (!Load(glyph, false) || ft_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
-    OutlineSink sink{&pts, &types, {}, false};
-    FT_Outline_Funcs funcs{};
-    funcs.move_to = SinkMove;
-    funcs.line_to = SinkLine;
-    funcs.conic_to = SinkConic;
-    funcs.cubic_to = SinkCubic;
-    FT_Outline_Decompose(&ft_->glyph->outline, &funcs, &sink);
-    CloseOpen(&sink);
+    TraceGlyphOutline(ft_->glyph->outline, pts, types);
 }
 
 }  // namespace gdi::text

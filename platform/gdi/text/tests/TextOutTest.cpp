@@ -628,6 +628,53 @@ TEST(TextOut, TextInAPathBecomesOutlinesNotPixels) {
     EXPECT_NEAR(filled.bottom, drawn.bottom, 1);
 }
 
+// "C" in 50-pixel italic Times New Roman at (2, 2), its path filled: the
+// pixels the platform's own path covers, rows 15..46 and columns 4..36. Its
+// curves follow the platform's outline (whole-pixel points, implied points cut
+// down, each quadratic drawn as the cubic from its start through its start
+// and control), which reaches a pixel past the exact curve in places.
+const char* const kPathCReference[] = {
+    ".............###################.", "..........#########......#######.",
+    ".........#######............####.", "........#####................###.",
+    ".......######................###.", "......######.................###.",
+    ".....######..................###.", "....#######......................",
+    "...#######.......................", "...######........................",
+    "...#####.........................", "...#####.........................",
+    "..######.........................", "..#####..........................",
+    "..#####..........................", ".######..........................",
+    ".######..........................", ".######..........................",
+    ".######..........................", ".#####...........................",
+    "..####...........................", "..####...........................",
+    "..####.....................##....", "...####....................##....",
+    "...####....................##....", "...#####..................###....",
+    "...#####..................##.....", "....####.................###.....",
+    "....#####..............#####.....", "......####...........#######.....",
+    "........###################......", "..........###########............",
+};
+
+TEST(TextOut, TextPathFillsThePixelsOfThePlatformsOutline) {
+    TextCanvas c(48, 56);
+    c.UseFont(u"Times New Roman", -50, FW_NORMAL, 0, TRUE);
+    SetBkMode(c.dc(), TRANSPARENT);
+    ASSERT_TRUE(BeginPath(c.dc()));
+    ASSERT_TRUE(TextOutW(c.dc(), 2, 2, u"C", 1));
+    ASSERT_TRUE(EndPath(c.dc()));
+    SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+    SelectObject(c.dc(), GetStockObject(NULL_PEN));
+    ASSERT_TRUE(FillPath(c.dc()));
+    const int x0 = 4, y0 = 15, rows = int(std::size(kPathCReference));
+    const int cols = int(std::string(kPathCReference[0]).size());
+    for (int r = 0; r < rows; ++r) {
+        std::string got;
+        for (int x = x0; x < x0 + cols; ++x)
+            got += c.At(x, y0 + r) == RGB(255, 255, 255) ? '.' : '#';
+        EXPECT_EQ(got, kPathCReference[r]) << "row " << y0 + r;
+    }
+    SelectObject(c.dc(), GetStockObject(WHITE_BRUSH));
+    PatBlt(c.dc(), x0, y0, cols, rows, PATCOPY);
+    EXPECT_TRUE(c.Ink().Empty()) << "ink outside the glyph's box";
+}
+
 TEST(TextOut, CharactersTheFaceLacksComeFromALinkedFaceAtTheSameSize) {
     // Each row: a face lacking the character (or drawing it through its own
     // code page), and a face that has it as the character shown.
