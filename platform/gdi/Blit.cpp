@@ -293,7 +293,10 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
                 if (pat && !pat->At(px, int(py), patN)) patN = dst->GetNative(px, int(py));
                 uint8_t r = rop;
                 if (s.mask) {
-                    int64_t mxp = s.mx + ii, myp = s.my + i;
+                    // The mask is stretched with the source.
+                    const bool scaled = useSrc && (sw != dw || sh != dh);
+                    int64_t mxp = s.mx + (scaled ? Map(ii, sw, dw, false).c : ii);
+                    int64_t myp = s.my + (scaled ? Map(i, sh, dh, false).c : i);
                     bool bit = mxp >= 0 && myp >= 0 && mxp < s.mask->Width() &&
                                myp < s.mask->Height() && s.mask->GetNative(int(mxp), int(myp));
                     if (!bit) r = backRop;

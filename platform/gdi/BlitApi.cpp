@@ -101,11 +101,9 @@ bool DoBlt(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws
         BlitAffine(*dc, *s.src, s.sx, s.sy, s.sw, s.sh, m, rop, mask, mx, my);
         return true;
     }
-    if (!stretch && src) {
-        // BitBlt copies pixel for pixel even when the two mappings differ.
-        s.sw = s.dw;
-        s.sh = s.dh;
-    }
+    // A BitBlt whose two mappings differ stretches the source rectangle (its
+    // extents in the source's logical units) onto the destination's, as a
+    // metafile played larger than it was recorded scales its bitmaps.
     Blit(*dc, s);
     return true;
 }

@@ -57,14 +57,15 @@ int SelectClipRgn(HDC hdc, HRGN h) {
 int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
     auto dc = LookupDc(hdc);
     if (!dc) return ERROR;
-    Region rect(LogicalRectToDevice(*dc, l, t, r, b));
+    // Under a turning world transform the clip is the turned rectangle.
+    Region rect = LogicalRectRegion(*dc, l, t, r, b);
     return CombineClip(*dc, &rect, RGN_AND);
 }
 
 int ExcludeClipRect(HDC hdc, int l, int t, int r, int b) {
     auto dc = LookupDc(hdc);
     if (!dc) return ERROR;
-    Region rect(LogicalRectToDevice(*dc, l, t, r, b));
+    Region rect = LogicalRectRegion(*dc, l, t, r, b);
     return CombineClip(*dc, &rect, RGN_DIFF);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/gdi/DrawCommon.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/RegionOps.h"
+#include "platform/gdi/RegionOutline.h"
 #include "platform/gdi/Stroke.h"
 
 using namespace gdi;
@@ -36,9 +37,9 @@ Region PathRegion(const Path& p, int fillMode) {
     return PolygonRegion(f.points.data(), f.counts.data(), int(f.counts.size()), fillMode);
 }
 
-// A clip path keeps what lies on the surface and one surface size around it
-// (room for any sensible later offset of the clip): a path stretched over
-// millions of rows would otherwise cost every one of them.
+// A clip path (or a widened one) keeps what lies on the surface and one
+// surface size around it (room for any sensible later offset of the clip): a
+// path stretched over millions of rows would otherwise cost every one of them.
 Region ClipPathRegion(DeviceContext& dc, const Path& p, int fillMode) {
     const Bitmap* bm = dc.Surface();
     if (!bm) return PathRegion(p, fillMode);
@@ -141,6 +142,22 @@ BOOL WidenPath(HDC hdc) {
             for (int i = 1; i < n; ++i) p->LineTo(pts[k], pts[k + size_t(i)]);
             p->CloseFigure();
             k += size_t(n);
+        }
+        // Where the pieces (segments, joins, caps) overlap, the alternate
+        // rule would leave holes; the widened path is then the outline of
+        // their union, which either rule fills as the stroke covers it.
+        const Region covered = ClipPathRegion(dc, *p, WINDING);
+        if (counts.size() < 2 || covered == ClipPathRegion(dc, *p, ALTERNATE)) return true;
+        p->Clear();
+        for (const std::vector<POINT>& loop : RegionOutline(covered)) {
+            PointD prev{double(loop[0].x), double(loop[0].y)};
+            p->MoveTo(prev);
+            for (size_t i = 1; i < loop.size(); ++i) {
+                const PointD next{double(loop[i].x), double(loop[i].y)};
+                p->LineTo(prev, next);
+                prev = next;
+            }
+            p->CloseFigure();
         }
         return true;
     });

@@ -49,6 +49,14 @@ RECT LogicalRectToDevice(DeviceContext& dc, int l, int t, int r, int b) {
     return RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
+Region LogicalRectRegion(DeviceContext& dc, int l, int t, int r, int b) {
+    const Matrix& m = dc.ToDevice();
+    if (m.IsScaleTranslate()) return Region(LogicalRectToDevice(dc, l, t, r, b));
+    const PointD corners[4] = {m.Apply(l, t), m.Apply(r, t), m.Apply(r, b), m.Apply(l, b)};
+    const int count = 4;
+    return PolygonRegion(corners, &count, 1, ALTERNATE);
+}
+
 void FillRegion(DeviceContext& dc, const Region& rgn, const Brush& brush, int rop2) {
     Region clipped = Region::Combine(rgn, dc.Visible(), RGN_AND);
     // Row by row, left to right: each band's rectangles for every row it spans.

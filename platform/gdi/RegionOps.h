@@ -16,6 +16,9 @@ Region PolygonRegion(const PointD* pts, const int* counts, int polys, int fillMo
                      const RECT& limit);
 // The device rectangle of a logical one (corners mapped, then ordered).
 RECT LogicalRectToDevice(DeviceContext& dc, int l, int t, int r, int b);
+// The device region a logical rectangle covers: that rectangle, or under a
+// turning or shearing mapping the parallelogram of its mapped corners.
+Region LogicalRectRegion(DeviceContext& dc, int l, int t, int r, int b);
 // Fills a device region with a brush through the DC's visible region.
 void FillRegion(DeviceContext& dc, const Region& rgn, const Brush& brush, int rop2);
 

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <climits>
+#include <cmath>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/emf/tests/Canvas.h"
@@ -40,7 +41,15 @@ enum : uint32_t {
     kGdiComment = 70,
     kArc = 45,
     kExtSelectClipRgn = 75,
+    kPolyline = 4,
+    kSetPolyFillMode = 19,
+    kBeginPath = 59,
+    kEndPath = 60,
+    kFillPath = 62,
+    kWidenPath = 66,
+    kExtCreatePen = 95,
     kBitBlt = 76,
+    kMaskBlt = 78,
     kCreateMonoBrush = 93,
     kSetTextColor = 24,
     kStretchDiBits = 81,
@@ -240,6 +249,51 @@ TEST(EmfPlayer, ClippingWorksOnTheCallersClipAsIfDrawnThere) {
     EXPECT_EQ(box.bottom, 8);
 }
 
+TEST(EmfPlayer, ClipRectanglesTurnWithTheWorldTransform) {
+    // A 4 x 4 square turned 45 degrees about its corner at 4,1: the clip is
+    // the diamond of its turned corners (pixels by the polygon rule), not
+    // the box of two of them, which is empty here.
+    const float c = std::sqrt(0.5f);
+    EmfBuilder b(8, 8);
+    PenAndBrush(b)
+        .Add(kSetWorldTransform, {F(c), F(c), F(-c), F(c), F(4), F(1)})
+        .Add(kIntersectClipRect, {0, 0, 4, 4})
+        .Add(kSetWorldTransform, {F(1), 0, 0, F(1), 0, 0})
+        .Add(kCreatePen, {3, PS_NULL, 0, 0, 0})
+        .Add(kSelectObject, {3})
+        .Add(kRectangle, {0, 0, 8, 8});
+    Canvas canvas(8, 8);
+    ASSERT_TRUE(Play(canvas, b.Finish(), {0, 0, 8, 8}));
+    EXPECT_EQ(canvas.Art(), Art({"........", "........", "...rr...", "..rrrr..", "..rrrrr.",
+                                 "...rrr..", "....r...", "........"}));
+}
+
+TEST(EmfPlayer, WidenedPathFillsTheSameByEitherRule) {
+    // A V of a 5-pixel pen with round caps and joins, widened and filled
+    // blue: the pieces of the outline overlap at the joint and the caps, and
+    // must not leave holes there under the alternate rule.
+    auto play = [](uint32_t fillMode) {
+        EmfBuilder b(16, 16);
+        PenAndBrush(b, kBlue)
+            .Add(kSetPolyFillMode, {fillMode})
+            .Add(kExtCreatePen, {3, 0, 0, 0, 0, PS_GEOMETRIC | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 5,
+                                 BS_SOLID, kBlue, 0, 0})
+            .Add(kSelectObject, {3})
+            .Add(kBeginPath, {})
+            .Add(kPolyline, {0, 0, 0, 0, 3, 3, 3, 8, 12, 13, 3})
+            .Add(kEndPath, {})
+            .Add(kWidenPath, {})
+            .Add(kFillPath, {0, 0, 0, 0});
+        Canvas c(16, 16);
+        EXPECT_TRUE(Play(c, b.Finish(), {0, 0, 16, 16}));
+        return c.Art();
+    };
+    const Art alternate = play(ALTERNATE);
+    EXPECT_EQ(alternate, play(WINDING));
+    for (const auto& [x, y] : {std::pair{3, 3}, {8, 12}, {13, 3}})
+        EXPECT_EQ(alternate[size_t(y)][size_t(x)], 'b') << x << "," << y;
+}
+
 TEST(EmfPlayer, CallersStateIsRestoredAfterPlayback) {
     EmfBuilder b(8, 8);
     PenAndBrush(b)
@@ -278,6 +332,41 @@ TEST(EmfPlayer, BitmapRecordsAndPatternBlits) {
     ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 8}));
     EXPECT_EQ(c.Art(), Art({"rrgg....", "rrgg....", "bb##....", "bb##....", "....bbbb", "....bbbb",
                             "....bbbb", "....bbbb"}));
+}
+
+TEST(EmfPlayer, BlitsScaleWithThePicture) {
+    // A 2 x 2 bitmap (top row red, green; bottom row blue, black) blitted 1:1
+    // at 0,0, the picture played twice its size: BitBlt stretches its source
+    // as StretchBlt does, and MaskBlt its mask with it (mask 1 takes the
+    // source; 0 keeps the white destination).
+    const std::vector<uint8_t> bits = {0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0};
+    const std::vector<uint8_t> header = Words({40, 2, 2, 0x00180001, BI_RGB, 16, 0, 0, 0, 0});
+    std::vector<uint8_t> bitblt = Words({0, 0, 1, 1, 0, 0, 2, 2, SRCCOPY, 0, 0});
+    Append(&bitblt, Words({F(1), 0, 0, F(1), 0, 0, 0xFFFFFF, DIB_RGB_COLORS, 100, 40, 140, 16}));
+    Append(&bitblt, header);
+    Append(&bitblt, bits);
+    std::vector<uint8_t> maskblt = Words({0, 0, 1, 1, 0, 0, 2, 2, 0xAACC0020u, 0, 0});
+    Append(&maskblt, Words({F(1), 0, 0, F(1), 0, 0, 0xFFFFFF, DIB_RGB_COLORS, 128, 40, 168, 16}));
+    Append(&maskblt, Words({0, 0, DIB_RGB_COLORS, 184, 48, 232, 8}));
+    Append(&maskblt, header);
+    Append(&maskblt, bits);
+    Append(&maskblt, Words({40, 2, 2, 0x00010001, BI_RGB, 8, 0, 0, 2, 0, 0x000000, 0xFFFFFF}));
+    Append(&maskblt, {0x80, 0, 0, 0, 0x40, 0, 0, 0});  // bottom row 1 0, top row 0 1
+    const struct {
+        uint32_t type;
+        const std::vector<uint8_t>& body;
+        Art expected;
+    } cases[] = {
+        {kBitBlt, bitblt, {"rrgg", "rrgg", "bb##", "bb##"}},
+        {kMaskBlt, maskblt, {"..gg", "..gg", "bb..", "bb.."}},
+    };
+    for (const auto& c : cases) {
+        EmfBuilder b(2, 2);
+        b.AddBytes(c.type, c.body);
+        Canvas canvas(4, 4);
+        ASSERT_TRUE(Play(canvas, b.Finish(), {0, 0, 4, 4}));
+        EXPECT_EQ(canvas.Art(), c.expected) << "record " << c.type;
+    }
 }
 
 TEST(EmfPlayer, RunLengthMaskIsStretchedAsRecorded) {
