@@ -10,20 +10,35 @@ constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiRle8 = 1;
 constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitfields = 3;
+constexpr uint32_t kCoreHeader = 12;
 }  // namespace
 
 DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
                            uint32_t cbBits, uint32_t usage, uint64_t rowsNeeded, bool runLength) {
     DibLayout d;
-    if (cbBmi < 40 || !r.Has(offBmi, cbBmi) || !r.Has(offBits, cbBits)) return d;
+    if (cbBmi < kCoreHeader || !r.Has(offBmi, cbBmi) || !r.Has(offBits, cbBits)) return d;
     const uint32_t biSize = r.U32(offBmi);
-    if (biSize < 40 || biSize > cbBmi) return d;
-    d.width = r.I32(offBmi + 4);
-    d.height = r.I32(offBmi + 8);
-    const uint16_t planes = r.U16(offBmi + 12);
-    d.bitCount = r.U16(offBmi + 14);
-    d.compression = r.U32(offBmi + 16);
-    const uint32_t clrUsed = r.U32(offBmi + 32);
+    if (biSize > cbBmi) return d;
+    uint16_t planes = 0;
+    uint32_t clrUsed = 0;
+    if (biSize == kCoreHeader) {
+        // The old core header: 16-bit sizes, always bottom-up, no
+        // compression, colours as 3-byte triples.
+        d.core = true;
+        d.width = r.U16(offBmi + 4);
+        d.height = r.U16(offBmi + 6);
+        planes = r.U16(offBmi + 8);
+        d.bitCount = r.U16(offBmi + 10);
+        d.compression = kBiRgb;
+    } else {
+        if (biSize < 40) return d;
+        d.width = r.I32(offBmi + 4);
+        d.height = r.I32(offBmi + 8);
+        planes = r.U16(offBmi + 12);
+        d.bitCount = r.U16(offBmi + 14);
+        d.compression = r.U32(offBmi + 16);
+        clrUsed = r.U32(offBmi + 32);
+    }
     // 2 marks a monochrome pattern that carries no colour table.
     if (usage > 2) return d;
     d.usage = usage == 2 ? 0 : usage;
@@ -61,7 +76,7 @@ DibLayout DibLayout::Check(const RecordView& r, uint32_t offBmi, uint32_t cbBmi,
         d.colours = clrUsed == 0 ? full : std::min(clrUsed, full);
     }
     d.tableOffset = offBmi + biSize + (d.masks && biSize < 52 ? 12 : 0);
-    const uint32_t entry = usage == 1 ? 2 : 4;
+    const uint32_t entry = usage == 1 ? 2 : d.core ? 3 : 4;
     if (usage == 2 && d.bitCount != 1) return d;
     const uint64_t tableRoom =
         uint64_t{offBmi} + cbBmi - std::min<uint64_t>(d.tableOffset, uint64_t{offBmi} + cbBmi);
@@ -97,7 +112,11 @@ DibCopy::DibCopy(const RecordView& r, const DibLayout& d) {
         table = 52;
     }
     const uint32_t entry = d.usage == 1 ? 2 : 4;
-    if (d.coloursPresent > 0) {
+    if (d.core && d.usage == 0) {
+        const uint8_t* triples = r.At(d.tableOffset, uint64_t{d.coloursPresent} * 3);
+        for (uint32_t i = 0; triples && i < d.coloursPresent; ++i)
+            std::memcpy(p + table + size_t{i} * 4, triples + size_t{i} * 3, 3);
+    } else if (d.coloursPresent > 0) {
         std::memcpy(p + table, r.At(d.tableOffset, uint64_t{d.coloursPresent} * entry),
                     size_t{d.coloursPresent} * entry);
     }

@@ -24,6 +24,7 @@ struct DibLayout {
     uint32_t colours = 0;         // colour table entries the header asks for
     uint32_t coloursPresent = 0;  // entries really in the record
     uint32_t usage = 0;           // 0 RGB colours, 1 palette indices
+    bool core = false;            // a 12-byte core header with 3-byte colours
     bool masks = false;           // three channel masks follow the 40-byte header
     uint32_t masksOffset = 0;     // absolute offset of the masks in the record
     uint32_t tableOffset = 0;     // absolute offset of the colour table

@@ -140,5 +140,34 @@ TEST(DibLayout, MasksShortTablesAndPartialScansAreNormalised) {
     EXPECT_EQ(all[40 + 8], 0);
 }
 
+TEST(DibLayout, CoreHeadersBecomePlainOnes) {
+    // A 12-byte core header (16-bit width and height, planes, depth) with a
+    // table of 3-byte colours: the copy has a 40-byte header and 4-byte
+    // colours, blue, green, red as they came.
+    Block b;
+    b.bytes = Words({81, 0, 12, 2 | (3u << 16), 1 | (1u << 16)});
+    Append(&b.bytes, {0x01, 0x02, 0x03, 0x11, 0x12, 0x13});
+    b.bmiSize = uint32_t(b.bytes.size() - 8);
+    b.bitsAt = uint32_t(b.bytes.size());
+    Append(&b.bytes, std::vector<uint8_t>(12, 0x40));
+    b.bitsSize = 12;
+    const DibLayout l = b.Check();
+    ASSERT_TRUE(l.Ok());
+    EXPECT_EQ(l.width, 2);
+    EXPECT_EQ(l.height, 3);
+    const std::vector<uint8_t> p = DibCopy(b.View(), l).Packed();
+    ASSERT_EQ(p.size(), 40u + 8 + 12);
+    uint32_t size, first, second;
+    std::memcpy(&size, p.data(), 4);
+    std::memcpy(&first, p.data() + 40, 4);
+    std::memcpy(&second, p.data() + 44, 4);
+    EXPECT_EQ(size, 40u);
+    EXPECT_EQ(first, 0x030201u);
+    EXPECT_EQ(second, 0x131211u);
+    // A core header short of its bits is refused like any other.
+    b.bitsSize = 8;
+    EXPECT_FALSE(b.Check().Ok());
+}
+
 }  // namespace
 }  // namespace gdi::emf
