@@ -1513,6 +1513,68 @@ static void scene_arcs2(const char *dir) {
     finish(&w);
 }
 
+// ---- top-down sources --------------------------------------------------
+
+static void scene_topdown(const char *dir) {
+    char path[512];
+    snprintf(path, sizeof path, "%s/uemf_topdown.emf", dir);
+    W w;
+    begin(&w, path, 400, 300);
+    Dib d = make_dib(29, 19, 24, 1, NULL, 3);
+    add(&w, U_EMRBITBLT_set(R(10, 10, 29, 21), P(10, 10), P(20, 12), P(4, 3), kIdentity,
+                            C(255, 255, 255), U_DIB_RGB_COLORS, U_SRCCOPY, d.bmi, d.cbPx, d.px));
+    add(&w, U_EMRSTRETCHBLT_set(R(40, 10, 104, 54), P(40, 10), P(65, 45), P(3, 2), P(13, 9),
+                                kIdentity, C(255, 255, 255), U_DIB_RGB_COLORS, U_SRCCOPY, d.bmi,
+                                d.cbPx, d.px));
+    add(&w, U_EMRSETDIBITSTODEVICE_set(R(120, 10, 148, 28), P(120, 10), P(0, 0), P(29, 19),
+                                       U_DIB_RGB_COLORS, 0, 19, d.bmi, d.cbPx, d.px));
+    add(&w, U_EMRSETDIBITSTODEVICE_set(R(160, 10, 171, 18), P(160, 10), P(5, 4), P(12, 9),
+                                       U_DIB_RGB_COLORS, 0, 19, d.bmi, d.cbPx, d.px));
+    free_dib(&d);
+    Dib e = make_dib(29, 19, 8, 1, NULL, 3);
+    add(&w, U_EMRBITBLT_set(R(10, 60, 29, 71), P(10, 60), P(20, 12), P(4, 3), kIdentity,
+                            C(255, 255, 255), U_DIB_RGB_COLORS, U_SRCCOPY, e.bmi, e.cbPx, e.px));
+    free_dib(&e);
+    finish(&w);
+}
+
+static void scene_mono(const char *dir) {
+    char path[512];
+    snprintf(path, sizeof path, "%s/uemf_mono.emf", dir);
+    W w;
+    begin(&w, path, 400, 300);
+    add(&w, U_EMRSETTEXTCOLOR_set(C(255, 0, 0)));
+    add(&w, U_EMRSETBKCOLOR_set(C(0, 255, 0)));
+    // A 1-bit picture (table yellow, blue) by BitBlt, StretchBlt, StretchDIBits.
+    Dib d = make_dib(16, 8, 1, 0, NULL, 2);
+    add(&w, U_EMRBITBLT_set(R(10, 10, 25, 17), P(10, 10), P(16, 8), P(0, 0), kIdentity,
+                            C(255, 255, 255), U_DIB_RGB_COLORS, U_SRCCOPY, d.bmi, d.cbPx, d.px));
+    add(&w, U_EMRSTRETCHBLT_set(R(40, 10, 71, 25), P(40, 10), P(32, 16), P(0, 0), P(16, 8),
+                                kIdentity, C(255, 255, 255), U_DIB_RGB_COLORS, U_SRCCOPY, d.bmi,
+                                d.cbPx, d.px));
+    add(&w, U_EMRSTRETCHDIBITS_set(R(80, 10, 111, 25), P(80, 10), P(32, 16), P(0, 0), P(16, 8),
+                                   U_DIB_RGB_COLORS, U_SRCCOPY, d.bmi, d.cbPx, d.px));
+    free_dib(&d);
+    // A 5 x 3 pattern brush and a 16 x 16 one.
+    Dib p5 = make_dib(5, 3, 24, 0, NULL, 1);
+    uint32_t ih;
+    add(&w, createdibpatternbrushpt_set(&ih, w.eht, U_DIB_RGB_COLORS, p5.bmi, p5.cbPx, p5.px));
+    add(&w, selectobject_set(ih, w.eht));
+    null_pen(&w);
+    rect(&w, 10, 40, 51, 71);
+    add(&w, selectobject_set(U_WHITE_BRUSH | 0x80000000u, w.eht));
+    del(&w, ih);
+    free_dib(&p5);
+    Dib p16 = make_dib(16, 16, 24, 0, NULL, 4);
+    add(&w, createdibpatternbrushpt_set(&ih, w.eht, U_DIB_RGB_COLORS, p16.bmi, p16.cbPx, p16.px));
+    add(&w, selectobject_set(ih, w.eht));
+    rect(&w, 60, 40, 101, 81);
+    add(&w, selectobject_set(U_WHITE_BRUSH | 0x80000000u, w.eht));
+    del(&w, ih);
+    free_dib(&p16);
+    finish(&w);
+}
+
 int main(int argc, char **argv) {
     const char *dir = argc > 1 ? argv[1] : ".";
     scene_bitmaps(dir);
@@ -1528,5 +1590,7 @@ int main(int argc, char **argv) {
     scene_headers(dir);
     scene_text2(dir);
     scene_arcs2(dir);
+    scene_topdown(dir);
+    scene_mono(dir);
     return 0;
 }
