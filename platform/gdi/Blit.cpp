@@ -233,9 +233,13 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
     std::vector<uint8_t> rowOk;
     int cachedRow = -1;
 
+    // The mask is stretched with the source.
+    const bool maskScaled = s.mask && useSrc && (sw != dw || sh != dh);
+
     for (int64_t py = y0; py < y1; ++py) {
         int64_t i = py - dy;
         int64_t j = mirrorY ? dh - 1 - i : i;
+        const int64_t myp = s.my + (maskScaled ? Map(i, sh, dh, false).c : i);
         int srow0 = 0, srow1 = 1, srowc = 0;
         if (useSrc && !halftone) {
             SourceSpan m = Map(j, sh, dh, !s.src->TopDown());
@@ -293,10 +297,7 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
                 if (pat && !pat->At(px, int(py), patN)) patN = dst->GetNative(px, int(py));
                 uint8_t r = rop;
                 if (s.mask) {
-                    // The mask is stretched with the source.
-                    const bool scaled = useSrc && (sw != dw || sh != dh);
-                    int64_t mxp = s.mx + (scaled ? Map(ii, sw, dw, false).c : ii);
-                    int64_t myp = s.my + (scaled ? Map(i, sh, dh, false).c : i);
+                    const int64_t mxp = s.mx + (maskScaled ? Map(ii, sw, dw, false).c : ii);
                     bool bit = mxp >= 0 && myp >= 0 && mxp < s.mask->Width() &&
                                myp < s.mask->Height() && s.mask->GetNative(int(mxp), int(myp));
                     if (!bit) r = backRop;

@@ -39,10 +39,11 @@ namespace {
 // flat; each end point is then rounded to a whole point. This is the
 // platform's flattening of such curves: its vertices are these halving points
 // and its flatness test is the one below, quantized slope included.
-constexpr int64_t kUnit = 16;  // one pixel in sixteenths
+constexpr int kShift = 4;
+constexpr int64_t kUnit = int64_t(1) << kShift;  // one pixel in sixteenths
 
 int64_t ToPixels(int64_t v) {
-    return (v + kUnit / 2) >> 4;
+    return (v + kUnit / 2) >> kShift;
 }
 
 // Flat when both inner control points lie between the ends along the chord's
@@ -75,7 +76,7 @@ bool IsFlat(const int64_t p[8]) {
 void SubdivideFixed(const int64_t p[8], int depth, bool exact, std::vector<PointD>& out) {
     if (depth >= 8 || IsFlat(p)) {
         if (exact)
-            out.push_back({double(p[6]) / 16, double(p[7]) / 16});
+            out.push_back({double(p[6]) / kUnit, double(p[7]) / kUnit});
         else
             out.push_back({double(ToPixels(p[6])), double(ToPixels(p[7]))});
         return;
@@ -105,7 +106,7 @@ bool IsWhole(PointD q) {
 void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
                    bool wholePoints, bool exactVertices) {
     if (wholePoints && IsWhole(p0) && IsWhole(c1) && IsWhole(c2) && IsWhole(p3)) {
-        auto f = [](double v) { return int64_t(v) * 16; };
+        auto f = [](double v) { return int64_t(v) * kUnit; };
         const int64_t p[8] = {f(p0.x), f(p0.y), f(c1.x), f(c1.y),
                               f(c2.x), f(c2.y), f(p3.x), f(p3.y)};
         SubdivideFixed(p, 0, exactVertices, out);
