@@ -15,6 +15,9 @@ packages=(
   fonts-liberation fonts-urw-base35 fonts-opensymbol
   libpng-dev
   default-jdk-headless
+  qt6-base-dev liblitehtml-dev libtidy-dev libhunspell-dev hunspell-en-us
+  libcurl4-openssl-dev
+  xvfb xauth poppler-utils
 )
 
 missing=()
