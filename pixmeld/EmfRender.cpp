@@ -34,6 +34,12 @@ extern "C" jbyteArray EMF_render(JNIEnv* env, HDC target, const BYTE* data, UINT
     const int64_t width = int64_t{destination.right} - destination.left;
     const int64_t height = int64_t{destination.bottom} - destination.top;
     if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return nullptr;
+    // The source window may be empty or flipped, but its extents must fit the
+    // mapping's 32 bits: a Java caller's saturated values can span 2^32.
+    const int64_t sourceWidth = int64_t{source.right} - source.left;
+    const int64_t sourceHeight = int64_t{source.bottom} - source.top;
+    auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (!fits(sourceWidth) || !fits(sourceHeight)) return nullptr;
 
     HENHMETAFILE emf = SetEnhMetaFileBits(size, data);
     if (!emf) return nullptr;
@@ -47,7 +53,7 @@ extern "C" jbyteArray EMF_render(JNIEnv* env, HDC target, const BYTE* data, UINT
 
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowOrgEx(dc, source.left, source.top, nullptr);
-    SetWindowExtEx(dc, source.right - source.left, source.bottom - source.top, nullptr);
+    SetWindowExtEx(dc, static_cast<int>(sourceWidth), static_cast<int>(sourceHeight), nullptr);
     SetViewportOrgEx(dc, 0, 0, nullptr);
     SetViewportExtEx(dc, static_cast<int>(width), static_cast<int>(height), nullptr);
 

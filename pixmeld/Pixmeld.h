@@ -17,7 +17,8 @@ extern "C" {
 
 // Returns the packed DIB as a local reference of env when env is given and
 // rendering succeeded; null otherwise, and always for a native caller (who
-// gets the picture through target).
+// gets the picture through target). A source window whose width or height
+// does not fit 32 bits is refused like an empty destination.
 PIXMELD_API jbyteArray EMF_render(JNIEnv* env, HDC target, const BYTE* data, UINT size, RECT source,
                                   RECT destination, RECT page, COLORREF background);
 

@@ -121,6 +121,38 @@ TEST(EmfRender, FailuresReturnNullAndDrawNothing) {
     }
 }
 
+// The JNI entry saturates a Java caller's doubles to the 32-bit limits, so
+// every rectangle can reach them; extents that do not fit 32 bits are refused
+// before anything is made, and the rest draws without overflowing.
+TEST(EmfRender, SaturatedRectanglesAreRefusedOrDrawnWithoutOverflow) {
+    constexpr LONG kMin = INT32_MIN, kMax = INT32_MAX;
+    struct Case {
+        const char* what;
+        RECT src, dst, page;
+        bool drawn;
+    };
+    const RECT pic{0, 0, 8, 8};
+    const Case cases[] = {
+        {"source spanning the whole range", {kMin, kMin, kMax, kMax}, pic, pic, false},
+        {"source mirrored across the whole range", {kMax, 0, kMin, 8}, pic, pic, false},
+        {"source flipped across the whole range", {0, kMax, 8, kMin}, pic, pic, false},
+        {"destination spanning the whole range", pic, {kMin, 0, kMax, 8}, pic, false},
+        {"destination height spanning it", pic, {0, kMin, 8, kMax}, pic, false},
+        {"source of the largest width", {0, 0, kMax, kMax}, pic, pic, true},
+        {"source of the largest width, below zero", {kMin, kMin, -1, -1}, pic, pic, true},
+        {"source of the most negative width", {kMax, kMax, 0, 0}, pic, pic, true},
+        {"page spanning the whole range", pic, pic, {kMin, kMin, kMax, kMax}, true},
+    };
+    for (const Case& c : cases) {
+        Target t(8, 8);
+        EXPECT_EQ(EMF_render(nullptr, t.dib.Dc(), RedBox(2, 2, 6, 6).data(),
+                             UINT(RedBox(2, 2, 6, 6).size()), c.src, c.dst, c.page, kBackground),
+                  nullptr)
+            << c.what;
+        EXPECT_EQ(t.At(7, 7) != kUntouched, c.drawn) << c.what;
+    }
+}
+
 // The two calls EMF_render makes on a JNI environment, over plain vectors.
 struct FakeJava {
     JNINativeInterface_ table{};

@@ -32,10 +32,19 @@ bool ParseRect(const std::string& s, RECT* out) {
 
 }  // namespace
 
+const char* RenderOptions::Usage() {
+    return "usage: pixmeld-render IN.emf OUT.bmp|OUT.png [--src l,t,r,b] [--dst l,t,r,b] "
+           "[--page l,t,r,b] [--bg 0xBBGGRR] [--repeat N]";
+}
+
 std::string RenderOptions::Parse(const std::vector<std::string>& args, RenderOptions* out) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out->help = true;
+            return {};
+        }
         if (a.rfind("--", 0) != 0) {
             positional.push_back(a);
             continue;
@@ -58,10 +67,7 @@ std::string RenderOptions::Parse(const std::vector<std::string>& args, RenderOpt
             return "unknown option " + a;
         }
     }
-    if (positional.size() != 2) {
-        return "usage: pixmeld-render IN.emf OUT.bmp|OUT.png [--src l,t,r,b] [--dst l,t,r,b] "
-               "[--page l,t,r,b] [--bg 0xBBGGRR] [--repeat N]";
-    }
+    if (positional.size() != 2) return Usage();
     out->input = positional[0];
     out->output = positional[1];
     auto endsWith = [&](const char* ext) {

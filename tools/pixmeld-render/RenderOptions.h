@@ -14,8 +14,10 @@ struct RenderOptions {
     std::string output;
     std::optional<RECT> source, destination, page;
     COLORREF background = 0xFFFFFF;
-    int repeat = 0;  // 0: render once, print no timing
+    int repeat = 0;     // 0: render once, print no timing
+    bool help = false;  // --help or -h: print the usage, render nothing
 
     // Empty on success, else the one-line complaint.
     static std::string Parse(const std::vector<std::string>& args, RenderOptions* out);
+    static const char* Usage();
 };

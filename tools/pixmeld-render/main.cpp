@@ -3,7 +3,8 @@
 // a native host would, and writes the destination rectangle's part of that
 // bitmap, which is the bitmap a Java caller would receive.
 //
-// Exit status: 0 written, 1 EMF_render drew nothing, 2 bad arguments or I/O.
+// Exit status: 0 written (or --help), 1 EMF_render drew nothing, 2 bad
+// arguments or I/O.
 
 #include <chrono>
 #include <cstdio>
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     RenderOptions opt;
     const std::string complaint = RenderOptions::Parse({argv + 1, argv + argc}, &opt);
     if (!complaint.empty()) return Fail(2, complaint);
+    if (opt.help) {
+        std::printf("%s\n", RenderOptions::Usage());
+        return 0;
+    }
 
     std::error_code ec;
     if (std::filesystem::is_directory(opt.input, ec)) return Fail(2, "cannot read " + opt.input);
