@@ -73,7 +73,7 @@ double OneEdit(size_t bytes, int runs, bool paste) {
     std::vector<double> per;
     for (int r = 0; r < runs; ++r) {
         Ref<Document> d = Document::Parse(MakeMarkup(bytes, 7));
-        auto ctx = EditContext::Create(d);
+        auto ctx = EditContext::For(d.get());
         std::vector<Text*> texts = Texts(d.get());
         std::mt19937 rng(r);
         const int n = 2000;
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     size_t textChars = 0;
     for (int r = 0; r < runs; ++r) {
         Ref<Document> d = Document::Parse(MakeMarkup(bytes, 1));
-        auto ctx = EditContext::Create(d);
+        auto ctx = EditContext::For(d.get());
         ctx->undo().set_limit(20000);
         auto range = TextRange::Create(ctx);
         textChars = range->duplicate()->moveEnd(RangeUnit::Character, INT64_MAX);

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string source = in.Byte() & 1 ? in.Text(200) : kSeed[in.Byte() % 3];
     Ref<Document> doc = Document::Parse(u"<body>" + source);
     Ref<Document> other = Document::Parse(u"<p>other</p>");
-    auto ctx = EditContext::Create(doc);
-    auto otherCtx = EditContext::Create(other);
+    auto ctx = EditContext::For(doc.get());
+    auto otherCtx = EditContext::For(other.get());
     ctx->undo().set_limit(100000);
     const std::u16string first = Serializer::OuterHtml(doc.get());
 

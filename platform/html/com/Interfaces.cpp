@@ -1,6 +1,6 @@
 #include "platform/html/com/Interfaces.h"
 
-#include "platform/html/editcom/EditInterfaces.h"
+#include "platform/html/com/EditInterfaces.h"
 
 using com::Method;
 using com::Optional;
@@ -86,7 +86,11 @@ const com::InterfaceInfo& IHTMLDocument2::Info() {
         PropGet<&I::get_selection>("selection", 1414),
         Method<&I::execCommand>("execCommand", 1415,
                                 {"cmdID", Optional("showUI", 0), Optional("value"), "pfRet"}),
-        Method<&I::queryCommandEnabled>("queryCommandEnabled", 1416, {"cmdID", "pfRet"}));
+        Method<&I::queryCommandEnabled>("queryCommandEnabled", 1416, {"cmdID", "pfRet"}),
+        Method<&I::queryCommandState>("queryCommandState", 1417, {"cmdID", "pfRet"}),
+        Method<&I::queryCommandSupported>("queryCommandSupported", 1418, {"cmdID", "pfRet"}),
+        Method<&I::queryCommandIndeterm>("queryCommandIndeterm", 1419, {"cmdID", "pfRet"}),
+        Method<&I::queryCommandValue>("queryCommandValue", 1420, {"cmdID", "pcmdValue"}));
     return info;
 }
 

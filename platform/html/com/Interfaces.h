@@ -5,14 +5,12 @@
 // interfaces, so one element object can answer a script for every interface
 // it has (see ElementObject).
 #include "platform/com/DispatchTable.h"
+#include "platform/com/OleCommandTarget.h"
 #include "platform/com/SafeArray.h"
-
-// execCommand's answer for a command it does not know.
-constexpr HRESULT OLECMDERR_E_NOTSUPPORTED = static_cast<HRESULT>(0x80040100u);
 
 struct IHTMLElementCollection;
 struct IHTMLStyle;
-// Editing's interfaces (editcom/EditInterfaces.h).
+// Editing's interfaces (EditInterfaces.h).
 struct IHTMLSelectionObject;
 struct IHTMLTxtRange;
 
@@ -102,11 +100,18 @@ struct IHTMLDocument2 : IDispatch {
     // The form scripts use: a text (or an array of texts) as a VARIANT.
     virtual HRESULT writeText(VARIANT text) = 0;
     virtual HRESULT get_selection(IHTMLSelectionObject** selection) = 0;
-    // "Undo" and "Redo" (any case): *ret is true when a step was taken. Any
-    // other command fails with OLECMDERR_E_NOTSUPPORTED.
+    // The engine's commands by name (any case): "Bold", "Undo", "FontName"...
+    // *ret is true when the command did its work, false when it did not
+    // apply; a name the engine lacks fails with OLECMDERR_E_NOTSUPPORTED.
     virtual HRESULT execCommand(BSTR command, VARIANT_BOOL showUI, VARIANT value,
                                 VARIANT_BOOL* ret) = 0;
     virtual HRESULT queryCommandEnabled(BSTR command, VARIANT_BOOL* ret) = 0;
+    virtual HRESULT queryCommandState(BSTR command, VARIANT_BOOL* ret) = 0;
+    // False (and no failure) for a name the engine lacks.
+    virtual HRESULT queryCommandSupported(BSTR command, VARIANT_BOOL* ret) = 0;
+    virtual HRESULT queryCommandIndeterm(BSTR command, VARIANT_BOOL* ret) = 0;
+    // The current value (a font name, a size, a colour); empty when mixed.
+    virtual HRESULT queryCommandValue(BSTR command, VARIANT* ret) = 0;
 };
 
 // Answered only by BODY elements.

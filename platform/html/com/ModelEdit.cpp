@@ -1,11 +1,8 @@
 #include "platform/html/com/ModelEdit.h"
 
-#include "platform/html/editcom/EditFace.h"
-
 namespace html {
 
-ModelEdit::ModelEdit(const Document* document)
-    : context_(document ? EditFace::Existing(document) : nullptr) {
+ModelEdit::ModelEdit(Document* document) : context_(EditContext::For(document)) {
     if (context_) context_->undo().BeginUnit({});
 }
 

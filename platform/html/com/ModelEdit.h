@@ -2,8 +2,7 @@
 // One object-model put (innerHTML, an attribute, a style write, a table row,
 // document.write...) as one undo step. It opens an undo unit on the
 // document's edit context for its lifetime: the outermost unit makes the
-// step, and inside a caller's unit the put simply joins it. A document with
-// no edit context yet (no document object made) records nothing.
+// step, and inside a caller's unit the put simply joins it.
 #include <memory>
 
 #include "platform/html/edit/EditContext.h"
@@ -12,7 +11,7 @@ namespace html {
 
 class ModelEdit {
   public:
-    explicit ModelEdit(const Document* document);
+    explicit ModelEdit(Document* document);
     explicit ModelEdit(const Node* node) : ModelEdit(node->document()) {}
     ~ModelEdit();
     ModelEdit(const ModelEdit&) = delete;

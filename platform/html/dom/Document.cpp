@@ -36,6 +36,9 @@ Ref<Document> Document::ParseBytes(std::string_view bytes) {
 
 void Document::LastReleased() {
     dropping_ = true;
+    // Moved out first: an attachment going away may still ask for the others.
+    auto attachments = std::move(attachments_);
+    attachments.clear();
     DropChildren();
     dropping_ = false;
     if (nodes_ == 0) delete this;
@@ -43,6 +46,22 @@ void Document::LastReleased() {
 
 void Document::NodeDestroyed() {
     if (--nodes_ == 0 && refCount() == 0 && !dropping_) delete this;
+}
+
+DocumentAttachment* Document::attachment(const void* key) const {
+    for (const auto& [k, a] : attachments_)
+        if (k == key) return a.get();
+    return nullptr;
+}
+
+void Document::set_attachment(const void* key, std::unique_ptr<DocumentAttachment> attachment) {
+    for (auto it = attachments_.begin(); it != attachments_.end(); ++it) {
+        if (it->first != key) continue;
+        std::unique_ptr<DocumentAttachment> old = std::move(it->second);
+        attachments_.erase(it);
+        break;  // `old` goes after the list is consistent again
+    }
+    if (attachment) attachments_.emplace_back(key, std::move(attachment));
 }
 
 void* Document::WrapperOf(const Node* node) const {

@@ -9,6 +9,7 @@
 // by it still exists (a script or the undo history may hold one), so
 // node->document() is always valid.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@
 #include "platform/html/dom/Node.h"
 
 namespace html {
+
+// State a higher layer keeps with one document (editing's context, say),
+// found by a key that layer owns. Attachments go when the last reference
+// to the document goes, before its tree is let go, so whatever of the tree
+// they hold is released with them.
+class DocumentAttachment {
+  public:
+    virtual ~DocumentAttachment() = default;
+};
 
 class Document final : public Node {
   public:
@@ -40,6 +50,12 @@ class Document final : public Node {
     void RemoveObserver(MutationObserver* observer);
     // Grows with every change to any node of this document, attached or not.
     uint64_t version() const { return version_; }
+
+    // --- Attachments ------------------------------------------------------
+    // Null when nothing is attached under `key`.
+    DocumentAttachment* attachment(const void* key) const;
+    // Replaces what was attached under `key` (null detaches it).
+    void set_attachment(const void* key, std::unique_ptr<DocumentAttachment> attachment);
 
     // --- Structure ------------------------------------------------------
     Element* documentElement() const;
@@ -134,6 +150,8 @@ class Document final : public Node {
     std::u16string url_ = u"about:blank";
     std::u16string designMode_ = u"Inherit";
     std::u16string readyState_ = u"complete";
+    // Last, so they go first.
+    std::vector<std::pair<const void*, std::unique_ptr<DocumentAttachment>>> attachments_;
 };
 
 }  // namespace html

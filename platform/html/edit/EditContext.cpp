@@ -1,21 +1,71 @@
 #include "platform/html/edit/EditContext.h"
 
+#include <algorithm>
+
 #include "platform/html/edit/LayoutService.h"
 
 namespace html {
 
-std::shared_ptr<EditContext> EditContext::Create(Ref<Document> document) {
+namespace {
+// The key editing's context is attached to its document under.
+constexpr char kAttachmentKey = 0;
+}  // namespace
+
+std::shared_ptr<EditContext> EditContext::For(Document* document) {
     if (!document) return nullptr;
-    return std::shared_ptr<EditContext>(new EditContext(std::move(document)));
+    // The holder's reference comes first: a document no one held yet
+    // must not go while its context is being made.
+    auto keep = std::make_shared<Ref<Document>>(document);
+    auto* context = static_cast<EditContext*>(document->attachment(&kAttachmentKey));
+    if (!context) {
+        std::unique_ptr<EditContext> made(new EditContext(document));
+        context = made.get();
+        document->set_attachment(&kAttachmentKey, std::move(made));
+    }
+    return std::shared_ptr<EditContext>(std::move(keep), context);
 }
 
-EditContext::EditContext(Ref<Document> document)
-    : document_(std::move(document)),
-      registry_(document_.get()),
-      undo_(document_.get(), this),
-      selection_(this) {}
+EditContext* EditContext::Existing(const Document* document) {
+    return document ? static_cast<EditContext*>(document->attachment(&kAttachmentKey)) : nullptr;
+}
 
-EditContext::~EditContext() = default;
+EditContext::EditContext(Document* document)
+    : document_(document), registry_(document), undo_(document, this), selection_(this) {
+    // After the registry and the history, so pointers have moved and the
+    // change is recorded before anyone is told.
+    document_->AddObserver(this);
+}
+
+EditContext::~EditContext() {
+    document_->RemoveObserver(this);
+}
+
+void EditContext::AddCommandStateObserver(CommandStateObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void EditContext::RemoveCommandStateObserver(CommandStateObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void EditContext::StateChanged() {
+    pending_ = true;
+    if (undo_.depth() == 0 && !undo_.replaying()) Flush();
+}
+
+void EditContext::Flush() {
+    if (!pending_ || notifying_ || undo_.depth() > 0) return;
+    pending_ = false;
+    // Changes an observer makes while told are part of this same call.
+    notifying_ = true;
+    std::vector<CommandStateObserver*> observers = observers_;
+    for (CommandStateObserver* o : observers)
+        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end())
+            o->CommandStateMayHaveChanged(*this);
+    notifying_ = false;
+    pending_ = false;
+}
 
 bool EditContext::InBody(const Node* n) const {
     Element* b = body();

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "platform/html/dom/Ref.h"
+#include "platform/html/edit/NodeRef.h"
 #include "platform/html/edit/Position.h"
 
 namespace html {
@@ -59,7 +60,7 @@ class MarkupPointer {
   private:
     friend class PointerRegistry;
     PointerRegistry* registry_;
-    Ref<Node> container_;
+    NodeRef container_;
     size_t offset_ = 0;
     Gravity gravity_ = Gravity::Left;
     size_t slot_ = 0;  // index in the registry's list

@@ -11,6 +11,7 @@
 
 #include "platform/html/dom/MutationObserver.h"
 #include "platform/html/dom/Ref.h"
+#include "platform/html/edit/NodeRef.h"
 #include "platform/html/edit/Position.h"
 
 namespace html {
@@ -30,7 +31,7 @@ class PointerRegistry final : public MutationObserver {
 
     struct Held {
         MarkupPointer* pointer;
-        Ref<Node> node;
+        NodeRef node;
         size_t offset;
     };
     // Pointers inside `n` (not at its own boundaries), remembered as they are.

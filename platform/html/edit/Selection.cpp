@@ -14,17 +14,6 @@ Selection::Kind Selection::kind() const {
     return start() == end() ? Kind::None : Kind::Text;
 }
 
-const char16_t* Selection::typeName() const {
-    switch (kind()) {
-        case Kind::Text:
-            return u"Text";
-        case Kind::Control:
-            return u"Control";
-        default:
-            return u"None";
-    }
-}
-
 Position Selection::start() const {
     if (control_ && !controls_.empty() && controls_.front()->connected())
         return context_->ClampToBody(Position::Before(controls_.front().get()));
@@ -49,6 +38,7 @@ void Selection::SelectText(Position a, Position b) {
     controls_.clear();
     start_.MoveTo(a);
     end_.MoveTo(b);
+    context_->SelectionChanged();
 }
 
 bool Selection::SelectControls(std::vector<Ref<Element>> elements) {
@@ -59,6 +49,7 @@ bool Selection::SelectControls(std::vector<Ref<Element>> elements) {
     controls_ = std::move(elements);
     start_.MoveTo(Position::Before(controls_.front().get()));
     end_.MoveTo(Position::After(controls_.back().get()));
+    context_->SelectionChanged();
     return true;
 }
 

@@ -20,8 +20,6 @@ class Selection {
     explicit Selection(EditContext* context);
 
     Kind kind() const;
-    // "None", "Text" or "Control".
-    const char16_t* typeName() const;
     Position start() const;
     Position end() const;
     Position caret() const { return end(); }

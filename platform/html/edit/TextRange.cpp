@@ -12,14 +12,6 @@
 
 namespace html {
 
-RangeUnit ParseRangeUnit(std::u16string_view name) {
-    if (EqualsIgnoringCase(name, u"character")) return RangeUnit::Character;
-    if (EqualsIgnoringCase(name, u"word")) return RangeUnit::Word;
-    if (EqualsIgnoringCase(name, u"sentence")) return RangeUnit::Sentence;
-    if (EqualsIgnoringCase(name, u"textedit")) return RangeUnit::TextEdit;
-    return RangeUnit::Invalid;
-}
-
 namespace {
 
 bool IsParagraphLike(const Element* e) {
@@ -364,37 +356,18 @@ bool TextRange::inRange(const TextRange& other) const {
            Position::Compare(other.end(), end()) <= 0;
 }
 
-namespace {
-
-bool ParseHow(std::u16string_view how, bool* thisStart, bool* otherStart) {
-    static const struct {
-        const char16_t* name;
-        bool a, b;
-    } kHows[] = {{u"StartToStart", true, true},
-                 {u"StartToEnd", true, false},
-                 {u"EndToStart", false, true},
-                 {u"EndToEnd", false, false}};
-    for (const auto& h : kHows)
-        if (EqualsIgnoringCase(how, h.name)) {
-            *thisStart = h.a;
-            *otherStart = h.b;
-            return true;
-        }
-    return false;
-}
-
-}  // namespace
-
-int TextRange::compareEndPoints(std::u16string_view how, const TextRange& other, bool* ok) const {
-    bool a = false, b = false;
-    *ok = SameDocument(other) && ParseHow(how, &a, &b);
+int TextRange::compareEndPoints(EndPoints how, const TextRange& other, bool* ok) const {
+    *ok = SameDocument(other);
     if (!*ok) return 0;
+    bool a = how == EndPoints::StartToStart || how == EndPoints::StartToEnd;
+    bool b = how == EndPoints::StartToStart || how == EndPoints::EndToStart;
     return Position::Compare(a ? start() : end(), b ? other.start() : other.end());
 }
 
-bool TextRange::setEndPoint(std::u16string_view how, const TextRange& other) {
-    bool a = false, b = false;
-    if (!SameDocument(other) || !ParseHow(how, &a, &b)) return false;
+bool TextRange::setEndPoint(EndPoints how, const TextRange& other) {
+    if (!SameDocument(other)) return false;
+    bool a = how == EndPoints::StartToStart || how == EndPoints::StartToEnd;
+    bool b = how == EndPoints::StartToStart || how == EndPoints::EndToStart;
     Position p = b ? other.start() : other.end();
     Position s = start(), e = end();
     if (a) {

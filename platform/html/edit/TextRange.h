@@ -16,8 +16,10 @@ namespace html {
 class EditContext;
 class Element;
 
-enum class RangeUnit { Character, Word, Sentence, TextEdit, Invalid };
-RangeUnit ParseRangeUnit(std::u16string_view name);
+enum class RangeUnit { Character, Word, Sentence, TextEdit };
+// Which end of this range meets which end of the other: StartToEnd is this
+// range's start and the other's end.
+enum class EndPoints { StartToStart, StartToEnd, EndToStart, EndToEnd };
 
 class TextRange {
   public:
@@ -67,11 +69,11 @@ class TextRange {
     std::unique_ptr<TextRange> duplicate() const;
     bool isEqual(const TextRange& other) const;
     bool inRange(const TextRange& other) const;
-    // `how`: StartToStart, StartToEnd, EndToStart, EndToEnd (any case): the
-    // first word names this range's end, the second the other's. -1, 0, 1;
-    // false in *ok for another document or an unknown `how`.
-    int compareEndPoints(std::u16string_view how, const TextRange& other, bool* ok) const;
-    bool setEndPoint(std::u16string_view how, const TextRange& other);
+    // -1, 0, 1 as this range's end lies before, at or after the other's;
+    // false in *ok for a range of another document.
+    int compareEndPoints(EndPoints how, const TextRange& other, bool* ok) const;
+    // Moves this range's end to the other's; false for another document.
+    bool setEndPoint(EndPoints how, const TextRange& other);
 
     MarkupPointer& startPointer() { return start_; }
     MarkupPointer& endPointer() { return end_; }

@@ -6,7 +6,7 @@
 
 namespace html {
 
-UndoManager::UndoManager(Document* document, SelectionKeeper* keeper)
+UndoManager::UndoManager(Document* document, UndoHost* keeper)
     : document_(document), keeper_(keeper) {
     document_->AddObserver(this);
 }
@@ -35,6 +35,7 @@ bool UndoManager::EndUnit() {
         step->afterPending = true;
         Push(std::move(step));
     }
+    if (keeper_) keeper_->HistoryStepDone();
     return true;
 }
 
@@ -130,7 +131,7 @@ bool UndoManager::Apply(Change& c, bool forward) {
             bool insert = (c.kind == Change::Kind::Insert) == forward;
             if (insert) {
                 if (c.next && c.next->parent() != c.parent.get()) return false;
-                return !Failed(c.parent->InsertBefore(c.node, c.next.get()));
+                return !Failed(c.parent->InsertBefore(Ref<Node>(c.node.get()), c.next.get()));
             }
             if (c.node->parent() != c.parent.get()) return false;
             if (c.kind == Change::Kind::Insert) c.next = c.node->nextSibling();
@@ -170,10 +171,12 @@ bool UndoManager::Undo() {
         // Something changed the tree behind the history's back (a detached
         // node edited, say): the rest of the history no longer fits.
         Clear();
+        if (keeper_) keeper_->HistoryStepDone();
         return false;
     }
     if (keeper_) keeper_->RestoreSelection(step->selectionBefore);
     undone_.push_back(std::move(step));
+    if (keeper_) keeper_->HistoryStepDone();
     return true;
 }
 
@@ -188,10 +191,12 @@ bool UndoManager::Redo() {
     replaying_ = false;
     if (!ok) {
         Clear();
+        if (keeper_) keeper_->HistoryStepDone();
         return false;
     }
     if (keeper_) keeper_->RestoreSelection(step->selectionAfter);
     done_.push_back(std::move(step));
+    if (keeper_) keeper_->HistoryStepDone();
     return true;
 }
 

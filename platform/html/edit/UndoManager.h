@@ -9,7 +9,8 @@
 // the change was made, and the tree comes back exactly.
 //
 // Each step also keeps the selection from before and after it; the
-// SelectionKeeper (the edit context) supplies and restores it.
+// UndoHost (the edit context) supplies and restores it, and hears when a
+// unit closes or a step has been undone or redone.
 //
 // Memory is bounded by the number of steps kept; the oldest go first.
 #include <cstddef>
@@ -22,6 +23,7 @@
 
 #include "platform/html/dom/MutationObserver.h"
 #include "platform/html/dom/Ref.h"
+#include "platform/html/edit/NodeRef.h"
 
 namespace html {
 
@@ -30,28 +32,30 @@ class Document;
 // The selection as the undo history keeps it: plain nodes and offsets.
 struct SelectionState {
     enum class Kind : uint8_t { None, Text, Control } kind = Kind::None;
-    Ref<Node> startNode, endNode;
+    NodeRef startNode, endNode;
     size_t startOffset = 0, endOffset = 0;
     std::vector<Ref<Node>> controls;
 };
 
-class SelectionKeeper {
+class UndoHost {
   public:
-    virtual ~SelectionKeeper() = default;
+    virtual ~UndoHost() = default;
     virtual SelectionState SaveSelection() const = 0;
     virtual void RestoreSelection(const SelectionState& state) = 0;
+    // The outermost unit closed, or a step was undone or redone.
+    virtual void HistoryStepDone() {}
 };
 
 class UndoManager final : public MutationObserver {
   public:
     static constexpr size_t kDefaultLimit = 1000;
 
-    explicit UndoManager(Document* document, SelectionKeeper* keeper = nullptr);
+    explicit UndoManager(Document* document, UndoHost* keeper = nullptr);
     ~UndoManager() override;
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
 
-    void set_keeper(SelectionKeeper* keeper) { keeper_ = keeper; }
+    void set_keeper(UndoHost* keeper) { keeper_ = keeper; }
 
     // Units nest; only the outermost pair makes a step. A unit that changed
     // nothing leaves no step.
@@ -59,6 +63,8 @@ class UndoManager final : public MutationObserver {
     // False when no unit is open (nothing happens then).
     bool EndUnit();
     size_t depth() const { return depth_; }
+    // True while Undo or Redo replays a step.
+    bool replaying() const { return replaying_; }
 
     // False when there is nothing to undo (or redo), or while a unit is open.
     bool Undo();
@@ -84,9 +90,9 @@ class UndoManager final : public MutationObserver {
   private:
     struct Change {
         enum class Kind : uint8_t { Insert, Remove, Text, Attribute } kind = Kind::Insert;
-        Ref<Node> node;
-        Ref<Node> parent;     // Insert/Remove: the parent
-        Ref<Node> next;       // Insert/Remove: the next sibling (null: last)
+        NodeRef node;
+        NodeRef parent;       // Insert/Remove: the parent
+        NodeRef next;         // Insert/Remove: the next sibling (null: last)
         size_t offset = 0;    // Text: offset; Attribute: index
         std::u16string name;  // Attribute
         std::optional<std::u16string> before, after;  // Text data / attribute values
@@ -104,7 +110,7 @@ class UndoManager final : public MutationObserver {
     void Push(std::unique_ptr<Step> step);
 
     Document* document_;
-    SelectionKeeper* keeper_;
+    UndoHost* keeper_;
     std::deque<std::unique_ptr<Step>> done_, undone_;
     std::unique_ptr<Step> open_;  // the outermost unit's step
     std::u16string openTitle_;

@@ -33,7 +33,7 @@ struct Doc {
         doc = html::Document::Parse(U("<html><head></head><body>" + body + "</body></html>"));
         Take(u'[', &open);
         Take(u']', &close);
-        ctx = html::EditContext::Create(doc);
+        ctx = html::EditContext::For(doc.get());
     }
     html::Element* body() const { return doc->body(); }
     std::string Body() const { return N(html::Serializer::InnerHtml(doc->body())); }

@@ -72,7 +72,7 @@ TEST(MarkupServices, SuperscriptWrapLeavesTheCaretBeforeTheEndTag) {
     ASSERT_TRUE(dp.PlaceCaret(true));
     ASSERT_TRUE(ms.EndUndoUnit());
     EXPECT_EQ(d.Mark(d.ctx->selection().caret()), "<P>x<SUB>yz|</SUB>w</P>");
-    EXPECT_EQ(std::u16string(d.ctx->selection().typeName()), u"None");
+    EXPECT_EQ(d.ctx->selection().kind(), html::Selection::Kind::None);
     ASSERT_TRUE(d.ctx->undo().Undo());
     EXPECT_EQ(d.Body(), "<P>xyzw</P>");
     EXPECT_EQ(d.Mark(d.ctx->selection().start(), d.ctx->selection().end()), "<P>x|yz|w</P>");

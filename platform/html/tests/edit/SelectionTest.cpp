@@ -13,13 +13,13 @@ TEST(Selection, TypesAndRanges) {
         "<p>a[b]c<img id=i src=x><span id=s style=\"position: absolute\">s</span></p>"
         "<table id=t><tr><td>1</td></tr></table>");
     Selection& s = d.ctx->selection();
-    EXPECT_EQ(std::u16string(s.typeName()), u"None");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::None);
     auto caret = SelectionTextRange(d.ctx);
     ASSERT_TRUE(caret);
     EXPECT_TRUE(caret->collapsed());
 
     d.Range()->select();
-    EXPECT_EQ(std::u16string(s.typeName()), u"Text");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::Text);
     EXPECT_EQ(SelectionTextRange(d.ctx)->text(), u"b");
 
     // A range over exactly an image, a table or a positioned element
@@ -29,13 +29,13 @@ TEST(Selection, TypesAndRanges) {
         Element* e = d.doc->GetElementById(U(id));
         auto r = TextRange::Create(d.ctx, Position::Before(e), Position::After(e));
         r->select();
-        EXPECT_EQ(std::u16string(s.typeName()), u"Control");
+        EXPECT_EQ(s.kind(), html::Selection::Kind::Control);
         EXPECT_FALSE(SelectionTextRange(d.ctx));
         ASSERT_EQ(s.controls().size(), 1u);
         EXPECT_EQ(s.controls()[0].get(), e);
     }
     s.Empty();
-    EXPECT_EQ(std::u16string(s.typeName()), u"None");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::None);
     EXPECT_TRUE(SelectionTextRange(d.ctx));
 }
 
@@ -46,7 +46,7 @@ TEST(Selection, ClearDeletesAsOneStep) {
     s.SelectText(d.open, d.close);
     ASSERT_TRUE(s.Clear());
     EXPECT_EQ(d.Body(), "<P>ad<IMG id=\"i\" src=\"x\"></P>");
-    EXPECT_EQ(std::u16string(s.typeName()), u"None");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::None);
 
     ControlRange cr(d.ctx);
     EXPECT_FALSE(cr.select());
@@ -62,10 +62,10 @@ TEST(Selection, ClearDeletesAsOneStep) {
     EXPECT_EQ(d.Body(), "<P>ad</P>");
     ASSERT_TRUE(d.ctx->undo().Undo());
     EXPECT_EQ(d.Body(), "<P>ad<IMG id=\"i\" src=\"x\"></P>");
-    EXPECT_EQ(std::u16string(s.typeName()), u"Control");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::Control);
     ASSERT_TRUE(d.ctx->undo().Undo());
     EXPECT_EQ(d.Body(), "<P>abcd<IMG id=\"i\" src=\"x\"></P>");
-    EXPECT_EQ(std::u16string(s.typeName()), u"Text");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::Text);
 
     Doc other("<p><b id=o>x</b></p>");
     EXPECT_FALSE(cr.add(other.doc->GetElementById(u"o")));
@@ -87,7 +87,7 @@ TEST(Caret, FlowElementAndPlacement) {
                              Adjacency::AfterBegin);
     dp.MoveToMarkupPointer(mp);
     ASSERT_TRUE(dp.PlaceCaret(true));
-    EXPECT_EQ(std::u16string(d.ctx->selection().typeName()), u"None");
+    EXPECT_EQ(d.ctx->selection().kind(), html::Selection::Kind::None);
     DisplayPointer atCaret(d.ctx);
     ASSERT_TRUE(atCaret.MoveToCaret());
     EXPECT_TRUE(atCaret.GetFlowElement()->Is(TAGID_TD));

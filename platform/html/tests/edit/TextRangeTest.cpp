@@ -152,7 +152,7 @@ TEST(TextRange, MovesByCharactersAndWords) {
     EXPECT_EQ(r->text(), u"world");
     EXPECT_TRUE(r->expand(RangeUnit::TextEdit));
     EXPECT_EQ(r->text(), u"hello world");
-    EXPECT_EQ(r->move(ParseRangeUnit(u"bogus"), 1), 0);
+    EXPECT_EQ(r->move(RangeUnit::Sentence, 1), 0);
 }
 
 TEST(TextRange, PasteHtml) {
@@ -216,22 +216,23 @@ TEST(TextRange, ComparesAndSetsEndPoints) {
     bool ok = false;
     EXPECT_TRUE(whole->inRange(*r));
     EXPECT_FALSE(r->inRange(*whole));
-    EXPECT_EQ(r->compareEndPoints(u"StartToStart", *whole, &ok), 1);
+    EXPECT_EQ(r->compareEndPoints(EndPoints::StartToStart, *whole, &ok), 1);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(r->compareEndPoints(u"endtoend", *whole, &ok), -1);
-    EXPECT_EQ(r->compareEndPoints(u"StartToEnd", *r, &ok), -1);
-    r->compareEndPoints(u"Sideways", *whole, &ok);
-    EXPECT_FALSE(ok);
-    ASSERT_TRUE(r->setEndPoint(u"EndToEnd", *whole));
+    EXPECT_EQ(r->compareEndPoints(EndPoints::EndToEnd, *whole, &ok), -1);
+    EXPECT_EQ(r->compareEndPoints(EndPoints::StartToEnd, *r, &ok), -1);
+    EXPECT_EQ(r->compareEndPoints(EndPoints::EndToStart, *r, &ok), 1);
+    ASSERT_TRUE(r->setEndPoint(EndPoints::EndToEnd, *whole));
     EXPECT_EQ(r->text(), u"bcd");
     // Setting the end before the start collapses there.
     auto first = whole->duplicate();
     first->collapse(true);
-    ASSERT_TRUE(r->setEndPoint(u"EndToStart", *first));
+    ASSERT_TRUE(r->setEndPoint(EndPoints::EndToStart, *first));
     EXPECT_TRUE(r->collapsed());
     EXPECT_TRUE(r->isEqual(*first));
     Doc other("<p>x</p>");
-    EXPECT_FALSE(r->setEndPoint(u"EndToEnd", *other.Range()));
+    EXPECT_FALSE(r->setEndPoint(EndPoints::EndToEnd, *other.Range()));
+    r->compareEndPoints(EndPoints::EndToEnd, *other.Range(), &ok);
+    EXPECT_FALSE(ok);
     EXPECT_FALSE(r->isEqual(*other.Range()));
 }
 

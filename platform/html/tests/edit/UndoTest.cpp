@@ -134,7 +134,7 @@ TEST(Undo, PutsTheSelectionBack) {
     EXPECT_EQ(replaced, "<P>a|XYZ|d</P>");
     ASSERT_TRUE(d.ctx->undo().Undo());
     EXPECT_EQ(d.Mark(s.start(), s.end()), selected);
-    EXPECT_EQ(std::u16string(s.typeName()), u"Text");
+    EXPECT_EQ(s.kind(), html::Selection::Kind::Text);
     ASSERT_TRUE(d.ctx->undo().Redo());
     EXPECT_EQ(d.Mark(s.start(), s.end()), replaced);
 }

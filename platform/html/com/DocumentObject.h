@@ -1,0 +1,56 @@
+#pragma once
+// The COM object of a document, one per document (the document's wrapper
+// slot points at it). Besides IHTMLDocument2 it hands out, when asked by
+// QueryInterface, the document's markup services, display services and
+// command target; each is a small object of its own over the document's
+// edit context.
+#include "platform/com/ComObject.h"
+#include "platform/html/com/EditInterfaces.h"
+#include "platform/html/com/Interfaces.h"
+#include "platform/html/dom/Document.h"
+
+namespace html {
+
+class DocumentObject final
+    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>> {
+  public:
+    // The one object for `document`.
+    static ComPtr<DocumentObject> Wrap(Document* document);
+    Document* document() const { return document_.get(); }
+    ~DocumentObject() override;
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+
+    HRESULT get_all(IHTMLElementCollection** all) override;
+    HRESULT get_body(IHTMLElement** body) override;
+    HRESULT get_documentElement(IHTMLElement** root) override;
+    HRESULT get_anchors(IHTMLElementCollection** anchors) override;
+    HRESULT get_title(BSTR* v) override;
+    HRESULT put_title(BSTR v) override;
+    HRESULT get_readyState(BSTR* v) override;
+    HRESULT get_designMode(BSTR* v) override;
+    HRESULT put_designMode(BSTR v) override;
+    HRESULT get_URL(BSTR* v) override;
+    HRESULT put_URL(BSTR v) override;
+    HRESULT write(SAFEARRAY* texts) override;
+    HRESULT createElement(BSTR tag, IHTMLElement** element) override;
+    HRESULT createStyleSheet(BSTR href, LONG index, IDispatch** sheet) override;
+    HRESULT getElementsByTagName(BSTR tag, IHTMLElementCollection** result) override;
+    HRESULT getElementById(BSTR id, IHTMLElement** element) override;
+    HRESULT writeText(VARIANT text) override;
+    HRESULT get_selection(IHTMLSelectionObject** selection) override;
+    HRESULT execCommand(BSTR command, VARIANT_BOOL showUI, VARIANT value,
+                        VARIANT_BOOL* ret) override;
+    HRESULT queryCommandEnabled(BSTR command, VARIANT_BOOL* ret) override;
+    HRESULT queryCommandState(BSTR command, VARIANT_BOOL* ret) override;
+    HRESULT queryCommandSupported(BSTR command, VARIANT_BOOL* ret) override;
+    HRESULT queryCommandIndeterm(BSTR command, VARIANT_BOOL* ret) override;
+    HRESULT queryCommandValue(BSTR command, VARIANT* ret) override;
+
+    explicit DocumentObject(Document* document);  // use Wrap
+
+  private:
+    Ref<Document> document_;
+};
+
+}  // namespace html
