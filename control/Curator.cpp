@@ -1,0 +1,136 @@
+#include "control/Curator.h"
+
+#include "control/ImageMarkup.h"
+#include "host/EngineOperations.h"
+#include "platform/com/Bstr.h"
+
+namespace control {
+namespace {
+
+std::string Narrow(BSTR s) {
+    return Bstr(s).Utf8();
+}
+
+bool IsRelative(const std::string& path) {
+    return path.find(':') == std::string::npos;
+}
+
+HRESULT Paste(const std::string& markup) {
+    ComPtr<IHTMLTxtRange> range;
+    if (FAILED(host::GetSelectionRange(&range)) || !range) return E_FAIL;
+    return range->pasteHTML(Bstr(markup).get());
+}
+
+}  // namespace
+
+Curator::Curator() {
+    for (LONG& bar : bars_) bar = 1;
+    AddConnectionPoint(_DCuratEvents::iid);
+}
+
+const char* Curator::BarTitle(int index) {
+    static const char* const kTitles[kBarCount] = {
+        "General tools",  "Format tools",  "\"View as ...\" tools", "Element tools", "Table tools",
+        "Position tools", "Special tools", "Forms tools",           "File tools"};
+    return index >= 0 && index < kBarCount ? kTitles[index] : nullptr;
+}
+
+void Curator::FrameLaidOut() {
+    if (!frame_ || loadCompleteFired_) return;
+    loadCompleteFired_ = true;
+    FireEvent(_DCuratEvents::iid, DISPID_ONLOADCOMPLETE);
+}
+
+HRESULT Curator::GetBar(int index, LONG* value) {
+    if (!value) return E_POINTER;
+    *value = bars_[index];
+    return S_OK;
+}
+
+HRESULT Curator::PutBar(int index, LONG value) {
+    if (value != bars_[index] && frame_) frame_->ShowToolbar(BarTitle(index), value != 0);
+    bars_[index] = value;
+    return S_OK;
+}
+
+HRESULT Curator::get_ShowTabs(LONG* value) {
+    if (!value) return E_POINTER;
+    *value = showTabs_;
+    return S_OK;
+}
+
+HRESULT Curator::put_ShowTabs(LONG value) {
+    if (value != showTabs_ && frame_) frame_->ShowTabs(value != 0);
+    showTabs_ = value;
+    return S_OK;
+}
+
+HRESULT Curator::GetHTMLSource(LONG bBodyOnly, BSTR* source) {
+    if (!source) return E_POINTER;
+    *source = nullptr;
+    if (!frame_ || !host::EngineReady()) return E_FAIL;
+    Bstr markup;
+    HRESULT hr = host::ReadMarkup(bBodyOnly != 0, markup.put());
+    if (FAILED(hr)) return hr;
+    if (!markup.get() || !*markup.get()) return S_OK;
+    *source = Bstr(RestoreRelativePaths(markup.Utf8(), pathMap_)).Detach();
+    return S_OK;
+}
+
+HRESULT Curator::SetHTMLSource(LONG bBodyOnly, BSTR source) {
+    if (!frame_) return S_OK;
+    if (!host::EngineReady()) return E_FAIL;
+    return host::WriteMarkup(source, bBodyOnly != 0);
+}
+
+HRESULT Curator::InsertHTML(BSTR source) {
+    if (!frame_ || !host::EngineReady()) return E_FAIL;
+    ComPtr<IHTMLTxtRange> range;
+    if (FAILED(host::GetSelectionRange(&range)) || !range) return E_FAIL;
+    return range->pasteHTML(source);
+}
+
+HRESULT Curator::SetBaseURL(BSTR bsURL) {
+    baseUrl_ = Narrow(bsURL);
+    if (!baseUrl_.empty() && baseUrl_.back() != '\\' && baseUrl_.back() != '/') baseUrl_ += '/';
+    return S_OK;
+}
+
+std::string Curator::ResolveAndRecord(const std::string& path, char separator) {
+    std::string resolved = ResolvePath(baseUrl_, path, separator);
+    if (!resolved.empty()) pathMap_[resolved] = path;
+    return resolved;
+}
+
+HRESULT Curator::InsertImage(BSTR bsURL, VARIANT bsAltText, VARIANT bsAlign, VARIANT vBorder,
+                             VARIANT lHSpace, VARIANT lVSpace) {
+    const std::string url = Narrow(bsURL);
+    if (IsRelative(url) && baseUrl_.empty()) return E_INVALIDARG;
+    if (!frame_) return S_OK;
+    if (!host::EngineReady()) return E_FAIL;
+    const std::string source = IsRelative(url) ? ResolveAndRecord(url, '/') : url;
+    return Paste(ImageMarkup(source, bsAltText, bsAlign, vBorder, lHSpace, lVSpace));
+}
+
+HRESULT Curator::AddCustomButton(BSTR bsIconPath, BSTR bsJSActionName) {
+    if (!frame_) return S_OK;
+    if (!host::EngineReady()) return E_FAIL;
+    std::string icon = Narrow(bsIconPath);
+    if (IsRelative(icon)) {
+        if (baseUrl_.empty()) return E_INVALIDARG;
+        icon = ResolvePath(baseUrl_, icon, '\\');
+    }
+    return frame_->AddUserButton(icon, Narrow(bsJSActionName)) ? S_OK : E_FAIL;
+}
+
+HRESULT Curator::AddCustomCSS(BSTR bsFilePath) {
+    std::string path = Narrow(bsFilePath);
+    if (IsRelative(path) && baseUrl_.empty()) return E_INVALIDARG;
+    if (!frame_) return S_OK;
+    if (!host::EngineReady()) return E_FAIL;
+    if (IsRelative(path)) path = ResolveAndRecord(path, '/');
+    ComPtr<IDispatch> sheet;
+    return host::Engine().document->createStyleSheet(Bstr(path).get(), -1, sheet.put());
+}
+
+}  // namespace control

@@ -1,0 +1,80 @@
+#pragma once
+// Curator, the editor control a host creates by ProgID. It keeps the host's
+// ten visibility properties itself (a host may set them before the control
+// has a window; they reach the frame when it exists), the base URL and the
+// map from the absolute paths it resolved back to the host's relative ones,
+// and fires OnLoadComplete once per window. The document is reached only
+// through the engine references and operations of host/.
+#include "control/ControlFrame.h"
+#include "control/CuratInterfaces.h"
+#include "control/Paths.h"
+#include "platform/com/ComObject.h"
+#include "platform/com/ConnectionPoint.h"
+
+namespace control {
+
+class Curator : public com::ComObject<Curator, com::DispatchImpl<ICurator>,
+                                      com::ConnectionPointContainerImpl> {
+  public:
+    Curator();
+
+    // The nine toolbar properties in dispatch order (1 to 9), with the
+    // window title of the toolbar each names.
+    static constexpr int kBarCount = 9;
+    static const char* BarTitle(int index);
+
+    // The frame made by the control's window; puts act on it from now on.
+    void AttachFrame(ControlFrame* frame) { frame_ = frame, loadCompleteFired_ = false; }
+    void DetachFrame() { frame_ = nullptr; }
+    bool HasFrame() const { return frame_ != nullptr; }
+    // After the frame's first layout: fires OnLoadComplete, once per window.
+    void FrameLaidOut();
+
+    const std::string& baseUrl() const { return baseUrl_; }
+    const PathMap& pathMap() const { return pathMap_; }
+
+#define CURAT_BAR_PROPERTY(Name, index)        \
+    HRESULT get_##Name(LONG* value) override { \
+        return GetBar(index, value);           \
+    }                                          \
+    HRESULT put_##Name(LONG value) override {  \
+        return PutBar(index, value);           \
+    }
+    CURAT_BAR_PROPERTY(MainBar, 0)
+    CURAT_BAR_PROPERTY(FormatBar, 1)
+    CURAT_BAR_PROPERTY(LookBar, 2)
+    CURAT_BAR_PROPERTY(ElementBar, 3)
+    CURAT_BAR_PROPERTY(TableBar, 4)
+    CURAT_BAR_PROPERTY(PositionBar, 5)
+    CURAT_BAR_PROPERTY(SpecialSymbolsBar, 6)
+    CURAT_BAR_PROPERTY(FormsBar, 7)
+    CURAT_BAR_PROPERTY(FileBar, 8)
+#undef CURAT_BAR_PROPERTY
+    HRESULT get_ShowTabs(LONG* value) override;
+    HRESULT put_ShowTabs(LONG value) override;
+
+    HRESULT GetHTMLSource(LONG bBodyOnly, BSTR* source) override;
+    HRESULT SetHTMLSource(LONG bBodyOnly, BSTR source) override;
+    HRESULT InsertHTML(BSTR source) override;
+    HRESULT SetBaseURL(BSTR bsURL) override;
+    HRESULT InsertImage(BSTR bsURL, VARIANT bsAltText, VARIANT bsAlign, VARIANT vBorder,
+                        VARIANT lHSpace, VARIANT lVSpace) override;
+    HRESULT AddCustomButton(BSTR bsIconPath, BSTR bsJSActionName) override;
+    HRESULT AddCustomCSS(BSTR bsFilePath) override;
+
+  private:
+    HRESULT GetBar(int index, LONG* value);
+    HRESULT PutBar(int index, LONG value);
+    // Resolves a path without ":" against the base and records the pair
+    // (never an empty resolved path, which would match everywhere on read).
+    std::string ResolveAndRecord(const std::string& path, char separator);
+
+    LONG bars_[kBarCount];
+    LONG showTabs_ = 1;
+    std::string baseUrl_;
+    PathMap pathMap_;
+    ControlFrame* frame_ = nullptr;
+    bool loadCompleteFired_ = false;
+};
+
+}  // namespace control

@@ -1,0 +1,28 @@
+#pragma once
+// The editor's three process-wide engine references: the browser, its
+// command target and the current document. One editor per process; only
+// the browser host sets and clears them, everyone else reads them and
+// treats a missing one as "engine not ready". The browser and the command
+// target are held as IUnknown until their interfaces are declared by the
+// engine; callers query what they need.
+#include "platform/com/ComPtr.h"
+#include "platform/html/com/Interfaces.h"
+
+namespace host {
+
+struct EngineReferences {
+    ComPtr<IUnknown> browser;
+    ComPtr<IUnknown> commandTarget;
+    ComPtr<IHTMLDocument2> document;
+};
+
+// The process-wide references (set by the browser host).
+EngineReferences& Engine();
+
+// All three present.
+bool EngineReady();
+
+// Drops all three, as the browser host does when it goes away.
+void ClearEngine();
+
+}  // namespace host
