@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/EngineReferences.h"
-#include "platform/html/editcom/EditInterfaces.h"
+#include "platform/html/com/EditInterfaces.h"
 
 namespace host {
 

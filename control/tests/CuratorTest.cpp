@@ -5,7 +5,7 @@
 #include "control/Curator.h"
 #include "host/EngineReferences.h"
 #include "platform/com/EventSink.h"
-#include "platform/html/com/Objects.h"
+#include "platform/html/com/DocumentObject.h"
 
 using control::Curator;
 

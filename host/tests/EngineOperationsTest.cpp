@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/EngineOperations.h"
-#include "platform/html/com/Objects.h"
+#include "platform/html/com/DocumentObject.h"
 
 TEST(EngineOperations, NothingWithoutAllThreeReferences) {
     host::ClearEngine();
