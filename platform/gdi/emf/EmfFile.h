@@ -59,8 +59,8 @@ class EmfFile {
     size_t dropped_ = 0;
 };
 
-// True when every count and offset inside a record of a kind the player
-// reads fits the record's bytes. Kinds the player does not read are sound.
+// True when a record has its kind's fixed size and every count and offset
+// inside it fits its bytes (RecordKind). Kinds we do not know are sound.
 bool RecordIsSound(const RecordView& r);
 
 }  // namespace gdi::emf

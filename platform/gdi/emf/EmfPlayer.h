@@ -10,6 +10,9 @@
 // (RGN_COPY replaces it). The device context is saved before the first record
 // and restored after the last, which brings the caller's clip back; objects
 // still in the handle table are deleted then.
+//
+// Each record goes to the handler its kind's description names (RecordKind);
+// the handlers work through the second half of this class.
 
 #include <cstdint>
 #include <vector>
@@ -41,26 +44,27 @@ class EmfPlayer {
     // The handle table as a caller of EnumEnhMetaFile sees it.
     std::vector<HGDIOBJ>& Handles() { return handles_; }
 
+    // For the record handlers.
+    HDC Dc() const { return hdc_; }
+    MetaMapping& Mapping() { return mapping_; }
+    // Reference device -> the caller's device.
+    const Affine& PlayToDevice() const { return playToDevice_; }
+    // Hands the device context the metafile's mapping combined with playback's.
+    void ApplyTransform();
+    // The same mapping as a window and viewport in the compatible mode, for
+    // text recorded in that mode; false when the mapping rotates or shears.
+    bool UseCompatibleMapping(const Affine& all);
+    // The object at a handle-table index (or a stock object), or null.
+    HGDIOBJ Object(uint32_t index) const;
+    void Store(uint32_t index, HGDIOBJ obj);
+    void Forget(uint32_t index);
+    void Save();
+    void Restore(int32_t relative);
+
   private:
     struct Saved {
         MetaMapping mapping;
     };
-
-    void ApplyTransform();
-    bool UseCompatibleMapping(const Affine& all);
-    HGDIOBJ Object(uint32_t index) const;
-    void Store(uint32_t index, HGDIOBJ obj);
-    void Forget(uint32_t index);
-    void PlayText(const RecordView& r, uint32_t emrText, bool wide, uint32_t graphicsMode);
-    void PlaySmallText(const RecordView& r);
-    void DrawText(POINT ref, UINT options, const RECT* prc, const std::vector<char16_t>& text,
-                  const std::vector<INT>& dx, uint32_t graphicsMode);
-    void PlayPoly(const RecordView& r, bool small, uint32_t type);
-    void PlayPolyPoly(const RecordView& r, bool small, uint32_t type);
-    void PlayBlit(const RecordView& r, uint32_t type);
-    void PlayRegion(const RecordView& r, uint32_t type);
-    void PlayClipRegion(const RecordView& r);
-    void PlayRestore(int32_t relative);
 
     HDC hdc_;
     const EmfFile& file_;

@@ -101,54 +101,58 @@ void AddGlyphToPath(Path& path, RealizedFont& rf, uint32_t glyph, PointD pen) {
     }
 }
 
-}  // namespace
-
-namespace gdi::text {
-
-BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, const WCHAR* text,
-              UINT count, const INT* dx) {
-    if (count > kMaxChars || (count && !text)) return FALSE;
-    if (!dc.MappingValid()) return FALSE;
-    DcState& st = dc.State();
-    const bool inPath = st.path.state == Path::State::Open;
-    const bool pdy = (options & ETO_PDY) && dx;
+// The run in display order and measured on the device: what every later
+// phase works from. `text` and `dx` point at the caller's arrays or at the
+// reordered copies kept here.
+struct PreparedRun {
     TextLayout lay;
-    if (!DeviceFont::For(dc, lay.df)) return FALSE;
-    const bool language = !(options & (ETO_GLYPH_INDEX | ETO_IGNORELANGUAGE));
-    const bool rtlReading = (options & ETO_RTLREADING) || (st.textAlign & TA_RTLREADING);
-    // Text that needs shaping is shaped, in logical order with lpDx as given;
-    // otherwise runs of right-to-left script are put in display order
-    // character by character.
     ShapedRun shaped;
-    const bool isShaped = language && ShapedRun::Needed(text, count) &&
-                          shaped.Shape(*lay.df.font, text, count, rtlReading);
+    bool isShaped = false;
     std::u16string visual;
     std::vector<INT> visualDx;
-    if (language && !isShaped &&
-        ToVisualOrder(text, count, dx, pdy, rtlReading, visual, visualDx)) {
-        text = reinterpret_cast<const WCHAR*>(visual.data());
-        if (dx) dx = visualDx.data();
+    const WCHAR* text = nullptr;
+    const INT* dx = nullptr;
+    UINT count = 0;
+    bool pdy = false;
+};
+
+// Text that needs shaping is shaped, in logical order with lpDx as given;
+// otherwise runs of right-to-left script are put in display order character
+// by character. False when the DC has no usable font.
+bool PrepareRun(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, UINT options,
+                PreparedRun& run) {
+    const DcState& st = dc.State();
+    run.text = text;
+    run.dx = dx;
+    run.count = count;
+    run.pdy = (options & ETO_PDY) && dx;
+    if (!DeviceFont::For(dc, run.lay.df)) return false;
+    const bool language = !(options & (ETO_GLYPH_INDEX | ETO_IGNORELANGUAGE));
+    const bool rtlReading = (options & ETO_RTLREADING) || (st.textAlign & TA_RTLREADING);
+    run.isShaped = language && ShapedRun::Needed(text, count) &&
+                   run.shaped.Shape(*run.lay.df.font, text, count, rtlReading);
+    if (language && !run.isShaped &&
+        ToVisualOrder(text, count, dx, run.pdy, rtlReading, run.visual, run.visualDx)) {
+        run.text = reinterpret_cast<const WCHAR*>(run.visual.data());
+        if (dx) run.dx = run.visualDx.data();
     }
     std::vector<int> natural;
-    if (isShaped && !dx) natural = shaped.Natural(*lay.df.font);
-    lay.Measure(dc, text, count, dx, pdy, (options & ETO_GLYPH_INDEX) != 0,
-                isShaped ? &natural : nullptr);
-    const DeviceFont& df = lay.df;
-    RealizedFont& rf = *df.font;
-    const FontMetrics& fm = rf.Metrics();
-    const FontRequest& req = df.entry->Request();
+    if (run.isShaped && !dx) natural = run.shaped.Natural(*run.lay.df.font);
+    run.lay.Measure(dc, run.text, count, run.dx, run.pdy, (options & ETO_GLYPH_INDEX) != 0,
+                    run.isShaped ? &natural : nullptr);
+    return true;
+}
 
-    // The reference point, then the baseline origin the alignment makes of it.
-    UINT align = st.textAlign;
-    POINT ref = (align & TA_UPDATECP) ? st.curPos : POINT{x, y};
-    // The reference point snaps to a pixel.
+// The baseline origin on the device: the reference point snapped to a pixel,
+// moved by the alignment by whole pixels (the run's length cut toward zero,
+// the ascent or descent rounded down): the integer steps the platform takes,
+// which show once the baseline turns. No allowance for rounding noise:
+// 9.999... is cut to 9 there too.
+PointD AlignedOrigin(DeviceContext& dc, const TextLayout& lay, POINT ref, UINT align) {
+    const DeviceFont& df = lay.df;
+    const FontMetrics& fm = df.font->Metrics();
     PointD origin = dc.LpToDp(ref.x, ref.y);
     origin = {double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
-    // The alignment moves the origin by whole pixels (the run's length cut
-    // toward zero, the ascent or descent rounded down), and each glyph sits
-    // at its offset along the baseline cut toward zero: the integer steps
-    // the platform takes, which show once the baseline turns. No allowance
-    // for rounding noise: 9.999... is cut to 9 there too.
     auto down = [](double v) { return std::floor(v); };
     auto toward0 = [](double v) { return std::trunc(v); };
     UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
@@ -185,156 +189,215 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     }
     origin.x += toward0(off.x) + voff.x;
     origin.y += toward0(off.y) + voff.y;
-    // Each glyph and its pen position, in display order.
+    return origin;
+}
+
+// Each glyph and its pen position, in display order.
+struct PlacedGlyphs {
     std::vector<uint32_t> glyphs;
     std::vector<PointD> pens;
+};
+
+// Each glyph sits at its offset along the baseline cut toward zero; under a
+// world transform the offsets round to the nearest pixel. A shaped cluster
+// spans the sum of its characters' advances; its glyphs sit at their shaped
+// offsets from where it starts.
+PlacedGlyphs PlaceGlyphs(PreparedRun& run, PointD origin) {
+    TextLayout& lay = run.lay;
+    const DeviceFont& df = lay.df;
+    PlacedGlyphs out;
     PointD cum{0, 0};
-    // Under a world transform the offsets round to the nearest pixel.
     auto penAt = [&](PointD sum) {
-        if (df.compatible) return PointD{origin.x + toward0(sum.x), origin.y + toward0(sum.y)};
+        if (df.compatible)
+            return PointD{origin.x + std::trunc(sum.x), origin.y + std::trunc(sum.y)};
         return PointD{origin.x + std::floor(sum.x + 0.5), origin.y + std::floor(sum.y + 0.5)};
     };
-    if (!isShaped) {
-        glyphs = std::move(lay.glyphs);
-        pens.resize(count);
-        for (UINT i = 0; i < count; ++i) {
-            pens[i] = penAt(cum);
+    if (!run.isShaped) {
+        out.glyphs = std::move(lay.glyphs);
+        out.pens.resize(run.count);
+        for (UINT i = 0; i < run.count; ++i) {
+            out.pens[i] = penAt(cum);
             cum.x += lay.advances[i].x;
             cum.y += lay.advances[i].y;
         }
-    } else {
-        // A cluster spans the sum of its characters' advances; its glyphs
-        // sit at their shaped offsets from where it starts.
-        const std::vector<ShapedGlyph>& sg = shaped.Glyphs();
-        glyphs.reserve(sg.size());
-        pens.reserve(sg.size());
-        for (const ShapedCluster& cl : shaped.Clusters()) {
-            const PointD at = penAt(cum);
-            for (size_t k = cl.glyph0; k < cl.glyph0 + cl.glyphCount; ++k) {
-                const PointD d = df.Offset(sg[k].x, sg[k].y);
-                glyphs.push_back(sg[k].glyph);
-                pens.push_back({at.x + std::floor(d.x + 0.5), at.y + std::floor(d.y + 0.5)});
-            }
-            for (UINT c = cl.first; c < cl.first + cl.count; ++c) {
-                cum.x += lay.advances[c].x;
-                cum.y += lay.advances[c].y;
-            }
+        return out;
+    }
+    const std::vector<ShapedGlyph>& sg = run.shaped.Glyphs();
+    out.glyphs.reserve(sg.size());
+    out.pens.reserve(sg.size());
+    for (const ShapedCluster& cl : run.shaped.Clusters()) {
+        const PointD at = penAt(cum);
+        for (size_t k = cl.glyph0; k < cl.glyph0 + cl.glyphCount; ++k) {
+            const PointD d = df.Offset(sg[k].x, sg[k].y);
+            out.glyphs.push_back(sg[k].glyph);
+            out.pens.push_back({at.x + std::floor(d.x + 0.5), at.y + std::floor(d.y + 0.5)});
+        }
+        for (UINT c = cl.first; c < cl.first + cl.count; ++c) {
+            cum.x += lay.advances[c].x;
+            cum.y += lay.advances[c].y;
         }
     }
-    const double width = lay.BoxWidth();
-    const PointD start = origin;
+    return out;
+}
 
-    if (inPath) {
-        for (size_t i = 0; i < glyphs.size(); ++i) AddGlyphToPath(st.path, rf, glyphs[i], pens[i]);
-        PointD q[4];
-        if (req.underline && count) {
-            FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
-            AddQuadToPath(st.path, q);
-        }
-        if (req.strikeOut && count) {
-            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
-            AddQuadToPath(st.path, q);
-        }
-    } else {
-        const RECT limit = SurfaceRect(dc);
-        // The option rectangle, in device pixels.
-        std::vector<Span> rcSpans;
-        bool haveRc = rc && (options & (ETO_OPAQUE | ETO_CLIPPED));
-        if (haveRc) {
-            RECT r = *rc;
-            PointD q[4] = {dc.LpToDp(r.left, r.top), dc.LpToDp(r.right, r.top),
-                           dc.LpToDp(r.right, r.bottom), dc.LpToDp(r.left, r.bottom)};
-            for (PointD& p : q) p = {double(RoundCoord(p.x)), double(RoundCoord(p.y))};
-            rcSpans = ScanQuad(q, limit);
-        }
-        std::optional<Region> clipRgn;
-        if (haveRc && (options & ETO_CLIPPED)) clipRgn = Region::FromSpans(rcSpans);
-        const Region* clip = clipRgn ? &*clipRgn : nullptr;
-        COLORREF bk = dc.ResolveColor(st.bkColor);
-        COLORREF fg = dc.ResolveColor(st.textColor);
-        if (haveRc && (options & ETO_OPAQUE)) FillSpans(dc, rcSpans, bk, nullptr);
-        // The opaque background box. Glyphs are drawn into its band: what
-        // reaches above or below it is cut off, what reaches past its ends is not.
-        std::optional<Region> band;
-        const bool turned = df.compatible && !pdy && req.escapement % 3600 != 0;
-        if (st.bkMode == OPAQUE && count) {
-            // Far enough to reach past the surface from anywhere on the line.
-            const double kFar = std::fabs(start.x) + std::fabs(start.y) + std::fabs(width) +
-                                double(limit.right) + double(limit.bottom) + 16.0 * fm.emPx;
-            std::vector<Span> boxSpans, bandSpans;
-            if (pdy) {
-                // Glyphs moved off the line by their y offsets: the box stays
-                // on the line at the origin, as long as the x steps add up to,
-                // and cuts no glyph.
-                PointD q[4];
-                FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
-                boxSpans = ScanQuad(q, limit);
-            } else if (turned) {
-                // A turned line in the compatible mode: the box stays upright
-                // at the origin and spans the run's horizontal reach (none
-                // when the run points up, down or backwards); glyphs are not
-                // cut by it.
-                double reach = std::floor(width * df.baseline.x + 1e-7);
-                if (reach > 0) {
-                    PointD q[4] = {{start.x, start.y - fm.ascent},
-                                   {start.x + reach, start.y - fm.ascent},
-                                   {start.x + reach, start.y + fm.descent},
-                                   {start.x, start.y + fm.descent}};
-                    boxSpans = ScanQuad(q, limit);
-                }
-            } else {
-                PointD q[4];
-                FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
-                boxSpans = ScanQuad(q, limit);
-                FontQuad(df, start, -kFar, -fm.ascent, kFar, fm.descent, q);
-                bandSpans = ScanQuad(q, limit);
-            }
-            if (!turned && !pdy) {
-                band = Region::FromSpans(std::move(bandSpans));
-                if (clip) band = Region::Combine(*band, *clip, RGN_AND);
-            }
-            FillSpans(dc, std::move(boxSpans), bk, clip);
-        }
-        const Region* gclip = band ? &*band : clip;
-        // Past this no glyph can reach a surface, and pens stay in range of int.
-        constexpr double kFarPen = double(1 << 30);
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            if (!(std::fabs(pens[i].x) < kFarPen && std::fabs(pens[i].y) < kFarPen)) continue;
-            const GlyphImage& img = rf.Image(glyphs[i]);
-            const int px = int(pens[i].x), py = int(pens[i].y);
-            if (!img.large) {
-                BlendGlyph(dc, img, px + img.left, py - img.top, fg, gclip);
-                continue;
-            }
-            // Too big to keep whole: render just the part that can show.
-            RECT area = dc.Visible().Bounds();
-            if (gclip) IntersectBox(area, gclip->Bounds());
-            GlyphImage part;
-            if (rf.RenderClipped(glyphs[i], px, py, area, part))
-                BlendGlyph(dc, part, px + part.left, py - part.top, fg, gclip);
-        }
-        PointD q[4];
-        if (req.underline && count) {
-            FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
-            FillSpans(dc, ScanQuad(q, limit), fg, clip);
-        }
-        if (req.strikeOut && count) {
-            FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
-            FillSpans(dc, ScanQuad(q, limit), fg, clip);
-        }
+// Inside an open path: the glyphs' outlines and the lines' boxes.
+void AddRunToPath(Path& path, const PreparedRun& run, const PlacedGlyphs& placed, PointD start) {
+    const DeviceFont& df = run.lay.df;
+    RealizedFont& rf = *df.font;
+    const FontMetrics& fm = rf.Metrics();
+    const FontRequest& req = df.entry->Request();
+    const double width = run.lay.BoxWidth();
+    for (size_t i = 0; i < placed.glyphs.size(); ++i)
+        AddGlyphToPath(path, rf, placed.glyphs[i], placed.pens[i]);
+    PointD q[4];
+    if (req.underline && run.count) {
+        FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
+        AddQuadToPath(path, q);
     }
+    if (req.strikeOut && run.count) {
+        FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
+        AddQuadToPath(path, q);
+    }
+}
 
-    if (align & TA_UPDATECP) {
-        const Matrix& toLog = dc.ToLogical();
-        PointD adv = toLog.ApplyVector(lay.total.x, lay.total.y);
-        if (h == TA_RIGHT) {
-            st.curPos.x = RoundCoord(st.curPos.x - adv.x);
-            st.curPos.y = RoundCoord(st.curPos.y - adv.y);
-        } else if (h != TA_CENTER) {
-            st.curPos.x = RoundCoord(st.curPos.x + adv.x);
-            st.curPos.y = RoundCoord(st.curPos.y + adv.y);
-        }
+// On the surface: the option rectangle, the opaque background box, the
+// glyphs blended through the clip, underline and strike-out.
+void PaintRun(DeviceContext& dc, const PreparedRun& run, const PlacedGlyphs& placed, PointD start,
+              UINT options, const RECT* rc) {
+    const DcState& st = dc.State();
+    const DeviceFont& df = run.lay.df;
+    RealizedFont& rf = *df.font;
+    const FontMetrics& fm = rf.Metrics();
+    const FontRequest& req = df.entry->Request();
+    const double width = run.lay.BoxWidth();
+    const UINT count = run.count;
+    const bool pdy = run.pdy;
+    const RECT limit = SurfaceRect(dc);
+    // The option rectangle, in device pixels.
+    std::vector<Span> rcSpans;
+    bool haveRc = rc && (options & (ETO_OPAQUE | ETO_CLIPPED));
+    if (haveRc) {
+        RECT r = *rc;
+        PointD q[4] = {dc.LpToDp(r.left, r.top), dc.LpToDp(r.right, r.top),
+                       dc.LpToDp(r.right, r.bottom), dc.LpToDp(r.left, r.bottom)};
+        for (PointD& p : q) p = {double(RoundCoord(p.x)), double(RoundCoord(p.y))};
+        rcSpans = ScanQuad(q, limit);
     }
+    std::optional<Region> clipRgn;
+    if (haveRc && (options & ETO_CLIPPED)) clipRgn = Region::FromSpans(rcSpans);
+    const Region* clip = clipRgn ? &*clipRgn : nullptr;
+    COLORREF bk = dc.ResolveColor(st.bkColor);
+    COLORREF fg = dc.ResolveColor(st.textColor);
+    if (haveRc && (options & ETO_OPAQUE)) FillSpans(dc, rcSpans, bk, nullptr);
+    // The opaque background box. Glyphs are drawn into its band: what
+    // reaches above or below it is cut off, what reaches past its ends is not.
+    std::optional<Region> band;
+    const bool turned = df.compatible && !pdy && req.escapement % 3600 != 0;
+    if (st.bkMode == OPAQUE && count) {
+        // Far enough to reach past the surface from anywhere on the line.
+        const double kFar = std::fabs(start.x) + std::fabs(start.y) + std::fabs(width) +
+                            double(limit.right) + double(limit.bottom) + 16.0 * fm.emPx;
+        std::vector<Span> boxSpans, bandSpans;
+        if (pdy) {
+            // Glyphs moved off the line by their y offsets: the box stays
+            // on the line at the origin, as long as the x steps add up to,
+            // and cuts no glyph.
+            PointD q[4];
+            FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
+            boxSpans = ScanQuad(q, limit);
+        } else if (turned) {
+            // A turned line in the compatible mode: the box stays upright
+            // at the origin and spans the run's horizontal reach (none
+            // when the run points up, down or backwards); glyphs are not
+            // cut by it.
+            double reach = std::floor(width * df.baseline.x + 1e-7);
+            if (reach > 0) {
+                PointD q[4] = {{start.x, start.y - fm.ascent},
+                               {start.x + reach, start.y - fm.ascent},
+                               {start.x + reach, start.y + fm.descent},
+                               {start.x, start.y + fm.descent}};
+                boxSpans = ScanQuad(q, limit);
+            }
+        } else {
+            PointD q[4];
+            FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
+            boxSpans = ScanQuad(q, limit);
+            FontQuad(df, start, -kFar, -fm.ascent, kFar, fm.descent, q);
+            bandSpans = ScanQuad(q, limit);
+        }
+        if (!turned && !pdy) {
+            band = Region::FromSpans(std::move(bandSpans));
+            if (clip) band = Region::Combine(*band, *clip, RGN_AND);
+        }
+        FillSpans(dc, std::move(boxSpans), bk, clip);
+    }
+    const Region* gclip = band ? &*band : clip;
+    // Past this no glyph can reach a surface, and pens stay in range of int.
+    constexpr double kFarPen = double(1 << 30);
+    for (size_t i = 0; i < placed.glyphs.size(); ++i) {
+        const PointD pen = placed.pens[i];
+        if (!(std::fabs(pen.x) < kFarPen && std::fabs(pen.y) < kFarPen)) continue;
+        const GlyphImage& img = rf.Image(placed.glyphs[i]);
+        const int px = int(pen.x), py = int(pen.y);
+        if (!img.large) {
+            BlendGlyph(dc, img, px + img.left, py - img.top, fg, gclip);
+            continue;
+        }
+        // Too big to keep whole: render just the part that can show.
+        RECT area = dc.Visible().Bounds();
+        if (gclip) IntersectBox(area, gclip->Bounds());
+        GlyphImage part;
+        if (rf.RenderClipped(placed.glyphs[i], px, py, area, part))
+            BlendGlyph(dc, part, px + part.left, py - part.top, fg, gclip);
+    }
+    PointD q[4];
+    if (req.underline && count) {
+        FontQuad(df, start, 0, UnderlineTop(fm), width, UnderlineTop(fm) + fm.underlineSize, q);
+        FillSpans(dc, ScanQuad(q, limit), fg, clip);
+    }
+    if (req.strikeOut && count) {
+        FontQuad(df, start, 0, -fm.strikeoutPos, width, -fm.strikeoutPos + fm.strikeoutSize, q);
+        FillSpans(dc, ScanQuad(q, limit), fg, clip);
+    }
+}
+
+// Under TA_UPDATECP the current position moves by the run's advance (back
+// for right-aligned runs, not at all for centred ones).
+void AdvanceCurrentPosition(DeviceContext& dc, const TextLayout& lay, UINT align) {
+    DcState& st = dc.State();
+    const UINT h = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
+    const Matrix& toLog = dc.ToLogical();
+    PointD adv = toLog.ApplyVector(lay.total.x, lay.total.y);
+    if (h == TA_RIGHT) {
+        st.curPos.x = RoundCoord(st.curPos.x - adv.x);
+        st.curPos.y = RoundCoord(st.curPos.y - adv.y);
+    } else if (h != TA_CENTER) {
+        st.curPos.x = RoundCoord(st.curPos.x + adv.x);
+        st.curPos.y = RoundCoord(st.curPos.y + adv.y);
+    }
+}
+
+}  // namespace
+
+namespace gdi::text {
+
+BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, const WCHAR* text,
+              UINT count, const INT* dx) {
+    if (count > kMaxChars || (count && !text)) return FALSE;
+    if (!dc.MappingValid()) return FALSE;
+    DcState& st = dc.State();
+    PreparedRun run;
+    if (!PrepareRun(dc, text, count, dx, options, run)) return FALSE;
+    const UINT align = st.textAlign;
+    const POINT ref = (align & TA_UPDATECP) ? st.curPos : POINT{x, y};
+    const PointD start = AlignedOrigin(dc, run.lay, ref, align);
+    const PlacedGlyphs placed = PlaceGlyphs(run, start);
+    if (st.path.state == Path::State::Open) {
+        AddRunToPath(st.path, run, placed, start);
+    } else {
+        PaintRun(dc, run, placed, start, options, rc);
+    }
+    if (align & TA_UPDATECP) AdvanceCurrentPosition(dc, run.lay, align);
     return TRUE;
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/gdi/emf/EmfFile.h"
+#include "platform/gdi/emf/RecordKind.h"
 #include "platform/gdi/emf/tests/EmfBuilder.h"
 
 namespace gdi::emf {
@@ -150,6 +153,25 @@ TEST(EmfFile, KeepsSoundVariableRecordsAndStopsAtEof) {
     EXPECT_EQ(f->Dropped(), 0u);
     EXPECT_EQ(f->RecordCount(), 6u);
     EXPECT_EQ(f->Record(5).Type(), 14u);
+}
+
+// Each kind is described by exactly one family, and that description is the
+// one the reader and the player find.
+TEST(EmfFile, EveryRecordKindIsDescribedOnce) {
+    std::set<uint32_t> seen;
+    for (RecordFamily family : {StateRecords(), ObjectRecords(), ShapeRecords(), PathRecords(),
+                                RegionRecords(), BitmapRecords(), TextRecords()}) {
+        for (size_t i = 0; i < family.count; ++i) {
+            const RecordKind& k = family.kinds[i];
+            const uint32_t type = static_cast<uint32_t>(k.type);
+            EXPECT_TRUE(seen.insert(type).second) << "record type " << type << " twice";
+            EXPECT_EQ(&KindOf(type), &k) << type;
+            EXPECT_GE(k.fixedSize, 8u) << type;
+            EXPECT_EQ(k.fixedSize % 4, 0u) << type;
+        }
+    }
+    EXPECT_EQ(KindOf(0xFFFF).fixedSize, 8u);
+    EXPECT_EQ(KindOf(0xFFFF).play, nullptr);
 }
 
 }  // namespace
