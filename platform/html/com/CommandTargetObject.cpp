@@ -117,6 +117,16 @@ HRESULT CommandTargetObject::Run(EditContext& context, CommandGroup group, uint3
     return out ? FromValue(result, out) : S_OK;
 }
 
+HRESULT CommandTargetObject::Value(EditContext& context, CommandGroup group, uint32_t id,
+                                   VARIANT* out) {
+    if (!out) return E_INVALIDARG;
+    VariantInit(out);
+    CommandValue result;
+    if (HRESULT hr = ToHresult(CommandTarget::Value(context, group, id, &result)); FAILED(hr))
+        return hr;
+    return FromValue(result, out);
+}
+
 HRESULT CommandTargetObject::QueryStatus(const GUID* group, ULONG count, OLECMD commands[],
                                          OLECMDTEXT* text) {
     CommandGroup g;

@@ -26,6 +26,8 @@ class CommandTargetObject final : public com::ComObject<CommandTargetObject, IOl
     // null), for Exec and the document's execCommand alike.
     static HRESULT Run(EditContext& context, CommandGroup group, uint32_t id, bool prompt,
                        const VARIANT* in, VARIANT* out);
+    // The command's current value into *out, without running it.
+    static HRESULT Value(EditContext& context, CommandGroup group, uint32_t id, VARIANT* out);
     // CommandError to the HRESULT callers expect.
     static HRESULT ToHresult(CommandError e);
 

@@ -219,8 +219,7 @@ HRESULT DocumentObject::queryCommandValue(BSTR command, VARIANT* ret) {
     VariantInit(ret);
     CommandTarget::Named c;
     if (!Named(command, &c)) return OLECMDERR_E_NOTSUPPORTED;
-    HRESULT hr = CommandTargetObject::Run(*EditContext::For(document_.get()), c.group, c.id, false,
-                                          nullptr, ret);
+    HRESULT hr = CommandTargetObject::Value(*EditContext::For(document_.get()), c.group, c.id, ret);
     return hr == OLECMDERR_E_DISABLED ? S_OK : hr;
 }
 

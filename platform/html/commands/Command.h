@@ -56,6 +56,12 @@ class CommandFamily {
     virtual ~CommandFamily() = default;
     virtual bool Handles(CommandGroup group, uint32_t id) const = 0;
     virtual CommandStatus Status(EditContext& context, uint32_t id) = 0;
+    // Whether the command has a current value to give (a font name, a
+    // colour); asking the others for one does nothing.
+    virtual bool HasValue(uint32_t id) const {
+        (void)id;
+        return false;
+    }
     // Does the command's work as one undo step; with `wantsValue` and no
     // input, gives the current value in *out instead.
     virtual CommandError Exec(EditContext& context, uint32_t id, const CommandArgs& args,

@@ -58,6 +58,17 @@ CommandError CommandTarget::Exec(EditContext& context, CommandGroup group, uint3
     return f->Exec(context, id, args, out ? out : &ignored);
 }
 
+CommandError CommandTarget::Value(EditContext& context, CommandGroup group, uint32_t id,
+                                  CommandValue* out) {
+    *out = std::monostate{};
+    CommandFamily* f = Find(&group, &id);
+    if (!f) return CommandError::NotSupported;
+    if (!f->HasValue(id)) return CommandError::None;
+    CommandArgs args;
+    args.wantsValue = true;
+    return f->Exec(context, id, args, out);
+}
+
 bool CommandTarget::FromName(std::u16string_view name, Named* out) {
     static const struct {
         const char16_t* name;

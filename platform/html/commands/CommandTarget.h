@@ -20,6 +20,10 @@ class CommandTarget {
     static CommandStatus Status(EditContext& context, CommandGroup group, uint32_t id);
     static CommandError Exec(EditContext& context, CommandGroup group, uint32_t id,
                              const CommandArgs& args, CommandValue* out);
+    // The command's current value without running it: nothing for a
+    // command that has none.
+    static CommandError Value(EditContext& context, CommandGroup group, uint32_t id,
+                              CommandValue* out);
 
     struct Named {
         CommandGroup group;

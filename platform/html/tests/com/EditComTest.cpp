@@ -281,3 +281,63 @@ TEST_F(EditCom, ScriptsReachRangesByName) {
     r->get_text(&text);
     EXPECT_EQ(Str(text), "b");
 }
+
+TEST_F(EditCom, PointersCompareKeepGravityAndCarryRanges) {
+    Load(u"<p id=p>ab<b id=b>cd</b>ef</p>");
+    ComPtr<IMarkupPointer> a = Pointer(), b = Pointer();
+    BOOL yes = TRUE;
+    ASSERT_EQ(a->IsPositioned(&yes), S_OK);
+    EXPECT_FALSE(yes);
+    EXPECT_EQ(a->IsEqualTo(b.get(), &yes), E_FAIL);  // neither is anywhere yet
+    ASSERT_EQ(a->MoveAdjacentToElement(ById(u"b").get(), ELEM_ADJ_AfterBegin), S_OK);
+    ASSERT_EQ(b->MoveAdjacentToElement(ById(u"b").get(), ELEM_ADJ_BeforeEnd), S_OK);
+    ASSERT_EQ(a->IsLeftOf(b.get(), &yes), S_OK);
+    EXPECT_TRUE(yes);
+    ASSERT_EQ(a->IsRightOf(b.get(), &yes), S_OK);
+    EXPECT_FALSE(yes);
+    ASSERT_EQ(a->IsEqualTo(a.get(), &yes), S_OK);
+    EXPECT_TRUE(yes);
+    EXPECT_EQ(a->IsLeftOf(b.get(), nullptr), E_INVALIDARG);
+
+    // The range between them is the bold text.
+    ComPtr<IHTMLTxtRange> r = BodyRange();
+    ASSERT_EQ(ms->MoveRangeToPointers(a.get(), b.get(), r.get()), S_OK);
+    BSTR text = nullptr;
+    r->get_text(&text);
+    EXPECT_EQ(Str(text), "cd");
+
+    // Right gravity keeps a pointer after what is inserted at it.
+    POINTER_GRAVITY g = POINTER_GRAVITY_Right;
+    ASSERT_EQ(a->Gravity(&g), S_OK);
+    EXPECT_EQ(g, POINTER_GRAVITY_Left);
+    ASSERT_EQ(a->SetGravity(POINTER_GRAVITY_Right), S_OK);
+    EXPECT_EQ(a->SetGravity(static_cast<POINTER_GRAVITY>(7)), E_INVALIDARG);
+    ComPtr<IHTMLElement> i;
+    ASSERT_EQ(ms->CreateElement(50, nullptr, i.put()), S_OK);  // I
+    ASSERT_EQ(ms->InsertElement(i.get(), a.get(), nullptr), S_OK);
+    EXPECT_EQ(Body(), "<P id=\"p\">ab<B id=\"b\"><I></I>cd</B>ef</P>");
+    ComPtr<IHTMLElement> scope;
+    ASSERT_EQ(a->CurrentScope(scope.put()), S_OK);
+    EXPECT_EQ(ElementObject::ElementOf(scope.get()), doc->GetElementById(u"b"));
+
+    // A display pointer takes a markup pointer's place and hands it on.
+    ComPtr<IDisplayPointer> dp;
+    ASSERT_EQ(ds->CreateDisplayPointer(dp.put()), S_OK);
+    ASSERT_EQ(dp->IsPositioned(&yes), S_OK);
+    EXPECT_FALSE(yes);
+    ASSERT_EQ(dp->MoveToMarkupPointer(b.get(), nullptr), S_OK);
+    ComPtr<IMarkupPointer> c = Pointer();
+    ASSERT_EQ(dp->PositionMarkupPointer(c.get()), S_OK);
+    ASSERT_EQ(c->IsEqualTo(b.get(), &yes), S_OK);
+    EXPECT_TRUE(yes);
+    ASSERT_EQ(dp->Unposition(), S_OK);
+    EXPECT_EQ(dp->PositionMarkupPointer(c.get()), E_FAIL);
+    // Without a view only the origin is a known point: the body's start.
+    EXPECT_EQ(dp->MoveToPoint(5, 5), E_FAIL);
+    ASSERT_EQ(dp->MoveToPoint(0, 0), S_OK);
+    ASSERT_EQ(dp->IsPositioned(&yes), S_OK);
+    EXPECT_TRUE(yes);
+    ASSERT_EQ(a->Unposition(), S_OK);
+    ASSERT_EQ(a->IsPositioned(&yes), S_OK);
+    EXPECT_FALSE(yes);
+}
