@@ -1,0 +1,307 @@
+#include "platform/htmlview/BoxBuilder.h"
+
+#include "platform/base/Utf.h"
+#include "platform/html/dom/CharacterData.h"
+#include "platform/html/dom/Element.h"
+#include "platform/html/edit/Position.h"
+#include "platform/htmlview/LayoutChunk.h"
+#include "platform/htmlview/LayoutStyle.h"
+#include "platform/htmlview/TextBoxes.h"
+
+namespace htmlview {
+
+using html::Element;
+using html::Node;
+
+namespace {
+
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+bool IsSpace(char16_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool IsCjk(char16_t c) {
+    return c >= 0x4E00 && c <= 0x9FCC;
+}
+
+bool IsVoid(const Element* e) {
+    switch (e->tagId()) {
+        case html::TAGID_AREA:
+        case html::TAGID_BASE:
+        case html::TAGID_BR:
+        case html::TAGID_COL:
+        case html::TAGID_EMBED:
+        case html::TAGID_HR:
+        case html::TAGID_IMG:
+        case html::TAGID_INPUT:
+        case html::TAGID_LINK:
+        case html::TAGID_META:
+        case html::TAGID_PARAM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Children that give a block its line even without text.
+bool HasReplacedChild(const Element* e) {
+    for (Node* c = e->firstChild(); c; c = c->nextSibling()) {
+        const Element* ce = html::AsElement(c);
+        if (!ce) continue;
+        if (ce->Is(html::TAGID_IMG) || ce->Is(html::TAGID_BR) || ce->Is(html::TAGID_INPUT) ||
+            ce->Is(html::TAGID_SELECT) || ce->Is(html::TAGID_TEXTAREA) || ce->Is(html::TAGID_HR) ||
+            ce->Is(html::TAGID_TABLE) || ce->Is(html::TAGID_BUTTON))
+            return true;
+    }
+    return false;
+}
+
+bool KeepsLine(const Element* e) {
+    return html::IsFlowBlock(e) || e->Is(html::TAGID_LI) || e->Is(html::TAGID_DT) ||
+           e->Is(html::TAGID_DD);
+}
+
+std::u16string TypeOf(const Element* e) {
+    return html::ToAsciiLower(e->AttributeOr(u"type"));
+}
+
+}  // namespace
+
+struct BoxBuilder::Frame {
+    Element* element;            // null for a flattened element
+    litehtml::element::ptr box;  // where children go
+    Node* next;
+    int depth;
+    uint32_t firstPiece;
+};
+
+litehtml::element::ptr BoxBuilder::MakeElement(Element* e) {
+    litehtml::string_map attrs;
+    for (size_t i = 0; i < e->attributeCount(); ++i) {
+        const html::Attribute& a = e->attributeAt(i);
+        std::string name = base::Utf16ToUtf8(html::ToAsciiLower(a.name));
+        if (name == "style") continue;
+        attrs[name] = base::Utf16ToUtf8(a.value);
+    }
+    if (e->Is(html::TAGID_IMG)) {
+        auto src = attrs.find("src");
+        if (src != attrs.end()) style_.container().AddImageSource(src->second);
+    }
+    std::string tag = base::Utf16ToUtf8(e->localName());
+    if (tag.empty()) tag = "span";
+    litehtml::element::ptr box = doc_->create_element(tag.c_str(), attrs);
+    if (!box) box = doc_->create_element("span", {});
+    return box;
+}
+
+void BoxBuilder::AddText(Node* node, const litehtml::element::ptr& parent) {
+    auto* text = static_cast<html::Text*>(node);
+    const std::u16string& data = text->data();
+    const uint32_t first = uint32_t(chunk_.pieces().size());
+    auto addPiece = [&](size_t start, size_t length, bool space) {
+        TextPiece piece;
+        piece.text = text;
+        piece.start = uint32_t(start);
+        piece.length = uint32_t(length);
+        uint32_t index = chunk_.AddPiece(piece);
+        const std::u16string_view part(data.data() + start, length);
+        const std::string utf8 = base::Utf16ToUtf8(part);
+        QString shown = QString::fromUtf16(part.data(), qsizetype(part.size()));
+        litehtml::element::ptr box;
+        if (space)
+            box = std::make_shared<SpaceBox>(utf8.c_str(), doc_, &chunk_, index, std::move(shown));
+        else
+            box = std::make_shared<WordBox>(utf8.c_str(), doc_, &chunk_, index, std::move(shown));
+        chunk_.SetPieceBox(index, box.get());
+        parent->appendChild(box);
+    };
+    size_t word = 0;
+    for (size_t i = 0; i < data.size(); ++i) {
+        const char16_t c = data[i];
+        if (IsSpace(c) || IsCjk(c)) {
+            if (i > word) addPiece(word, i - word, false);
+            addPiece(i, 1, IsSpace(c));
+            word = i + 1;
+        }
+    }
+    if (data.size() > word) addPiece(word, data.size() - word, false);
+    chunk_.NoteText(text, first, uint32_t(chunk_.pieces().size()));
+}
+
+void BoxBuilder::AddShownText(const std::u16string& text, Element* owner,
+                              const litehtml::element::ptr& parent) {
+    std::u16string shown = text.empty() ? std::u16string(1, kZeroWidthSpace) : text;
+    size_t word = 0;
+    auto addPiece = [&](size_t start, size_t length, bool space) {
+        TextPiece piece;
+        piece.anchor = owner;
+        piece.shown = true;
+        uint32_t index = chunk_.AddPiece(piece);
+        const std::u16string_view part(shown.data() + start, length);
+        const std::string utf8 = base::Utf16ToUtf8(part);
+        QString q = QString::fromUtf16(part.data(), qsizetype(part.size()));
+        litehtml::element::ptr box;
+        if (space)
+            box = std::make_shared<SpaceBox>(utf8.c_str(), doc_, &chunk_, index, std::move(q));
+        else
+            box = std::make_shared<WordBox>(utf8.c_str(), doc_, &chunk_, index, std::move(q));
+        chunk_.SetPieceBox(index, box.get());
+        parent->appendChild(box);
+    };
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (IsSpace(shown[i])) {
+            if (i > word) addPiece(word, i - word, false);
+            addPiece(i, 1, true);
+            word = i + 1;
+        }
+    if (shown.size() > word) addPiece(word, shown.size() - word, false);
+}
+
+void BoxBuilder::AddAnchor(Element* e, const litehtml::element::ptr& box) {
+    TextPiece piece;
+    piece.anchor = e;
+    uint32_t index = chunk_.AddPiece(piece);
+    auto word = std::make_shared<WordBox>("\xE2\x80\x8B", doc_, &chunk_, index,
+                                          QString(QChar(kZeroWidthSpace)));
+    chunk_.SetPieceBox(index, word.get());
+    box->appendChild(word);
+}
+
+void BoxBuilder::AddGlyphs(Node* node, bool closing, const litehtml::element::ptr& parent) {
+    if (!style_.design() || style_.glyphs().empty()) return;
+    std::u16string tag;
+    if (node->IsComment())
+        tag = u"comment";
+    else if (const Element* e = html::AsElement(node))
+        tag = e->localName();
+    else
+        return;
+    for (const GlyphSpec& g : style_.glyphs()) {
+        if (!html::EqualsIgnoringCase(g.tag, tag)) continue;
+        const bool fits = g.kind == GlyphSpec::Both || (g.kind == GlyphSpec::Closing) == closing;
+        if (!fits) continue;
+        litehtml::element::ptr glyph = doc_->create_element("curat-glyph", {});
+        style_.container().AddImageSource(g.url);
+        glyphStyles_.push_back(
+            {glyph.get(), "width: " + std::to_string(std::clamp(g.width, 1, 400)) +
+                              "px; height: " + std::to_string(std::clamp(g.height, 1, 400)) +
+                              "px; background-image: url(\"" + g.url + "\");"});
+        parent->appendChild(glyph);
+        if (parent.get() == body_) roots_.push_back(glyph);
+    }
+}
+
+bool BoxBuilder::FormControl(Element* e, const litehtml::element::ptr& box) {
+    switch (e->tagId()) {
+        case html::TAGID_INPUT: {
+            const std::u16string type = TypeOf(e);
+            std::u16string value = e->AttributeOr(u"value");
+            if (type == u"checkbox")
+                value = e->HasAttribute(u"checked") ? u"\u2713" : u"";
+            else if (type == u"radio")
+                value = e->HasAttribute(u"checked") ? u"\u25CF" : u"";
+            else if (type == u"password")
+                value = std::u16string(value.size(), u'\u2022');
+            else if (type == u"submit" && !e->HasAttribute(u"value"))
+                value = u"Submit Query";
+            else if (type == u"reset" && !e->HasAttribute(u"value"))
+                value = u"Reset";
+            else if (type == u"file")
+                value = u"Browse...";
+            AddShownText(value, e, box);
+            return true;
+        }
+        case html::TAGID_SELECT: {
+            const Element* chosen = nullptr;
+            for (Node* n = e->firstChild(); n; n = n->NextInOrder(e))
+                if (const Element* o = html::AsElement(n); o && o->Is(html::TAGID_OPTION)) {
+                    if (!chosen) chosen = o;
+                    if (o->HasAttribute(u"selected")) {
+                        chosen = o;
+                        break;
+                    }
+                }
+            std::u16string shown = chosen ? chosen->TextContent() : std::u16string();
+            AddShownText(shown + u" \u25BE", e, box);
+            return true;
+        }
+        case html::TAGID_TEXTAREA:
+            AddShownText(e->TextContent(), e, box);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void BoxBuilder::Build(Node* root, const litehtml::element::ptr& parent) {
+    body_ = parent.get();
+    std::vector<Frame> frames;
+    auto visit = [&](Node* node, const litehtml::element::ptr& into, int depth) {
+        if (node->IsText()) {
+            const Element* owner = node->parentElement();
+            if (owner && html::IsHiddenContainer(owner)) return;
+            AddText(node, into);
+            return;
+        }
+        if (node->IsComment()) {
+            AddGlyphs(node, false, into);
+            return;
+        }
+        Element* e = html::AsElement(node);
+        if (!e) return;
+        if (html::IsHiddenContainer(e)) {
+            AddGlyphs(e, false, into);
+            return;
+        }
+        if (e->Is(html::TAGID_INPUT) && TypeOf(e) == u"hidden") return;
+        if (depth >= kMaxDepth) {
+            // Too deep for litehtml's recursion: the children join the
+            // nearest box that is still shallow enough.
+            frames.push_back({nullptr, into, e->firstChild(), depth, 0});
+            return;
+        }
+        const bool isVoid = IsVoid(e);
+        if (isVoid) AddGlyphs(e, false, into);
+        litehtml::element::ptr box = MakeElement(e);
+        into->appendChild(box);
+        if (into.get() == body_) roots_.push_back(box);
+        chunk_.Map(box.get(), e, uint32_t(chunk_.pieces().size()));
+        elements_.push_back({box.get(), e});
+        if (isVoid) {
+            if (e->Is(html::TAGID_INPUT)) FormControl(e, box);
+            chunk_.CloseRange(box.get());
+            AddGlyphs(e, true, into);
+            return;
+        }
+        AddGlyphs(e, false, box);
+        if (FormControl(e, box)) {
+            chunk_.CloseRange(box.get());
+            AddGlyphs(e, true, box);
+            return;
+        }
+        frames.push_back({e, box, e->firstChild(), depth, uint32_t(chunk_.pieces().size())});
+    };
+    visit(root, parent, 0);
+    while (!frames.empty()) {
+        Frame& f = frames.back();
+        if (f.next) {
+            Node* child = f.next;
+            f.next = child->nextSibling();
+            litehtml::element::ptr into = f.box;
+            int depth = f.depth + 1;
+            visit(child, into, depth);
+            continue;
+        }
+        if (f.element) {
+            if (style_.design() && KeepsLine(f.element) &&
+                f.firstPiece == uint32_t(chunk_.pieces().size()) && !HasReplacedChild(f.element))
+                AddAnchor(f.element, f.box);
+            AddGlyphs(f.element, true, f.box);
+            chunk_.CloseRange(f.box.get());
+        }
+        frames.pop_back();
+    }
+}
+
+}  // namespace htmlview

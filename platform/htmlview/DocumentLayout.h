@@ -1,0 +1,125 @@
+#pragma once
+// The laid-out document: the BODY's children cut into runs (LayoutChunk),
+// each laid out by litehtml on its own, stacked with their margins
+// collapsed as browsers collapse them. It watches the tree and lays out
+// again only the runs a change touched; a change to the style sheets, the
+// HTML or BODY element, the width or the design options lays out all.
+// Layout can be spread over time (Update with a budget): runs not yet laid
+// out stand at an estimated height, so scrolling and hit testing stay
+// consistent while the rest is done.
+//
+// Coordinates are the page's: x from the left edge, y from the top of the
+// document, before scrolling.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/html/dom/Document.h"
+#include "platform/html/dom/MutationObserver.h"
+#include "platform/html/edit/Position.h"
+#include "platform/htmlview/GlyphSpec.h"
+#include "platform/htmlview/LayoutChunk.h"
+#include "platform/htmlview/LayoutStyle.h"
+
+namespace htmlview {
+
+struct PaintOptions {
+    bool zeroBorders = false;  // outline tables and cells that have no border
+    bool selection = true;     // highlight the text selection
+    QColor highlight = QColor(0x31, 0x6a, 0xc5);
+    QColor highlightText = Qt::white;
+};
+
+class DocumentLayout final : public html::MutationObserver {
+  public:
+    static constexpr int kChunkMembers = 8;
+    // Extents are kept within this, whatever offsets a document asks for.
+    static constexpr int kMaxExtent = 4000000;
+
+    explicit DocumentLayout(html::Document* document);
+    ~DocumentLayout() override;
+    DocumentLayout(const DocumentLayout&) = delete;
+    DocumentLayout& operator=(const DocumentLayout&) = delete;
+
+    html::Document* document() const { return document_.get(); }
+    LayoutStyle& style() { return style_; }
+
+    void SetViewport(int width, int height);
+    int width() const { return width_; }
+    void SetDesign(bool on);
+    bool design() const { return style_.design(); }
+    void SetGlyphs(std::vector<GlyphSpec> glyphs);
+
+    // Lays out what changed. With a budget, stops when it is spent (after
+    // the runs over [focusTop, focusBottom), which come first) and returns
+    // false while work remains.
+    bool Update();
+    bool Update(std::chrono::milliseconds budget, int focusTop, int focusBottom);
+    bool pending() const;
+
+    int height();
+    // Paints the page area `clip` (page coordinates) on `p`.
+    void Paint(QPainter& p, const QRect& clip, const PaintOptions& options,
+               html::Position selStart = {}, html::Position selEnd = {});
+
+    // --- Hit testing ---------------------------------------------------
+    bool PositionFromPoint(int x, int y, html::Position* out);
+    // The caret's rectangle at `p` (a line's height, 1 wide).
+    bool CaretRect(html::Position p, QRect* out);
+    // The innermost engine element under the point.
+    html::Element* ElementFromPoint(int x, int y);
+    // The element's border box, on the page.
+    bool ElementRect(const html::Element* e, QRect* out);
+
+    // MutationObserver
+    void DidInsert(html::Node* node) override;
+    void WillRemove(html::Node* node) override;
+    void DidRemove(html::Node* node, html::Node* oldParent, html::Node* oldNext) override;
+    void DidChangeText(html::CharacterData* node, size_t, const std::u16string&, size_t) override;
+    void DidChangeAttribute(html::Element* element, const std::u16string&,
+                            const std::optional<std::u16string>&, size_t) override;
+
+    // For tests and benchmarks.
+    size_t chunkCount() const { return chunks_.size(); }
+    size_t layoutsDone() const { return layouts_; }
+
+  private:
+    struct Hit {
+        LayoutChunk* chunk = nullptr;
+        litehtml::element* box = nullptr;
+    };
+    void Touched(html::Node* node, html::Node* parentIfRemoved);
+    void InvalidateAll();
+    void Partition();
+    void Stack();
+    void EnsureLaidOut(LayoutChunk* c);
+    LayoutChunk* ChunkAt(int y);
+    LayoutChunk* ChunkOf(const html::Node* n) const;
+    html::Node* BodyChildOf(const html::Node* n, const html::Node* parentIfRemoved) const;
+    // Where a DOM position falls in a chunk's pieces.
+    PiecePoint Locate(LayoutChunk* c, html::Position p) const;
+    bool PieceRect(LayoutChunk* c, uint32_t piece, uint32_t offset, QRect* out);
+    Hit BoxAt(int x, int y);
+    bool PositionInChunk(LayoutChunk* c, litehtml::element* container, int x, int y,
+                         html::Position* out);
+    void PaintCanvas(QPainter& p, const QRect& clip);
+    void PaintZeroBorders(QPainter& p, LayoutChunk* c, const QRect& clip);
+
+    html::Ref<html::Document> document_;
+    LayoutStyle style_;
+    std::vector<std::unique_ptr<LayoutChunk>> chunks_;
+    std::unordered_map<const html::Node*, LayoutChunk*> chunkOf_;
+    int width_ = 800, viewportHeight_ = 600;
+    bool styleDirty_ = true;
+    bool partitionDirty_ = true;
+    bool stackDirty_ = true;
+    int height_ = 0;
+    size_t layouts_ = 0;
+};
+
+}  // namespace htmlview

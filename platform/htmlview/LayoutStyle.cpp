@@ -1,0 +1,197 @@
+#include "platform/htmlview/LayoutStyle.h"
+
+#include <QFile>
+
+#include "platform/base/Utf.h"
+#include "platform/html/dom/Document.h"
+#include "platform/htmlview/PresentationalHints.h"
+#include "platform/htmlview/ResourceResolver.h"
+#include "platform/htmlview/UserAgentStyle.h"
+
+namespace htmlview {
+
+namespace {
+
+constexpr const char* kSkeleton = "<html><head></head><body></body></html>";
+
+std::string Utf8(const std::u16string& s) {
+    return base::Utf16ToUtf8(s);
+}
+
+litehtml::element::ptr ChildByTag(const litehtml::element::ptr& parent, const char* tag) {
+    if (!parent) return nullptr;
+    for (size_t i = 0; i < parent->get_children_count(); ++i) {
+        litehtml::element::ptr c = parent->get_child(int(i));
+        if (c && c->get_tagName() && std::strcmp(c->get_tagName(), tag) == 0) return c;
+    }
+    return nullptr;
+}
+
+// The attributes selectors may look at; the style attribute is applied
+// after the author's sheets instead, where it belongs in the cascade.
+void CopyAttributes(const html::Element* from, litehtml::element& to) {
+    if (!from) return;
+    for (size_t i = 0; i < from->attributeCount(); ++i) {
+        const html::Attribute& a = from->attributeAt(i);
+        std::string name = Utf8(html::ToAsciiLower(a.name));
+        if (name == "style") continue;
+        to.set_attr(name.c_str(), Utf8(a.value).c_str());
+    }
+}
+
+void AddInlineStyle(const html::Element* from, litehtml::element& to, const std::string& base) {
+    if (!from) return;
+    if (const std::u16string* style = from->GetAttribute(u"style"); style && !style->empty())
+        to.add_style(Utf8(*style), base);
+}
+
+}  // namespace
+
+LayoutStyle::LayoutStyle() {
+    context_.load_master_stylesheet(UserAgentStyleSheet());
+}
+
+LayoutStyle::~LayoutStyle() = default;
+
+std::shared_ptr<litehtml::document> LayoutStyle::Skeleton(litehtml::element::ptr* html,
+                                                          litehtml::element::ptr* body) {
+    auto doc = litehtml::document::createFromString(kSkeleton, &container_, &context_);
+    *html = doc->root();
+    *body = ChildByTag(*html, "body");
+    if (!*body) {
+        // litehtml always makes one, but a layout without it is no layout.
+        *body = doc->create_element("body", {});
+        (*html)->appendChild(*body);
+    }
+    if (document_) {
+        CopyAttributes(document_->documentElement(), **html);
+        CopyAttributes(document_->body(), **body);
+    }
+    return doc;
+}
+
+void LayoutStyle::CollectSheets(html::Document* document) {
+    author_.clear();
+    std::vector<const html::Element*> sheets;
+    for (html::Node* n = document->firstChild(); n; n = n->NextInOrder(document)) {
+        const html::Element* e = html::AsElement(n);
+        if (!e) continue;
+        if (e->Is(html::TAGID_STYLE)) sheets.push_back(e);
+        if (e->Is(html::TAGID_LINK) &&
+            html::EqualsIgnoringCase(e->AttributeOr(u"rel"), u"stylesheet"))
+            sheets.push_back(e);
+    }
+    for (const html::Element* e : sheets) {
+        std::string text, base = base_;
+        if (e->Is(html::TAGID_STYLE)) {
+            text = Utf8(e->TextContent());
+        } else {
+            const std::string href = Utf8(e->AttributeOr(u"href"));
+            Resource r = ResourceResolver::Resolve(href, base_);
+            if (r.kind == Resource::Kind::Bytes) {
+                text = std::move(r.bytes);
+            } else if (r.kind == Resource::Kind::File) {
+                QFile f(QString::fromStdString(r.path));
+                if (f.open(QIODevice::ReadOnly) && f.size() < (4 << 20))
+                    text = f.readAll().toStdString();
+            }
+            base = ResourceResolver::Absolute(href, base_);
+        }
+        if (!text.empty()) author_.parse_stylesheet(text.c_str(), base.c_str(), frameDoc_, nullptr);
+    }
+    author_.sort_selectors();
+    frameDoc_->media_changed();
+}
+
+void LayoutStyle::StyleRoot(const litehtml::element::ptr& html,
+                            const litehtml::element::ptr& body) {
+    if (document_) {
+        html->add_style(PresentationalHints::For(document_->documentElement()), base_);
+        if (document_->body()) body->add_style(PresentationalHints::For(document_->body()), base_);
+    }
+    html->apply_stylesheet(author_);
+    if (document_) {
+        AddInlineStyle(document_->documentElement(), *html, base_);
+        AddInlineStyle(document_->body(), *body, base_);
+    }
+}
+
+void LayoutStyle::Reload(html::Document* document, int width, int viewportHeight) {
+    document_ = document;
+    width_ = std::max(width, 1);
+    viewportHeight_ = std::max(viewportHeight, 1);
+    base_ = document ? Utf8(document->url()) : std::string();
+    container_.set_base_url(base_);
+    container_.set_viewport(width_, viewportHeight_);
+    litehtml::element::ptr html, body;
+    frameDoc_ = Skeleton(&html, &body);
+    if (document) CollectSheets(document);
+    StyleRoot(html, body);
+    html->parse_styles();
+    html->init();
+    frameDoc_->render(width_);
+    ComputeFrame();
+}
+
+void LayoutStyle::ComputeFrame() {
+    frame_ = Frame();
+    litehtml::element::ptr html = frameDoc_->root();
+    litehtml::element::ptr body = ChildByTag(html, "body");
+    if (!body) return;
+    litehtml::position p = body->get_placement();
+    frame_.contentLeft = p.x;
+    frame_.contentWidth = std::max(p.width, 1);
+    frame_.marginTop =
+        body->margin_top() + html->margin_top() + html->padding_top() + html->border_top();
+    frame_.marginBottom = body->margin_bottom() + html->margin_bottom() + html->padding_bottom() +
+                          html->border_bottom();
+    frame_.insetTop = body->padding_top() + body->border_top();
+    frame_.insetBottom = body->padding_bottom() + body->border_bottom();
+    // The canvas takes the root's background, or the body's when the root
+    // has none, as browsers paint it.
+    const litehtml::background* bg = html->get_background(true);
+    if (!bg || (bg->m_color.alpha == 0 && bg->m_image.empty())) bg = body->get_background(true);
+    if (bg) {
+        if (bg->m_color.alpha > 0) frame_.canvas = PaintContainer::ToQColor(bg->m_color);
+        frame_.canvasImage = bg->m_image;
+        frame_.canvasImageBase = bg->m_baseurl;
+        frame_.canvasRepeat = bg->m_repeat;
+    }
+}
+
+std::shared_ptr<litehtml::document> LayoutStyle::NewChunkDocument(litehtml::element::ptr* body) {
+    litehtml::element::ptr html;
+    return Skeleton(&html, body);
+}
+
+void LayoutStyle::Style(litehtml::document& doc, const std::vector<litehtml::element::ptr>& roots,
+                        const std::vector<std::pair<litehtml::element*, html::Element*>>& elements,
+                        const std::vector<std::pair<litehtml::element*, std::string>>& own) {
+    litehtml::element::ptr html = doc.root();
+    litehtml::element::ptr body = ChildByTag(html, "body");
+    for (const litehtml::element::ptr& r : roots) {
+        r->apply_stylesheet(context_.master_css());
+        r->parse_attributes();
+    }
+    for (const auto& [box, element] : elements) {
+        std::string hints = PresentationalHints::For(element);
+        if (!hints.empty()) box->add_style(hints, base_);
+    }
+    StyleRoot(html, body);
+    for (const auto& [box, element] : elements) AddInlineStyle(element, *box, base_);
+    for (const auto& [box, css] : own) box->add_style(css, base_);
+    const int right = std::max(0, width_ - frame_.contentLeft - frame_.contentWidth);
+    html->add_style(
+        "margin: 0; padding: 0; border-style: none; background-color: transparent; "
+        "background-image: none;",
+        base_);
+    body->add_style("margin: 0 " + std::to_string(right) + "px 0 " +
+                        std::to_string(frame_.contentLeft) +
+                        "px; padding: 0; border-style: none; background-color: transparent; "
+                        "background-image: none; height: auto; min-height: 0; width: auto;",
+                    base_);
+    html->parse_styles();
+    html->init();
+}
+
+}  // namespace htmlview

@@ -1,0 +1,85 @@
+#pragma once
+// What every chunk of a document is laid out with: the user-agent and
+// author style sheets (parsed once per change of the document's sheets),
+// the container that measures and paints, the width, the design-time
+// options, and the frame: the HTML and BODY boxes computed alone, whose
+// margins place the chunks and whose backgrounds paint the canvas.
+#include <litehtml/litehtml.h>
+
+#include <QColor>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/htmlview/GlyphSpec.h"
+#include "platform/htmlview/PaintContainer.h"
+
+namespace html {
+class Document;
+class Element;
+}  // namespace html
+
+namespace htmlview {
+
+struct Frame {
+    int contentLeft = 8, contentWidth = 784;
+    int marginTop = 8, marginBottom = 8;
+    // Body border and padding: margins of the first and last chunk do not
+    // collapse through them.
+    int insetTop = 0, insetBottom = 0;
+    QColor canvas = Qt::white;
+    std::string canvasImage;
+    std::string canvasImageBase;
+    litehtml::background_repeat canvasRepeat = litehtml::background_repeat_repeat;
+};
+
+class LayoutStyle {
+  public:
+    LayoutStyle();
+    ~LayoutStyle();
+
+    PaintContainer& container() { return container_; }
+    litehtml::context& context() { return context_; }
+    const litehtml::css& author() const { return author_; }
+    html::Document* document() const { return document_; }
+    int width() const { return width_; }
+    const Frame& frame() const { return frame_; }
+
+    bool design() const { return design_; }
+    void set_design(bool on) { design_ = on; }
+    const std::vector<GlyphSpec>& glyphs() const { return glyphs_; }
+    void set_glyphs(std::vector<GlyphSpec> g) { glyphs_ = std::move(g); }
+
+    // Reads the document's sheets and lays out the frame at `width`.
+    void Reload(html::Document* document, int width, int viewportHeight);
+
+    // The new chunk document, with HTML and BODY ready for children.
+    std::shared_ptr<litehtml::document> NewChunkDocument(litehtml::element::ptr* body);
+    // Styles a chunk's tree once its children are built: the cascade in
+    // browsers' order (user agent, presentational hints, author sheets,
+    // style attributes), then the chunk's own HTML/BODY overrides.
+    void Style(litehtml::document& doc, const std::vector<litehtml::element::ptr>& roots,
+               const std::vector<std::pair<litehtml::element*, html::Element*>>& elements,
+               const std::vector<std::pair<litehtml::element*, std::string>>& own);
+
+  private:
+    void CollectSheets(html::Document* document);
+    void ComputeFrame();
+    std::shared_ptr<litehtml::document> Skeleton(litehtml::element::ptr* html,
+                                                 litehtml::element::ptr* body);
+    void StyleRoot(const litehtml::element::ptr& html, const litehtml::element::ptr& body);
+
+    PaintContainer container_;
+    litehtml::context context_;
+    litehtml::css author_;
+    std::shared_ptr<litehtml::document> frameDoc_;
+    html::Document* document_ = nullptr;
+    std::string base_;
+    int width_ = 800;
+    int viewportHeight_ = 600;
+    bool design_ = true;
+    std::vector<GlyphSpec> glyphs_;
+    Frame frame_;
+};
+
+}  // namespace htmlview

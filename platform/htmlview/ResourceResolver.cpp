@@ -1,0 +1,93 @@
+#include "platform/htmlview/ResourceResolver.h"
+
+#include <QUrl>
+
+namespace htmlview {
+
+namespace {
+
+ResourceResolver::ModuleHook& ModuleHookSlot() {
+    static ResourceResolver::ModuleHook hook;
+    return hook;
+}
+
+ResourceResolver::FetchedHook& FetchedHookSlot() {
+    static ResourceResolver::FetchedHook hook;
+    return hook;
+}
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    if (url.size() < scheme.size()) return false;
+    for (size_t i = 0; i < scheme.size(); ++i) {
+        char c = url[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != scheme[i]) return false;
+    }
+    return true;
+}
+
+bool IsHttp(std::string_view url) {
+    return HasScheme(url, "http://") || HasScheme(url, "https://");
+}
+
+}  // namespace
+
+void ResourceResolver::SetModuleHook(ModuleHook hook) {
+    ModuleHookSlot() = std::move(hook);
+}
+
+void ResourceResolver::SetFetchedHook(FetchedHook hook) {
+    FetchedHookSlot() = std::move(hook);
+}
+
+std::string ResourceResolver::Absolute(std::string_view url, std::string_view base) {
+    if (HasScheme(url, "res://") || HasScheme(url, "file:") || IsHttp(url) ||
+        HasScheme(url, "data:"))
+        return std::string(url);
+    if (!url.empty() && url.front() == '/') {
+        if (IsHttp(base)) {
+            QUrl b(QString::fromUtf8(base.data(), int(base.size())));
+            return b.resolved(QUrl(QString::fromUtf8(url.data(), int(url.size()))))
+                .toString()
+                .toStdString();
+        }
+        return std::string(url);
+    }
+    if (base.empty() || HasScheme(base, "about:")) return std::string(url);
+    QUrl b = IsHttp(base) || HasScheme(base, "file:")
+                 ? QUrl(QString::fromUtf8(base.data(), int(base.size())))
+                 : QUrl::fromLocalFile(QString::fromUtf8(base.data(), int(base.size())));
+    QUrl rel = QUrl(QString::fromUtf8(url.data(), int(url.size())), QUrl::TolerantMode);
+    QUrl out = b.resolved(rel);
+    if (out.isLocalFile()) return out.toLocalFile().toStdString();
+    return out.toString().toStdString();
+}
+
+Resource ResourceResolver::Resolve(std::string_view url, std::string_view base) {
+    Resource r;
+    if (url.empty()) return r;
+    std::string abs = Absolute(url, base);
+    if (HasScheme(abs, "res://")) {
+        if (ModuleHookSlot()) r.path = ModuleHookSlot()(abs);
+        if (!r.path.empty()) r.kind = Resource::Kind::File;
+        return r;
+    }
+    if (IsHttp(abs)) {
+        if (FetchedHookSlot() && FetchedHookSlot()(abs, &r.bytes)) r.kind = Resource::Kind::Bytes;
+        return r;
+    }
+    if (HasScheme(abs, "file:")) {
+        QUrl u(QString::fromStdString(abs));
+        if (!u.isLocalFile()) return r;
+        abs = u.toLocalFile().toStdString();
+    } else if (abs.find("://") != std::string::npos || HasScheme(abs, "data:") ||
+               HasScheme(abs, "javascript:") || HasScheme(abs, "mailto:")) {
+        return r;
+    }
+    if (abs.empty()) return r;
+    r.kind = Resource::Kind::File;
+    r.path = std::move(abs);
+    return r;
+}
+
+}  // namespace htmlview

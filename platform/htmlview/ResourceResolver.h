@@ -1,0 +1,37 @@
+#pragma once
+// Where the view finds what a document refers to: local paths and file://
+// addresses relative to the document's address, the module's own images
+// (res://curat.dll/...) through a hook the control or tool installs, and
+// images the engine fetched over the network through another hook. Nothing
+// else is read: a URL never reaches a file by any other route.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace htmlview {
+
+struct Resource {
+    enum class Kind { None, File, Bytes } kind = Kind::None;
+    std::string path;   // File
+    std::string bytes;  // Bytes
+};
+
+class ResourceResolver {
+  public:
+    // res://module/... -> a file path ("" when unknown).
+    using ModuleHook = std::function<std::string(std::string_view url)>;
+    // An absolute http(s) URL -> the bytes the engine fetched (false when
+    // it has none: not fetched, failed, or images are switched off).
+    using FetchedHook = std::function<bool(std::string_view url, std::string* bytes)>;
+
+    static void SetModuleHook(ModuleHook hook);
+    static void SetFetchedHook(FetchedHook hook);
+
+    // `url` as written in the document, `base` the document's address.
+    static Resource Resolve(std::string_view url, std::string_view base);
+    // The absolute form of `url` against `base` (a path, file:// or http(s)
+    // address); res:// and absolute URLs come back unchanged.
+    static std::string Absolute(std::string_view url, std::string_view base);
+};
+
+}  // namespace htmlview

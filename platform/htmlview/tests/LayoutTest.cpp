@@ -1,0 +1,172 @@
+// Layout of known documents: what tables, presentational attributes and
+// style sheets must give, and that a partial layout after an edit agrees
+// with laying the document out afresh.
+#include "platform/html/dom/CharacterData.h"
+#include "platform/html/dom/Markup.h"
+#include "platform/htmlview/tests/ViewFixture.h"
+
+namespace htmlview::test {
+namespace {
+
+TEST(Layout, RowspanCellSpansItsRowsAndColspanItsColumns) {
+    Laid l(
+        "<table border=1 cellspacing=0><tr><td id=a rowspan=2>A</td><td id=b>B</td><td "
+        "id=c>C</td></tr>"
+        "<tr><td id=d colspan=2>D</td></tr><tr><td id=e>E</td><td "
+        "id=f>F</td><td>G</td></tr></table>");
+    const QRect a = l.rect("a"), b = l.rect("b"), c = l.rect("c"), d = l.rect("d"), e = l.rect("e");
+    EXPECT_EQ(a.top(), b.top());
+    EXPECT_EQ(a.bottom(), d.bottom());
+    EXPECT_LT(a.bottom(), e.top());
+    EXPECT_EQ(d.left(), b.left());
+    EXPECT_EQ(d.right(), c.right());
+    EXPECT_EQ(e.left(), a.left());
+}
+
+TEST(Layout, PresentationalAttributesBecomeStyle) {
+    Laid l(
+        "<table id=t cellpadding=10 cellspacing=0 border=0 width=300><tr><td "
+        "id=cell>x</td></tr></table>"
+        "<p id=p align=center><font id=f face=\"Courier New\" size=7 color=#ff0000>Wide</font></p>"
+        "<table><tr><td id=n nowrap>one two three four five six seven eight nine ten eleven twelve "
+        "thirteen fourteen fifteen sixteen seventeen</td></tr></table>");
+    EXPECT_EQ(l.rect("t").width(), 300);
+    // cellpadding puts the text 10 pixels into the cell.
+    QRect caret;
+    ASSERT_TRUE(l.layout->CaretRect({FirstText(l.byId("cell")), 0}, &caret));
+    EXPECT_EQ(caret.left() - l.rect("cell").left(), 10);
+    // size=7 is 48 pixels; align=center centres the line.
+    const QRect f = l.rect("f"), p = l.rect("p");
+    EXPECT_GE(f.height(), 48);
+    EXPECT_NEAR(f.center().x(), p.center().x(), 2);
+    // The red of color=#ff0000 is painted where the word is.
+    QImage img = l.paint(f);
+    bool red = false;
+    for (int y = 0; y < img.height() && !red; ++y)
+        for (int x = 0; x < img.width() && !red; ++x) red = img.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+    // nowrap keeps a long cell on one line, wider than the page.
+    QRect n = l.rect("n");
+    EXPECT_LT(n.height(), 30);
+    EXPECT_GT(n.width(), 600);
+}
+
+TEST(Layout, AuthorSheetsAndStyleAttributesInCascadeOrder) {
+    Laid l(
+        "<style>p { margin: 0; font-size: 30px } #x { font-size: 10px }</style>"
+        "<p id=a>a</p><p id=x>x</p><p id=s class=c style=\"font-size: 40px\">s</p>");
+    EXPECT_GT(l.rect("a").height(), 30);
+    EXPECT_LT(l.rect("x").height(), 16);
+    // The style attribute beats the id rule and the element rule.
+    EXPECT_GT(l.rect("s").height(), 40);
+    // margin: 0 from the sheet: paragraphs touch.
+    EXPECT_EQ(l.rect("a").bottom() + 1, l.rect("x").top());
+}
+
+TEST(Layout, MarginsCollapseBetweenRunsAsWithinOne) {
+    // More paragraphs than one run holds, so some neighbours sit in
+    // different runs: every gap must still be the collapsed 16 pixels.
+    std::string markup;
+    for (int i = 0; i < 40; ++i) markup += "<p id=p" + std::to_string(i) + ">para</p>";
+    Laid l(markup);
+    EXPECT_GT(l.layout->chunkCount(), 1u);
+    EXPECT_EQ(l.rect("p0").top(), 16);
+    for (int i = 1; i < 40; ++i) {
+        const std::string a = "p" + std::to_string(i - 1), b = "p" + std::to_string(i);
+        EXPECT_EQ(l.rect(b.c_str()).top() - l.rect(a.c_str()).bottom() - 1, 16) << b;
+    }
+}
+
+TEST(Layout, AnEditLaysOutOnlyItsRunAndAgreesWithAFreshLayout) {
+    std::string markup;
+    for (int i = 0; i < 60; ++i)
+        markup += "<p id=p" + std::to_string(i) + ">Paragraph " + std::to_string(i) + " text</p>";
+    Laid l(markup);
+    const size_t before = l.layout->layoutsDone();
+    html::Text* t = FirstText(l.byId("p30"));
+    t->InsertData(0,
+                  u"A much longer paragraph that now wraps over more than one line of the page, "
+                  u"because it holds many more words than it did before this edit ");
+    l.layout->Update();
+    EXPECT_EQ(l.layout->layoutsDone() - before, 1u);
+
+    Laid fresh(html::Markup::InnerHtml(l.doc->body()).empty()
+                   ? ""
+                   : base::Utf16ToUtf8(html::Markup::InnerHtml(l.doc->body())));
+    for (int i = 0; i < 60; i += 7) {
+        const std::string id = "p" + std::to_string(i);
+        EXPECT_EQ(l.rect(id.c_str()), fresh.rect(id.c_str())) << id;
+    }
+    EXPECT_EQ(l.layout->height(), fresh.layout->height());
+
+    // Inserting and removing blocks at the body's level reuses the rest.
+    const size_t mid = l.layout->layoutsDone();
+    l.byId("p10")->Remove();
+    l.layout->Update();
+    EXPECT_LE(l.layout->layoutsDone() - mid, 2u);
+}
+
+TEST(Layout, ZeroBorderOutlineOnlyWithTheDisplayOn) {
+    Laid l(
+        "<table id=t border=0 cellspacing=4><tr><td id=c>cell</td></tr></table>"
+        "<table id=b border=1><tr><td>bordered</td></tr></table>");
+    const QRect t = l.rect("t");
+    auto dashedPixels = [&](bool on) {
+        PaintOptions o;
+        o.zeroBorders = on;
+        QImage img = l.paint(t.adjusted(-2, -2, 2, 2), o);
+        int grey = 0;
+        for (int x = 0; x < img.width(); ++x) grey += img.pixel(x, 2) == qRgb(0x80, 0x80, 0x80);
+        return grey;
+    };
+    const int on = dashedPixels(true), off = dashedPixels(false);
+    EXPECT_EQ(off, 0);
+    // Dashed: about half of the top edge is drawn.
+    EXPECT_GT(on, t.width() / 3);
+    EXPECT_LT(on, t.width() * 2 / 3 + 2);
+    // Not in the browsing view.
+    Laid browse("<table id=t border=0><tr><td>cell</td></tr></table>", 600, false);
+    PaintOptions o;
+    o.zeroBorders = true;
+    QImage img = browse.paint(browse.rect("t"), o);
+    for (int x = 0; x < img.width(); ++x) EXPECT_NE(img.pixel(x, 0), qRgb(0x80, 0x80, 0x80));
+}
+
+TEST(Layout, PositionedElementsStandAtTheirOffsetsAboveTheFlow) {
+    std::string markup =
+        "<p>one</p><p>two</p><p>three</p><p>four</p><p>five</p><p>six</p>"
+        "<p>seven</p><p>eight</p><p>nine</p><p>ten</p>"
+        "<div id=a style=\"position:absolute; left:100px; top:30px; width:50px; "
+        "height:50px; background:#00ff00; z-index:2\"></div>"
+        "<div id=b style=\"position:absolute; left:120px; top:40px; width:50px; "
+        "height:50px; background:#0000ff; z-index:1\"></div>";
+    Laid l(markup);
+    EXPECT_EQ(l.rect("a"), QRect(100, 30, 50, 50));
+    EXPECT_EQ(l.rect("b"), QRect(120, 40, 50, 50));
+    QImage img = l.paint(QRect(0, 0, 300, 120));
+    EXPECT_EQ(img.pixel(130, 50), qRgb(0, 255, 0));  // a (z 2) over b (z 1)
+    EXPECT_EQ(img.pixel(165, 85), qRgb(0, 0, 255));
+    EXPECT_EQ(l.layout->ElementFromPoint(130, 50), l.byId("a"));
+}
+
+TEST(Layout, HostileDocumentsStayBounded) {
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) deep += "<span>";
+    deep += "deep text";
+    Laid d(deep);
+    EXPECT_GT(d.layout->height(), 10);
+    QRect r;
+    EXPECT_TRUE(d.layout->CaretRect({FirstText(d.doc->body()), 2}, &r));
+
+    Laid huge(
+        "<div style=\"position:absolute; top:999999999px; left:-999999999px\">far</div>"
+        "<p style=\"margin-top: 99999999px\">x</p><style>p { color: ; {{{ }</style>"
+        "<img src=\"" CURAT_TEST_DATA "/huge-header.png\"><p>after</p>");
+    EXPECT_LE(huge.layout->height(), DocumentLayout::kMaxExtent);
+    huge.paint(QRect(0, 0, 200, 200));
+    html::Position p;
+    EXPECT_TRUE(huge.layout->PositionFromPoint(10, 10, &p));
+}
+
+}  // namespace
+}  // namespace htmlview::test
