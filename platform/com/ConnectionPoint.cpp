@@ -45,7 +45,8 @@ HRESULT ConnectionPoint::EnumConnections(IEnumConnections** ppEnum) {
     return E_NOTIMPL;
 }
 
-void ConnectionPoint::Fire(DISPID id, std::initializer_list<Variant> args) {
+void ConnectionPoint::Fire(DISPID id, std::initializer_list<Variant> args,
+                           const std::function<void(const VARIANT& result)>& onResult) {
     std::vector<VARIANT> reversed;
     reversed.reserve(args.size());
     for (auto it = args.end(); it != args.begin();) reversed.push_back(*--it);  // borrowed
@@ -56,8 +57,10 @@ void ConnectionPoint::Fire(DISPID id, std::initializer_list<Variant> args) {
         auto* disp = static_cast<IDispatch*>(s.get());
         DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), nullptr,
                           static_cast<UINT>(reversed.size()), 0};
-        disp->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr,
-                     nullptr);
+        Variant result;
+        disp->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                     onResult ? result.put() : nullptr, nullptr, nullptr);
+        if (onResult) onResult(result);
     }
 }
 

@@ -13,6 +13,7 @@
 // A sink's Advise is refused (CONNECT_E_CANNOTCONNECT) unless it answers
 // QueryInterface for the event interface. Firing works on a snapshot of the
 // sinks, so a sink may unadvise from inside its handler.
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -57,8 +58,10 @@ class ConnectionPoint : public ComObject<ConnectionPoint, IConnectionPoint> {
 
     const IID& iid() const { return iid_; }
     size_t SinkCount() const { return sinks_.size(); }
-    // Calls `id` on every sink with `args` in call order; results are ignored.
-    void Fire(DISPID id, std::initializer_list<Variant> args);
+    // Calls `id` on every sink with `args` in call order; each sink's result
+    // goes to `onResult` when one is given (a cancellable event reads them).
+    void Fire(DISPID id, std::initializer_list<Variant> args,
+              const std::function<void(const VARIANT& result)>& onResult = {});
     // Drops every sink and the link to the container.
     void Disconnect();
 

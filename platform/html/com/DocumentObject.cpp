@@ -1,5 +1,7 @@
 #include "platform/html/com/DocumentObject.h"
 
+#include "platform/html/behaviors/BehaviorHost.h"
+#include "platform/html/behaviors/EditHost.h"
 #include "platform/html/com/CollectionObject.h"
 #include "platform/html/com/CommandTargetObject.h"
 #include "platform/html/com/DisplayServicesObject.h"
@@ -9,7 +11,9 @@
 #include "platform/html/com/ModelEdit.h"
 #include "platform/html/com/SelectionObject.h"
 #include "platform/html/commands/CommandTarget.h"
+#include "platform/html/docscript/DocumentScript.h"
 #include "platform/html/edit/EditContext.h"
+#include "platform/html/events/WindowObject.h"
 
 namespace html {
 
@@ -17,9 +21,15 @@ DocumentObject::DocumentObject(Document* document) : document_(document) {
     document->set_wrapper(this);
     // Undo records every change from the object's birth on.
     EditContext::For(document);
+    AddConnectionPoint(HTMLDocumentEvents2::iid);
 }
 
 DocumentObject::~DocumentObject() {
+    // Behaviours and scripts go first: they hold the window and elements.
+    behaviors_.reset();
+    editHost_.reset();
+    scripts_.reset();
+    if (window_) window_->Detach();
     document_->set_wrapper(nullptr);
 }
 
@@ -221,6 +231,40 @@ HRESULT DocumentObject::queryCommandValue(BSTR command, VARIANT* ret) {
     if (!Named(command, &c)) return OLECMDERR_E_NOTSUPPORTED;
     HRESULT hr = CommandTargetObject::Value(*EditContext::For(document_.get()), c.group, c.id, ret);
     return hr == OLECMDERR_E_DISABLED ? S_OK : hr;
+}
+
+HRESULT DocumentObject::get_Script(IDispatch** script) {
+    if (!script) return E_INVALIDARG;
+    return scripts().Object(script);
+}
+
+HRESULT DocumentObject::get_parentWindow(IHTMLWindow2** window) {
+    if (!window) return E_INVALIDARG;
+    return this->window()->QueryInterface(IID_PPV_ARGS(window));
+}
+
+com::ConnectionPoint* DocumentObject::eventPoint() const {
+    return FindPoint(HTMLDocumentEvents2::iid);
+}
+
+WindowObject* DocumentObject::window() {
+    if (!window_) window_ = com::MakeCom<WindowObject>(document_.get());
+    return window_.get();
+}
+
+DocumentScript& DocumentObject::scripts() {
+    if (!scripts_) scripts_ = std::make_unique<DocumentScript>(this);
+    return *scripts_;
+}
+
+BehaviorHost& DocumentObject::behaviors() {
+    if (!behaviors_) behaviors_ = std::make_unique<BehaviorHost>();
+    return *behaviors_;
+}
+
+EditHost& DocumentObject::editHost() {
+    if (!editHost_) editHost_ = std::make_unique<EditHost>();
+    return *editHost_;
 }
 
 }  // namespace html

@@ -4,15 +4,24 @@
 // QueryInterface, the document's markup services, display services and
 // command target; each is a small object of its own over the document's
 // edit context.
+#include <memory>
+
 #include "platform/com/ComObject.h"
+#include "platform/com/ConnectionPoint.h"
 #include "platform/html/com/EditInterfaces.h"
 #include "platform/html/com/Interfaces.h"
 #include "platform/html/dom/Document.h"
 
 namespace html {
 
+class BehaviorHost;
+class DocumentScript;
+class EditHost;
+class WindowObject;
+
 class DocumentObject final
-    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>> {
+    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>,
+                            com::ConnectionPointContainerImpl> {
   public:
     // The one object for `document`.
     static ComPtr<DocumentObject> Wrap(Document* document);
@@ -46,11 +55,27 @@ class DocumentObject final
     HRESULT queryCommandSupported(BSTR command, VARIANT_BOOL* ret) override;
     HRESULT queryCommandIndeterm(BSTR command, VARIANT_BOOL* ret) override;
     HRESULT queryCommandValue(BSTR command, VARIANT* ret) override;
+    HRESULT get_Script(IDispatch** script) override;
+    HRESULT get_parentWindow(IHTMLWindow2** window) override;
+
+    // The HTMLDocumentEvents2 sinks (events/DocumentEvents fires them).
+    com::ConnectionPoint* eventPoint() const;
+    // The document's one window, made on first use.
+    WindowObject* window();
+    // The document's scripts, made on first use.
+    DocumentScript& scripts();
+    // The behaviours attached to the document's elements, and the edit host.
+    BehaviorHost& behaviors();
+    EditHost& editHost();
 
     explicit DocumentObject(Document* document);  // use Wrap
 
   private:
     Ref<Document> document_;
+    ComPtr<WindowObject> window_;
+    std::unique_ptr<DocumentScript> scripts_;
+    std::unique_ptr<BehaviorHost> behaviors_;
+    std::unique_ptr<EditHost> editHost_;
 };
 
 }  // namespace html

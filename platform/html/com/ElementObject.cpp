@@ -1,5 +1,8 @@
 #include "platform/html/com/ElementObject.h"
 
+#include "platform/html/behaviors/BehaviorHost.h"
+#include "platform/html/com/DocumentObject.h"
+
 #include "platform/html/com/CollectionObject.h"
 #include "platform/html/com/ControlRangeObject.h"
 #include "platform/html/com/DocumentObject.h"
@@ -314,6 +317,29 @@ HRESULT ElementObject::put_noWrap(VARIANT_BOOL v) {
 HRESULT ElementObject::get_noWrap(VARIANT_BOOL* v) {
     if (!v) return E_INVALIDARG;
     return *v = element_->HasAttribute(u"noWrap") ? VARIANT_TRUE : VARIANT_FALSE, S_OK;
+}
+
+HRESULT ElementObject::addBehavior(BSTR url, VARIANT factory, LONG* cookie) {
+    if (!cookie) return E_INVALIDARG;
+    *cookie = 0;
+    const VARIANT* f = factory.vt == (VT_BYREF | VT_VARIANT) ? factory.pvarVal : &factory;
+    ComPtr<IElementBehaviorFactory> maker;
+    if (f->vt == VT_UNKNOWN || f->vt == VT_DISPATCH) {
+        IUnknown* object = f->vt == VT_UNKNOWN ? f->punkVal : f->pdispVal;
+        if (object && FAILED(object->QueryInterface(IID_PPV_ARGS(maker.put()))))
+            return E_NOINTERFACE;
+    } else if (!com::IsMissing(*f) && f->vt != VT_EMPTY && f->vt != VT_NULL) {
+        return E_INVALIDARG;
+    }
+    ComPtr<DocumentObject> face = DocumentObject::Wrap(element_->document());
+    return face->behaviors().Attach(element_.get(), View(url), maker.get(), cookie);
+}
+
+HRESULT ElementObject::removeBehavior(LONG cookie, VARIANT_BOOL* removed) {
+    ComPtr<DocumentObject> face = DocumentObject::Wrap(element_->document());
+    bool gone = face->behaviors().Remove(cookie);
+    if (removed) *removed = Vb(gone);
+    return S_OK;
 }
 
 }  // namespace html

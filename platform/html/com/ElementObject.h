@@ -61,6 +61,8 @@ class ElementObject final
     HRESULT focus() override { return S_OK; }  // no view to move focus in
     HRESULT blur() override { return S_OK; }
     HRESULT getElementsByTagName(BSTR tag, IHTMLElementCollection** result) override;
+    HRESULT addBehavior(BSTR url, VARIANT factory, LONG* cookie) override;
+    HRESULT removeBehavior(LONG cookie, VARIANT_BOOL* removed) override;
     // IHTMLTable
     HRESULT get_rows(IHTMLElementCollection** rows) override;
     HRESULT insertRow(LONG index, IDispatch** row) override;

@@ -1,5 +1,7 @@
 #include "platform/html/com/Interfaces.h"
 
+#include "platform/html/events/EventInterfaces.h"
+
 #include "platform/html/com/EditInterfaces.h"
 
 using com::Method;
@@ -35,7 +37,10 @@ const com::InterfaceInfo& IHTMLElement2::Info() {
     static const com::InterfaceInfo info(
         "IHTMLElement2", iid, com::InterfaceKind::Dual, Method<&I::focus>("focus", 1101),
         Method<&I::blur>("blur", 1102),
-        Method<&I::getElementsByTagName>("getElementsByTagName", 1103, {"v", "pelColl"}));
+        Method<&I::getElementsByTagName>("getElementsByTagName", 1103, {"v", "pelColl"}),
+        Method<&I::addBehavior>("addBehavior", 1150,
+                                {"bstrUrl", Optional("pvarFactory"), "pCookie"}),
+        Method<&I::removeBehavior>("removeBehavior", 1151, {"cookie", "pfResult"}));
     return info;
 }
 
@@ -90,7 +95,9 @@ const com::InterfaceInfo& IHTMLDocument2::Info() {
         Method<&I::queryCommandState>("queryCommandState", 1417, {"cmdID", "pfRet"}),
         Method<&I::queryCommandSupported>("queryCommandSupported", 1418, {"cmdID", "pfRet"}),
         Method<&I::queryCommandIndeterm>("queryCommandIndeterm", 1419, {"cmdID", "pfRet"}),
-        Method<&I::queryCommandValue>("queryCommandValue", 1420, {"cmdID", "pcmdValue"}));
+        Method<&I::queryCommandValue>("queryCommandValue", 1420, {"cmdID", "pcmdValue"}),
+        PropGet<&I::get_Script>("Script", 1460),
+        PropGet<&I::get_parentWindow>("parentWindow", 1461));
     return info;
 }
 

@@ -13,6 +13,8 @@ struct IHTMLStyle;
 // Editing's interfaces (EditInterfaces.h).
 struct IHTMLSelectionObject;
 struct IHTMLTxtRange;
+// The window (events/EventInterfaces.h).
+struct IHTMLWindow2;
 
 struct IHTMLElement : IDispatch {
     COM_INTERFACE(IHTMLElement, IDispatch, "6C2E0B51-37A1-4C1E-9E0C-2F6B7A4D0101");
@@ -46,6 +48,10 @@ struct IHTMLElement2 : IDispatch {
     virtual HRESULT focus() = 0;
     virtual HRESULT blur() = 0;
     virtual HRESULT getElementsByTagName(BSTR tag, IHTMLElementCollection** result) = 0;
+    // Attaches the behaviour an IElementBehaviorFactory (an object in the
+    // variant) gives for this element; *cookie removes it again.
+    virtual HRESULT addBehavior(BSTR url, VARIANT factory, LONG* cookie) = 0;
+    virtual HRESULT removeBehavior(LONG cookie, VARIANT_BOOL* removed) = 0;
 };
 
 struct IHTMLElementCollection : IDispatch {
@@ -112,6 +118,10 @@ struct IHTMLDocument2 : IDispatch {
     virtual HRESULT queryCommandIndeterm(BSTR command, VARIANT_BOOL* ret) = 0;
     // The current value (a font name, a size, a colour); empty when mixed.
     virtual HRESULT queryCommandValue(BSTR command, VARIANT* ret) = 0;
+    // The document's scripts: their functions and variables by name
+    // (docscript/ScriptObject.h).
+    virtual HRESULT get_Script(IDispatch** script) = 0;
+    virtual HRESULT get_parentWindow(IHTMLWindow2** window) = 0;
 };
 
 // Answered only by BODY elements.
