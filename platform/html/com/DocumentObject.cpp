@@ -13,6 +13,7 @@
 #include "platform/html/commands/CommandTarget.h"
 #include "platform/html/docscript/DocumentScript.h"
 #include "platform/html/edit/EditContext.h"
+#include "platform/html/events/DocumentEventSource.h"
 #include "platform/html/events/WindowObject.h"
 
 namespace html {
@@ -21,7 +22,7 @@ DocumentObject::DocumentObject(Document* document) : document_(document) {
     document->set_wrapper(this);
     // Undo records every change from the object's birth on.
     EditContext::For(document);
-    AddConnectionPoint(HTMLDocumentEvents2::iid);
+    events_ = com::MakeCom<DocumentEventSource>(GetUnknown());
 }
 
 DocumentObject::~DocumentObject() {
@@ -30,6 +31,7 @@ DocumentObject::~DocumentObject() {
     editHost_.reset();
     scripts_.reset();
     if (window_) window_->Detach();
+    events_->Detach();
     document_->set_wrapper(nullptr);
 }
 
@@ -51,6 +53,7 @@ HRESULT DocumentObject::QueryInterface(REFIID riid, void** ppv) {
         return tearOff(com::MakeCom<MarkupServicesObject>(EditContext::For(document_.get())));
     if (riid == IDisplayServices::iid)
         return tearOff(com::MakeCom<DisplayServicesObject>(EditContext::For(document_.get())));
+    if (riid == IConnectionPointContainer::iid) return events_->QueryInterface(riid, ppv);
     if (riid == IOleCommandTarget::iid)
         return tearOff(com::MakeCom<CommandTargetObject>(EditContext::For(document_.get())));
     return ComObject::QueryInterface(riid, ppv);
@@ -244,7 +247,7 @@ HRESULT DocumentObject::get_parentWindow(IHTMLWindow2** window) {
 }
 
 com::ConnectionPoint* DocumentObject::eventPoint() const {
-    return FindPoint(HTMLDocumentEvents2::iid);
+    return events_->point();
 }
 
 WindowObject* DocumentObject::window() {

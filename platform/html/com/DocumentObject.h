@@ -15,13 +15,13 @@
 namespace html {
 
 class BehaviorHost;
+class DocumentEventSource;
 class DocumentScript;
 class EditHost;
 class WindowObject;
 
 class DocumentObject final
-    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>,
-                            com::ConnectionPointContainerImpl> {
+    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>> {
   public:
     // The one object for `document`.
     static ComPtr<DocumentObject> Wrap(Document* document);
@@ -72,6 +72,7 @@ class DocumentObject final
 
   private:
     Ref<Document> document_;
+    ComPtr<DocumentEventSource> events_;
     ComPtr<WindowObject> window_;
     std::unique_ptr<DocumentScript> scripts_;
     std::unique_ptr<BehaviorHost> behaviors_;

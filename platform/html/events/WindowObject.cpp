@@ -1,6 +1,8 @@
 #include "platform/html/events/WindowObject.h"
 
+#include "platform/html/com/FaceValues.h"
 #include "platform/html/com/Objects.h"
+#include "platform/html/services/PromptService.h"
 
 namespace html {
 
@@ -24,7 +26,10 @@ HRESULT WindowObject::get_event(IHTMLEventObj** event) {
 }
 
 HRESULT WindowObject::alert(BSTR message) {
-    (void)message;
+    // A page's alert is a message box with the page's text, as browsers show
+    // it; without an installed prompt service nobody sees it.
+    PromptService::Get().Message(u"Message from webpage", View(message), MessageButtons::Ok,
+                                 MessageIcon::Warning);
     return S_OK;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/html/docscript/DocumentScript.h"
 #include "platform/html/docscript/ScriptBlocks.h"
 #include "platform/html/dom/Markup.h"
+#include "platform/html/services/PromptService.h"
 #include "platform/html/tests/CallByName.h"
 
 using namespace html;
@@ -259,4 +260,30 @@ TEST_F(DocumentScriptTest, ASwitchedOffDocumentRunsNoScript) {
     IdOf(script.get(), u"f", &hr);
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(doc->title(), u"ran");
+}
+
+namespace {
+
+struct RecordingPrompts final : PromptService {
+    std::vector<std::string> shown;
+    MessageAnswer Message(std::u16string_view caption, std::u16string_view text, MessageButtons,
+                          MessageIcon) override {
+        shown.push_back(base::Utf16ToUtf8(caption) + ": " + base::Utf16ToUtf8(text));
+        return MessageAnswer::Ok;
+    }
+    bool ImageDialog(ImageChoice*) override { return false; }
+    bool FontDialog(FontChoice*) override { return false; }
+    bool FileDialog(FileChoice*) override { return false; }
+};
+
+}  // namespace
+
+TEST_F(DocumentScriptTest, AlertIsAMessageBoxThroughThePromptService) {
+    RecordingPrompts prompts;
+    ScopedService<PromptService> installed(&prompts);
+    Load(u"<script>function warn(n) { alert('count ' + n); window.alert(); return 1; }</script>");
+    Variant result;
+    ASSERT_EQ(CallFunction(u"warn", {Variant(3)}, &result), S_OK);
+    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"Message from webpage: count 3",
+                                                       "Message from webpage: "}));
 }
