@@ -129,6 +129,9 @@ const std::vector<Row>& Rows() {
         {"p", u"focus", kCall, {}, S_OK, "empty"},
         {"p", u"blur", kCall, {}, S_OK, "empty"},
         {"p", u"getElementsByTagName", kCall, {u"B"}, S_OK, "[1]"},
+        // A behaviour named by a URL alone would be fetched: refused (tests/behaviors).
+        {"p", u"addBehavior", kCall, {u"grid.htc"}, DISP_E_EXCEPTION, "empty"},
+        {"p", u"removeBehavior", kCall, {7}, S_OK, "false"},
         // IHTMLElementCollection
         {"all", u"length", kGet, {}, S_OK, "14"},
         {"all", u"item", kCall, {u"a"}, S_OK, "<P>"},
@@ -191,6 +194,9 @@ const std::vector<Row>& Rows() {
         {"d", u"queryCommandSupported", kCall, {u"selectall"}, S_OK, "true"},
         {"d", u"queryCommandIndeterm", kCall, {u"SelectAll"}, S_OK, "false"},
         {"d", u"queryCommandValue", kCall, {u"SelectAll"}, S_OK, "empty"},
+        // The document's scripts and window (tests/docscript, tests/events).
+        {"d", u"Script", kGet, {}, S_OK, "[object]"},
+        {"d", u"parentWindow", kGet, {}, S_OK, "[object]"},
         // IHTMLTable, IHTMLTable2
         {"t", u"rows", kGet, {}, S_OK, "[2]"},
         {"t",
