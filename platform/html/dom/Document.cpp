@@ -30,7 +30,8 @@ Ref<Document> Document::Parse(std::u16string_view markup) {
 
 Ref<Document> Document::ParseBytes(std::string_view bytes) {
     Ref<Document> d = Create();
-    for (Ref<Node>& n : HtmlParser::ParseDocument(d.get(), bytes)) d->AppendChild(std::move(n));
+    for (Ref<Node>& n : HtmlParser::ParseDocument(d.get(), bytes, &d->compatMode_))
+        d->AppendChild(std::move(n));
     return d;
 }
 
@@ -200,7 +201,8 @@ Ref<Comment> Document::CreateComment(std::u16string_view data) {
 }
 
 void Document::Write(std::u16string_view markup) {
-    std::vector<Ref<Node>> nodes = HtmlParser::ParseDocument(this, base::Utf16ToUtf8(markup));
+    std::vector<Ref<Node>> nodes =
+        HtmlParser::ParseDocument(this, base::Utf16ToUtf8(markup), &compatMode_);
     RemoveAllChildren();
     for (Ref<Node>& n : nodes) AppendChild(std::move(n));
     readyState_ = u"complete";

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/html/dom/CharacterData.h"
+#include "platform/html/dom/Doctype.h"
 #include "platform/html/dom/Element.h"
 #include "platform/html/dom/ElementCollection.h"
 #include "platform/html/dom/MutationObserver.h"
@@ -95,6 +96,12 @@ class Document final : public Node {
     DomError set_designMode(std::u16string_view mode);
     const std::u16string& readyState() const { return readyState_; }
     void set_readyState(std::u16string state) { readyState_ = std::move(state); }
+    // The rendering mode the last parse's doctype selected.
+    CompatMode compatMode() const { return compatMode_; }
+    // The encoding the document's bytes were read in (its canonical name;
+    // "UTF-8" for markup given as text). Saving writes it back.
+    const std::string& charset() const { return charset_; }
+    void set_charset(std::string charset) { charset_ = std::move(charset); }
 
     // --- Collections (live) ----------------------------------------------
     Ref<ElementCollection> All();
@@ -150,6 +157,8 @@ class Document final : public Node {
     std::u16string url_ = u"about:blank";
     std::u16string designMode_ = u"Inherit";
     std::u16string readyState_ = u"complete";
+    CompatMode compatMode_ = CompatMode::Quirks;
+    std::string charset_ = "UTF-8";
     // Last, so they go first.
     std::vector<std::pair<const void*, std::unique_ptr<DocumentAttachment>>> attachments_;
 };

@@ -180,8 +180,12 @@ class TreeBuilder {
             Node* raw = n.get();
             f.parent->AppendUnobserved(std::move(n));
             if ((g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE) &&
-                g->v.element.children.length)
-                stack.push_back({&g->v.element.children, 0, raw});
+                g->v.element.children.length) {
+                // Content the library put inside an element we hold void
+                // (SPACER, NEXTID) follows it instead.
+                Node* into = HtmlParser::IsVoidElement(AsElement(raw)) ? f.parent : raw;
+                stack.push_back({&g->v.element.children, 0, into});
+            }
         }
     }
 
@@ -202,17 +206,35 @@ class TreeBuilder {
     Document* document_;
 };
 
-std::vector<Ref<Node>> HtmlParser::ParseDocument(Document* document, std::string_view utf8) {
+std::vector<Ref<Node>> HtmlParser::ParseDocument(Document* document, std::string_view utf8,
+                                                 CompatMode* mode) {
+    // The library is shown no doctype for quirks mode and the plain one
+    // otherwise, so it builds the tree in the mode decided here; the
+    // declaration itself is kept as it was written.
+    std::optional<DoctypeToken> doctype = Doctype::Scan(utf8);
+    CompatMode compat = Doctype::ModeOf(doctype);
+    if (mode) *mode = compat;
+    std::string shown;
+    if (doctype) {
+        shown.reserve(utf8.size());
+        shown.append(utf8.substr(0, doctype->begin));
+        if (compat != CompatMode::Quirks) shown += "<!DOCTYPE html>";
+        shown.append(utf8.substr(doctype->end));
+        utf8 = shown;
+    }
     Parse p(utf8, GUMBO_TAG_LAST, GUMBO_NAMESPACE_HTML);
     TreeBuilder b(document);
-    std::vector<Ref<Node>> out;
-    const GumboDocument& d = p.output->document->v.document;
-    if (d.has_doctype)
-        out.push_back(
-            DocumentType::Create(document, FromUtf8(d.name, strlen(d.name)),
-                                 FromUtf8(d.public_identifier, strlen(d.public_identifier)),
-                                 FromUtf8(d.system_identifier, strlen(d.system_identifier))));
-    for (Ref<Node>& n : b.TopLevel(d.children)) out.push_back(std::move(n));
+    std::vector<Ref<Node>> out = b.TopLevel(p.output->document->v.document.children);
+    if (doctype) {
+        Ref<Node> node = DocumentType::Create(
+            document, FromUtf8(doctype->name.data(), doctype->name.size()),
+            doctype->publicId ? FromUtf8(doctype->publicId->data(), doctype->publicId->size())
+                              : std::u16string(),
+            doctype->systemId ? FromUtf8(doctype->systemId->data(), doctype->systemId->size())
+                              : std::u16string());
+        size_t at = std::min(doctype->commentsBefore, out.size());
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
+    }
     return out;
 }
 
@@ -260,6 +282,10 @@ void HtmlParser::ParseAttributesInto(Element* element, std::string_view attribut
             element->AppendAttributeUnobserved(std::move(name),
                                                FromUtf8(a->value, strlen(a->value)));
     }
+}
+
+bool HtmlParser::IsVoidElement(const Element* e) {
+    return e && e->ns() == Namespace::Html && (IsVoidTag(e->tagId()) || e->Is(TAGID_MENUITEM));
 }
 
 }  // namespace html

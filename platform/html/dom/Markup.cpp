@@ -18,11 +18,36 @@ std::u16string Markup::OuterHtml(const Node* node) {
 // A void element cannot hold content: markup never writes it out, so it
 // would be lost on the next read.
 static bool CannotHoldContent(const Element* e) {
-    return e->ns() == Namespace::Html && IsVoidTag(e->tagId());
+    return HtmlParser::IsVoidElement(e);
+}
+
+// Elements whose content is not free text: putting markup or text into a
+// table's structure or the document's frame would build a tree the parser
+// never makes, which moves on the next read. They are refused, as the engine
+// the editor was written for refuses them.
+static bool RefusesContentPuts(const Element* e) {
+    if (CannotHoldContent(e)) return true;
+    if (e->ns() != Namespace::Html) return false;
+    switch (e->tagId()) {
+        case TAGID_TABLE:
+        case TAGID_TBODY:
+        case TAGID_THEAD:
+        case TAGID_TFOOT:
+        case TAGID_TR:
+        case TAGID_COL:
+        case TAGID_COLGROUP:
+        case TAGID_HEAD:
+        case TAGID_HTML:
+        case TAGID_TITLE:
+        case TAGID_STYLE:
+            return true;
+        default:
+            return false;
+    }
 }
 
 DomError Markup::SetInnerHtml(Element* element, std::u16string_view markup) {
-    if (!element || CannotHoldContent(element)) return DomError::NotSupported;
+    if (!element || RefusesContentPuts(element)) return DomError::NotSupported;
     Document* doc = element->document();
     auto nodes = HtmlParser::ParseFragment(doc, element, base::Utf16ToUtf8(markup));
     element->RemoveAllChildren();
@@ -207,7 +232,7 @@ std::u16string Markup::InnerText(const Node* root) {
 }
 
 DomError Markup::SetInnerText(Element* element, std::u16string_view text) {
-    if (!element || CannotHoldContent(element)) return DomError::NotSupported;
+    if (!element || RefusesContentPuts(element)) return DomError::NotSupported;
     Document* doc = element->document();
     std::vector<Ref<Node>> nodes;
     size_t start = 0;

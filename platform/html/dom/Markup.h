@@ -15,7 +15,9 @@ class Markup {
   public:
     static std::u16string InnerHtml(const Node* node);
     static std::u16string OuterHtml(const Node* node);
-    // Replaces the element's content with the parse of `markup` in its context.
+    // Replaces the element's content with the parse of `markup` in its
+    // context. NotSupported for void elements and for TABLE, TBODY, THEAD,
+    // TFOOT, TR, COL, COLGROUP, HEAD, HTML, TITLE and STYLE (as SetInnerText).
     static DomError SetInnerHtml(Element* element, std::u16string_view markup);
     // Replaces the element itself; NotSupported when it has no parent element.
     static DomError SetOuterHtml(Element* element, std::u16string_view markup);

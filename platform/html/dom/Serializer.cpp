@@ -2,6 +2,7 @@
 
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Element.h"
+#include "platform/html/dom/HtmlParser.h"
 
 namespace html {
 namespace {
@@ -10,16 +11,39 @@ void AppendUpper(std::u16string& out, const std::u16string& s) {
     for (char16_t c : s) out += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
 }
 
-// Copies `s`, putting the entity `replace` gives for a character in its
-// place; runs without one are appended whole, which keeps output fast.
+// Characters a parse would not give back as they are: CR (read as a line
+// feed), NUL and the other C0 and C1 controls (read as U+FFFD).
+bool NeedsNumericReference(char16_t c) {
+    if (c >= 0x20) return c >= 0x7F && c <= 0x9F;
+    return c != u'\t' && c != u'\n' && c != u'\f';
+}
+
+void AppendNumericReference(std::u16string& out, char16_t c) {
+    out += u"&#";
+    char16_t digits[6];
+    int n = 0;
+    unsigned v = c;
+    do digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+    while (v /= 10);
+    while (n) out += digits[--n];
+    out += u';';
+}
+
+// Copies `s`, putting the entity `replace` gives for a character (or a
+// numeric reference for one a parse would lose) in its place; runs without
+// either are appended whole, which keeps output fast.
 template <typename Replace>
 void AppendEscaped(std::u16string& out, const std::u16string& s, Replace replace) {
     size_t run = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        const char16_t* rep = replace(s[i]);
-        if (!rep) continue;
+        const char16_t c = s[i];
+        const char16_t* rep = replace(c);
+        if (!rep && !NeedsNumericReference(c)) continue;
         out.append(s, run, i - run);
-        out += rep;
+        if (rep)
+            out += rep;
+        else
+            AppendNumericReference(out, c);
         run = i + 1;
     }
     out.append(s, run, std::u16string::npos);
@@ -28,11 +52,16 @@ void AppendEscaped(std::u16string& out, const std::u16string& s, Replace replace
 void AppendEscapedText(std::u16string& out, const std::u16string& s) {
     AppendEscaped(out, s, [](char16_t c) -> const char16_t* {
         switch (c) {
-            case u'&': return u"&amp;";
-            case u'<': return u"&lt;";
-            case u'>': return u"&gt;";
-            case 0xA0: return u"&nbsp;";
-            default: return nullptr;
+            case u'&':
+                return u"&amp;";
+            case u'<':
+                return u"&lt;";
+            case u'>':
+                return u"&gt;";
+            case 0xA0:
+                return u"&nbsp;";
+            default:
+                return nullptr;
         }
     });
 }
@@ -40,15 +69,18 @@ void AppendEscapedText(std::u16string& out, const std::u16string& s) {
 void AppendEscapedAttribute(std::u16string& out, const std::u16string& s) {
     AppendEscaped(out, s, [](char16_t c) -> const char16_t* {
         switch (c) {
-            case u'&': return u"&amp;";
-            case u'"': return u"&quot;";
-            default: return nullptr;
+            case u'&':
+                return u"&amp;";
+            case u'"':
+                return u"&quot;";
+            default:
+                return nullptr;
         }
     });
 }
 
 bool IsVoid(const Element* e) {
-    return e->ns() == Namespace::Html && IsVoidTag(e->tagId());
+    return HtmlParser::IsVoidElement(e);
 }
 
 bool IsRaw(const Node* parent) {

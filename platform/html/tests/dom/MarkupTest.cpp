@@ -109,9 +109,9 @@ TEST(Markup, InnerAndOuterHtmlPuts) {
          "<DIV id=\"a\"><B>new</B> &lt;</DIV>"},
         {"<table><tr><td id=a>1</td></tr></table>", "a", false, "<p>x</p>",
          "<TABLE><TBODY><TR><TD id=\"a\"><P>x</P></TD></TR></TBODY></TABLE>"},
-        // Parsed in the element's context: rows inside a TBODY stay rows.
-        {"<table><tbody id=a></tbody></table>", "a", false, "<tr><td>r</td></tr>",
-         "<TABLE><TBODY id=\"a\"><TR><TD>r</TD></TR></TBODY></TABLE>"},
+        // Parsed in the parent's context: a row put in place of a row stays a row.
+        {"<table><tr id=a><td>1</td></tr></table>", "a", true, "<tr><td>r</td></tr>",
+         "<TABLE><TBODY><TR><TD>r</TD></TR></TBODY></TABLE>"},
         {"<p>1<span id=a>2</span>3</p>", "a", true, "<i>x</i><u>y</u>",
          "<P>1<I>x</I><U>y</U>3</P>"},
         {"<p id=a>x</p>", "a", false, "", "<P id=\"a\"></P>"},
