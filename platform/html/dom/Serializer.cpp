@@ -18,11 +18,11 @@ bool NeedsNumericReference(char16_t c) {
     return c != u'\t' && c != u'\n' && c != u'\f';
 }
 
-void AppendNumericReference(std::u16string& out, char16_t c) {
+void AppendNumericReference(std::u16string& out, char32_t c) {
     out += u"&#";
-    char16_t digits[6];
+    char16_t digits[8];
     int n = 0;
-    unsigned v = c;
+    uint32_t v = c;
     do digits[n++] = static_cast<char16_t>(u'0' + v % 10);
     while (v /= 10);
     while (n) out += digits[--n];
@@ -32,25 +32,68 @@ void AppendNumericReference(std::u16string& out, char16_t c) {
 // Copies `s`, putting the entity `replace` gives for a character (or a
 // numeric reference for one a parse would lose) in its place; runs without
 // either are appended whole, which keeps output fast.
+// The code point at s[i] (a whole surrogate pair, or a lone surrogate as it stands).
+char32_t CodePointAt(const std::u16string& s, size_t i, size_t* units) {
+    char16_t c = s[i];
+    *units = 1;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
+        s[i + 1] <= 0xDFFF) {
+        *units = 2;
+        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+    }
+    return c;
+}
+
+bool CannotEncode(const SerializeOptions* o, const std::u16string& s, size_t i, char32_t* cp,
+                  size_t* units) {
+    *units = 1;
+    if (s[i] < 0x80 || !o || !o->canEncode) return false;
+    *cp = CodePointAt(s, i, units);
+    return !o->canEncode(*cp);
+}
+
 template <typename Replace>
-void AppendEscaped(std::u16string& out, const std::u16string& s, Replace replace) {
+void AppendEscaped(std::u16string& out, const std::u16string& s, const SerializeOptions* o,
+                   Replace replace) {
     size_t run = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];
         const char16_t* rep = replace(c);
-        if (!rep && !NeedsNumericReference(c)) continue;
+        char32_t cp = c;
+        size_t units = 1;
+        const bool lost = !rep && CannotEncode(o, s, i, &cp, &units);
+        if (!rep && !lost && !NeedsNumericReference(c)) {
+            i += units - 1;
+            continue;
+        }
         out.append(s, run, i - run);
         if (rep)
             out += rep;
         else
-            AppendNumericReference(out, c);
+            AppendNumericReference(out, cp);
+        i += units - 1;
         run = i + 1;
     }
     out.append(s, run, std::u16string::npos);
 }
 
-void AppendEscapedText(std::u16string& out, const std::u16string& s) {
-    AppendEscaped(out, s, [](char16_t c) -> const char16_t* {
+// Text that must stand as it is (raw text, comments, names): only noted
+// when the output's encoding cannot carry it.
+void AppendVerbatim(std::u16string& out, const std::u16string& s, const SerializeOptions* o) {
+    if (o && o->canEncode && o->unencodable && !*o->unencodable) {
+        size_t units = 1;
+        char32_t cp;
+        for (size_t i = 0; i < s.size(); i += units)
+            if (CannotEncode(o, s, i, &cp, &units)) {
+                *o->unencodable = true;
+                break;
+            }
+    }
+    out += s;
+}
+
+void AppendEscapedText(std::u16string& out, const std::u16string& s, const SerializeOptions* o) {
+    AppendEscaped(out, s, o, [](char16_t c) -> const char16_t* {
         switch (c) {
             case u'&':
                 return u"&amp;";
@@ -66,8 +109,9 @@ void AppendEscapedText(std::u16string& out, const std::u16string& s) {
     });
 }
 
-void AppendEscapedAttribute(std::u16string& out, const std::u16string& s) {
-    AppendEscaped(out, s, [](char16_t c) -> const char16_t* {
+void AppendEscapedAttribute(std::u16string& out, const std::u16string& s,
+                            const SerializeOptions* o) {
+    AppendEscaped(out, s, o, [](char16_t c) -> const char16_t* {
         switch (c) {
             case u'&':
                 return u"&amp;";
@@ -88,7 +132,16 @@ bool IsRaw(const Node* parent) {
     return e && e->ns() == Namespace::Html && IsRawTextTag(e->tagId());
 }
 
-void Start(std::u16string& out, const Node* n) {
+void AppendDoctypeId(std::u16string& out, const std::u16string& id) {
+    // An identifier cannot hold its own quote: one with '"' is quoted with '\''.
+    const char16_t q = id.find(u'"') == std::u16string::npos ? u'"' : u'\'';
+    out += u' ';
+    out += q;
+    out += id;
+    out += q;
+}
+
+void Start(std::u16string& out, const Node* n, const SerializeOptions* o) {
     switch (n->type()) {
         case NodeType::Element: {
             auto* e = static_cast<const Element*>(n);
@@ -97,9 +150,10 @@ void Start(std::u16string& out, const Node* n) {
             for (size_t i = 0; i < e->attributeCount(); ++i) {
                 const Attribute& a = e->attributeAt(i);
                 out += u' ';
-                out += a.name;
+                AppendVerbatim(out, a.name, o);
                 out += u"=\"";
-                AppendEscapedAttribute(out, a.value);
+                const bool rewrite = o && o->rewriteElement == e && o->rewriteAttribute == i;
+                AppendEscapedAttribute(out, rewrite ? o->rewriteValue : a.value, o);
                 out += u'"';
             }
             out += u'>';
@@ -118,21 +172,30 @@ void Start(std::u16string& out, const Node* n) {
         case NodeType::Text: {
             const std::u16string& d = static_cast<const CharacterData*>(n)->data();
             if (IsRaw(n->parent()))
-                out += d;
+                AppendVerbatim(out, d, o);
             else
-                AppendEscapedText(out, d);
+                AppendEscapedText(out, d, o);
             break;
         }
         case NodeType::Comment:
             out += u"<!--";
-            out += static_cast<const CharacterData*>(n)->data();
+            AppendVerbatim(out, static_cast<const CharacterData*>(n)->data(), o);
             out += u"-->";
             break;
-        case NodeType::DocumentType:
+        case NodeType::DocumentType: {
+            auto* t = static_cast<const DocumentType*>(n);
             out += u"<!DOCTYPE ";
-            out += static_cast<const DocumentType*>(n)->name();
+            AppendVerbatim(out, t->name(), o);
+            if (!t->publicId().empty()) {
+                out += u" PUBLIC";
+                AppendDoctypeId(out, t->publicId());
+            } else if (!t->systemId().empty()) {
+                out += u" SYSTEM";
+            }
+            if (!t->systemId().empty()) AppendDoctypeId(out, t->systemId());
             out += u'>';
             break;
+        }
         case NodeType::Document:
             break;
     }
@@ -153,11 +216,11 @@ bool DescendInto(const Node* n) {
 
 }  // namespace
 
-void Serializer::AppendInner(std::u16string& out, const Node* root) {
+void Serializer::AppendInner(std::u16string& out, const Node* root, const SerializeOptions* o) {
     if (const Element* e = AsElement(root); e && IsVoid(e)) return;
     const Node* cur = root->firstChild();
     while (cur) {
-        Start(out, cur);
+        Start(out, cur, o);
         if (DescendInto(cur)) {
             cur = cur->firstChild();
             continue;
@@ -178,9 +241,9 @@ void Serializer::AppendInner(std::u16string& out, const Node* root) {
     }
 }
 
-void Serializer::AppendOuter(std::u16string& out, const Node* node) {
-    Start(out, node);
-    AppendInner(out, node);
+void Serializer::AppendOuter(std::u16string& out, const Node* node, const SerializeOptions* o) {
+    Start(out, node, o);
+    AppendInner(out, node, o);
     End(out, node);
 }
 
