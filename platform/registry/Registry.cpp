@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/registry/Database.h"
 #include "platform/registry/KeyStore.h"
@@ -14,9 +14,8 @@ using registry::detail::KeyId;
 using registry::detail::KeyStore;
 using registry::detail::WriteScope;
 
-struct RegKeyObject {
-    KeyId id;
-};
+// Never defined: an HKEY is a number from a counter, dressed as a pointer.
+struct RegKeyObject;
 
 namespace {
 
@@ -24,10 +23,33 @@ namespace {
 constexpr DWORD kMaxValueSize = 64u << 20;
 
 // Every handle RegCreateKey/RegOpenKey gave out and RegCloseKey has not yet
-// taken back, so that a stale or foreign handle is an error, not a crash.
-std::unordered_set<RegKeyObject*>& Handles() {
-    static auto* handles = new std::unordered_set<RegKeyObject*>;
+// taken back, with the key it names. Handle values count up and are never
+// given out twice in a process: were they addresses, a key opened after a
+// close could get the closed handle's value, and a stale handle would reach
+// it. A closed, foreign or invented handle is ERROR_INVALID_HANDLE.
+struct HandleTable {
+    std::unordered_map<uintptr_t, KeyId> open;
+    // Starts far from 0 and from the predefined roots, and steps by 16 so a
+    // handle never looks like a small integer or an odd pointer.
+    uintptr_t next = uintptr_t{1} << 32;
+};
+
+HandleTable& Handles() {
+    static auto* handles = new HandleTable;
     return *handles;
+}
+
+uintptr_t HandleValue(HKEY key) {
+    return reinterpret_cast<uintptr_t>(key);
+}
+
+// The caller holds the database mutex.
+HKEY NewHandle(KeyId id) {
+    HandleTable& table = Handles();
+    const uintptr_t value = table.next;
+    table.next += 16;
+    table.open.emplace(value, id);
+    return reinterpret_cast<HKEY>(value);
 }
 
 const std::vector<std::string>& ClassesPath() {
@@ -61,8 +83,9 @@ LONG Resolve(KeyStore& store, HKEY key, bool create, KeyId* id) {
     }
     if (key == HKEY_CLASSES_ROOT)
         return store.Walk(registry::detail::kCurrentUserKey, ClassesPath(), create, id);
-    if (!key || !Handles().count(key)) return ERROR_INVALID_HANDLE;
-    *id = key->id;
+    const auto found = Handles().open.find(HandleValue(key));
+    if (found == Handles().open.end()) return ERROR_INVALID_HANDLE;
+    *id = found->second;
     return store.CheckExists(*id);
 }
 
@@ -97,9 +120,7 @@ LONG OpenOrCreate(HKEY parent, const char* subKey, HKEY* result, bool create) {
         if (!error) error = call.store.Walk(id, parts, false, &id);
         if (error) return error;
     }
-    auto* handle = new RegKeyObject{id};
-    Handles().insert(handle);
-    *result = handle;
+    *result = NewHandle(id);
     return ERROR_SUCCESS;
 }
 
@@ -116,8 +137,7 @@ LONG RegOpenKey(HKEY parent, const char* subKey, HKEY* result) {
 LONG RegCloseKey(HKEY key) {
     if (key == HKEY_CURRENT_USER || key == HKEY_CLASSES_ROOT) return ERROR_SUCCESS;
     std::lock_guard<std::recursive_mutex> lock(Database::Instance().mutex());
-    if (!key || !Handles().erase(key)) return ERROR_INVALID_HANDLE;
-    delete key;
+    if (!Handles().open.erase(HandleValue(key))) return ERROR_INVALID_HANDLE;
     return ERROR_SUCCESS;
 }
 
