@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job, as far as the project goes today: builds everything, registers a
-# component module into a scratch registry and shows what was registered, runs an
-# automation script against the HTML engine, and renders an EMF into a PNG.
+# component module into a scratch registry and shows what was registered, registers
+# the speller and drives it from a script, runs an automation script against the
+# HTML engine, and renders an EMF into a PNG.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
@@ -13,6 +14,12 @@ export CURAT_REGISTRY="$out/registry.db"
 echo "== registering the test component into $CURAT_REGISTRY"
 "$build/tools/curat-regsvr/curat-regsvr" "$build/platform/com/tests/testmodule/libcurat_testmodule.so"
 "$build/tools/curat-reg/curat-reg" export 'HKEY_CLASSES_ROOT\CuratTest.Tally'
+
+echo "== registering the speller (Word.Application) into $CURAT_REGISTRY"
+"$build/tools/curat-regsvr/curat-regsvr" "$build/platform/speller/libcurat_speller.so"
+
+echo "== running examples/spell-demo.js against the speller"
+"$build/tools/curat-engine/curat-engine" --script "$root/examples/spell-demo.js"
 
 echo "== running examples/engine-demo.js against the HTML engine"
 "$build/tools/curat-engine/curat-engine" --script "$root/examples/engine-demo.js"

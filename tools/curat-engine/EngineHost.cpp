@@ -8,7 +8,8 @@ const com::InterfaceInfo& IEngineHost::Info() {
     static const com::InterfaceInfo info(
         "IEngineHost", iid, com::InterfaceKind::Dual,
         com::Method<&IEngineHost::document>("document", 1),
-        com::Method<&IEngineHost::exit>("exit", 2, {com::Optional("code", 0)}));
+        com::Method<&IEngineHost::exit>("exit", 2, {com::Optional("code", 0)}),
+        com::Method<&IEngineHost::create>("create", 20, {"progId", "object"}));
     return info;
 }
 

@@ -13,6 +13,8 @@ struct IEngineHost : IDispatch {
     static const com::InterfaceInfo& Info();
     virtual HRESULT document(IDispatch** document) = 0;
     virtual HRESULT exit(LONG code) = 0;
+    // An object of a registered class, made by its ProgID (EngineHostCreate.cpp).
+    virtual HRESULT create(BSTR progId, IDispatch** object) = 0;
 };
 
 // One blank document (about:blank, design mode on) for the whole run, so
@@ -24,6 +26,7 @@ class EngineHost : public com::ComObject<EngineHost, com::DispatchImpl<IEngineHo
 
     HRESULT document(IDispatch** document) override;
     HRESULT exit(LONG code) override;
+    HRESULT create(BSTR progId, IDispatch** object) override;
 
     bool exited() const { return exited_; }
     int exitCode() const { return exitCode_; }

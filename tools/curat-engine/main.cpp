@@ -1,7 +1,7 @@
 // curat-engine --script FILE: runs a JavaScript file against a bare HTML
 // engine, with no user interface. The script gets `host` (host.document(),
-// host.exit(code)) and `print(...)`; an uncaught error is reported as
-// "FILE:LINE: message" on stderr with status 1.
+// host.exit(code), host.create(progId)) and `print(...)`; an uncaught error
+// is reported as "FILE:LINE: message" on stderr with status 1.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
