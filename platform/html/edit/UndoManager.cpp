@@ -54,6 +54,18 @@ void UndoManager::Clear() {
     undone_.clear();
 }
 
+bool UndoManager::MergeLastTwo() {
+    if (depth_ > 0 || done_.size() < 2) return false;
+    SealPending();
+    std::unique_ptr<Step> last = std::move(done_.back());
+    done_.pop_back();
+    Step& into = *done_.back();
+    for (Change& c : last->changes) into.changes.push_back(std::move(c));
+    into.selectionAfter = std::move(last->selectionAfter);
+    into.afterPending = last->afterPending;
+    return true;
+}
+
 void UndoManager::Push(std::unique_ptr<Step> step) {
     undone_.clear();
     done_.push_back(std::move(step));

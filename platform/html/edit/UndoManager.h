@@ -79,6 +79,10 @@ class UndoManager final : public MutationObserver {
     size_t limit() const { return limit_; }
     void set_limit(size_t limit);
     void Clear();
+    // Folds the newest step into the one before it, so they undo as one
+    // (the view merges consecutive typed characters). False, changing
+    // nothing, with fewer than two steps or while a unit is open.
+    bool MergeLastTwo();
 
     void DidInsert(Node* node) override;
     void DidRemove(Node* node, Node* oldParent, Node* oldNext) override;

@@ -1,0 +1,233 @@
+#include "platform/htmlview/EditActions.h"
+
+#include "platform/html/dom/CharacterData.h"
+#include "platform/html/dom/Element.h"
+#include "platform/html/edit/TextRange.h"
+#include "platform/html/edit/TextWalker.h"
+
+namespace htmlview {
+
+using html::Element;
+using html::Node;
+using html::Position;
+
+namespace {
+
+bool Splittable(const Element* e) {
+    switch (e->tagId()) {
+        case html::TAGID_P:
+        case html::TAGID_H1:
+        case html::TAGID_H2:
+        case html::TAGID_H3:
+        case html::TAGID_H4:
+        case html::TAGID_H5:
+        case html::TAGID_H6:
+        case html::TAGID_LI:
+        case html::TAGID_PRE:
+        case html::TAGID_ADDRESS:
+        case html::TAGID_DT:
+        case html::TAGID_DD:
+        case html::TAGID_DIV:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsBlockLevel(const Node* n) {
+    const Element* e = html::AsElement(n);
+    return e && (html::IsFlowBlock(e) || e->Is(html::TAGID_TABLE) || e->Is(html::TAGID_HR) ||
+                 e->Is(html::TAGID_UL) || e->Is(html::TAGID_OL));
+}
+
+Element* EnclosingBlock(Position p, Element* body) {
+    for (Element* e = p.ScopeElement(); e && e != body; e = e->parentElement()) {
+        if (html::IsFlowBlock(e)) return e;
+    }
+    return body;
+}
+
+// Removes the element when nothing is left in it but empty inline
+// wrappers, so deleting the last character does not leave <B></B> behind.
+bool Empty(const Node* n) {
+    for (const Node* c = n->firstChild(); c; c = c->NextInOrder(n)) {
+        if (c->IsText() && static_cast<const html::Text*>(c)->length() > 0) return false;
+        if (const Element* e = html::AsElement(c);
+            e && (e->Is(html::TAGID_IMG) || e->Is(html::TAGID_BR)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Position EditActions::Caret() const {
+    return context_->selection().caret();
+}
+
+void EditActions::Type(std::u16string_view text) {
+    if (text.empty() || !context_->body()) return;
+    html::Document* doc = context_->document();
+    const bool joins = typingVersion_ != 0 && doc->version() == typingVersion_ &&
+                       context_->selection().kind() == html::Selection::Kind::None;
+    const size_t steps = context_->undo().undoCount();
+    {
+        html::UndoScope unit(context_.get());
+        if (context_->selection().kind() == html::Selection::Kind::Control)
+            context_->selection().Clear();
+        auto range = html::SelectionTextRange(context_);
+        if (!range) return;
+        range->put_text(text);
+        context_->selection().CollapseTo(range->end());
+    }
+    if (joins && context_->undo().undoCount() == steps + 1) context_->undo().MergeLastTwo();
+    typingVersion_ = doc->version();
+}
+
+void EditActions::LineBreak() {
+    BreakTyping();
+    if (!context_->body()) return;
+    html::UndoScope unit(context_.get());
+    if (context_->selection().kind() != html::Selection::Kind::None) context_->selection().Clear();
+    auto range = html::SelectionTextRange(context_);
+    if (!range) return;
+    range->pasteHTML(u"<BR>");
+    context_->selection().CollapseTo(range->end());
+}
+
+void EditActions::NewParagraph() {
+    BreakTyping();
+    Element* body = context_->body();
+    if (!body) return;
+    html::UndoScope unit(context_.get());
+    if (context_->selection().kind() != html::Selection::Kind::None) context_->selection().Clear();
+    Position caret = context_->ClampToBody(Caret());
+    if (caret.IsNull()) return;
+    html::TreeEdit edit = context_->edit();
+    Element* block = EnclosingBlock(caret, body);
+    if (!Splittable(block)) {
+        // Inline content straight in a body or cell: the run of inline
+        // siblings around the caret becomes a paragraph first.
+        Node* top = caret.node;
+        size_t at = caret.offset;
+        if (top != block) {
+            while (top->parent() != block) top = top->parent();
+            at = top->index();
+        }
+        size_t begin = at, end = top == block ? at : at + 1;
+        while (begin > 0 && !IsBlockLevel(block->childAt(begin - 1))) --begin;
+        while (end < block->childCount() && !IsBlockLevel(block->childAt(end))) ++end;
+        html::Ref<Element> p = context_->document()->CreateElement(u"p");
+        if (begin == end) {
+            block->InsertBefore(p, block->childAt(begin));
+            caret = Position::StartOf(p.get());
+        } else {
+            html::MarkupPointer keep(context_->pointers());
+            keep.MoveTo(caret);
+            edit.Wrap(block, begin, end, p.get());
+            caret = keep.position();
+        }
+        block = p.get();
+    }
+    Element* parent = block->parentElement();
+    if (!parent) return;
+    Position between = edit.SplitUpTo(caret, parent);
+    Node* second = between.NodeAfter();
+    if (!second || second == block) {
+        // The caret was at the block's end: the new block is an empty copy.
+        html::Ref<Node> copy = html::TreeEdit::Clone(block, false);
+        parent->InsertBefore(copy, block->nextSibling());
+        second = copy.get();
+    }
+    // A heading ends where Enter is pressed: what follows is a paragraph.
+    context_->selection().CollapseTo(Position::StartOf(second));
+}
+
+void EditActions::DeleteBackward() {
+    DeleteNext(true);
+}
+
+void EditActions::DeleteForward() {
+    DeleteNext(false);
+}
+
+void EditActions::DeleteNext(bool backward) {
+    BreakTyping();
+    Element* body = context_->body();
+    if (!body) return;
+    html::Selection& sel = context_->selection();
+    if (sel.kind() != html::Selection::Kind::None) {
+        sel.Clear();
+        return;
+    }
+    Position caret = context_->ClampToBody(Caret());
+    if (caret.IsNull()) return;
+    html::TextWalker walker(body);
+    html::UndoScope unit(context_.get());
+    // A picture or a line break right beside the caret goes first.
+    Node* beside = nullptr;
+    if (!caret.node->IsText()) {
+        beside = backward ? (caret.offset > 0 ? caret.node->childAt(caret.offset - 1) : nullptr)
+                          : caret.node->childAt(caret.offset);
+    } else if ((backward && caret.offset == 0) ||
+               (!backward && caret.offset == static_cast<html::Text*>(caret.node)->length())) {
+        beside = backward ? caret.node->previousSibling() : caret.node->nextSibling();
+    }
+    if (Element* e = html::AsElement(beside);
+        e && (e->Is(html::TAGID_IMG) || e->Is(html::TAGID_BR) || e->Is(html::TAGID_INPUT) ||
+              e->Is(html::TAGID_HR))) {
+        Position at = Position::Before(e);
+        e->Remove();
+        sel.CollapseTo(at);
+        return;
+    }
+    size_t off = 0;
+    bool crossed = false;
+    html::Text* t = backward ? walker.TextAtOrBefore(caret, &off, &crossed)
+                             : walker.TextAtOrAfter(caret, &off, &crossed);
+    if (!t) return;
+    if (crossed) {
+        // At a block's edge: the two blocks become one.
+        Element* here = EnclosingBlock(caret, body);
+        Element* there = EnclosingBlock({t, off}, body);
+        Element* from = backward ? here : there;  // the block whose content moves
+        Element* into = backward ? there : here;
+        if (from == into || from == body || into == body || from->Contains(into) ||
+            into->Contains(from) || from->Is(html::TAGID_TD) || from->Is(html::TAGID_TH) ||
+            into->Is(html::TAGID_TD) || into->Is(html::TAGID_TH))
+            return;
+        html::MarkupPointer junction(context_->pointers());
+        junction.MoveTo(Position::EndOf(into));
+        while (Node* c = from->firstChild()) into->AppendChild(html::Ref<Node>(c));
+        Node* gone = from;
+        while (gone->parent() && gone->parent() != body && Empty(gone->parent()) &&
+               gone->parent()->childCount() == 1)
+            gone = gone->parent();
+        gone->Remove();
+        sel.CollapseTo(junction.position());
+        return;
+    }
+    // One character (a surrogate pair together).
+    size_t at = backward ? off - 1 : off, count = 1;
+    const std::u16string& d = t->data();
+    if (backward && at > 0 && (d[at] & 0xFC00) == 0xDC00 && (d[at - 1] & 0xFC00) == 0xD800)
+        --at, ++count;
+    if (!backward && at + 1 < d.size() && (d[at] & 0xFC00) == 0xD800 &&
+        (d[at + 1] & 0xFC00) == 0xDC00)
+        ++count;
+    t->DeleteData(at, count);
+    Position p{t, at};
+    // A text emptied inside an inline wrapper takes the wrapper with it.
+    if (t->length() == 0) {
+        Node* gone = t;
+        while (gone->parent() && gone->parent() != body &&
+               !html::IsFlowBlock(html::AsElement(gone->parent())) &&
+               gone->parent()->childCount() == 1)
+            gone = gone->parent();
+        p = Position::Before(gone);
+        gone->Remove();
+    }
+    sel.CollapseTo(p);
+}
+
+}  // namespace htmlview
