@@ -1,0 +1,153 @@
+#include "platform/ui/DefaultUiDriver.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+
+namespace ui {
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QMessageBox::StandardButton StandardButton(int id) {
+    switch (id) {
+        case IDOK:
+            return QMessageBox::Ok;
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        case IDABORT:
+            return QMessageBox::Abort;
+        case IDRETRY:
+            return QMessageBox::Retry;
+        case IDIGNORE:
+            return QMessageBox::Ignore;
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon Icon(UINT type) {
+    switch (type & MB_ICONMASK) {
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONASTERISK:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// Qt's filter text: "HTML files (*.htm) (*.HTM *.htm);;All Files (*.*) (*)".
+// Patterns match either case, as file names did where the filters were written.
+QString Filters(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    for (const FileFilter& f : filters) {
+        QStringList patterns;
+        for (const QString& p : Q(f.pattern).split(';', Qt::SkipEmptyParts)) {
+            QString pattern = p.trimmed();
+            if (pattern == "*.*") pattern = "*";
+            patterns << pattern;
+            if (pattern.toLower() != pattern) patterns << pattern.toLower();
+        }
+        parts << Q(f.label) + " (" + patterns.join(' ') + ")";
+    }
+    return parts.join(";;");
+}
+
+QString WithExtension(QString path, const std::string& extension) {
+    if (!path.isEmpty() && !extension.empty() && QFileInfo(path).suffix().isEmpty())
+        path += Q(extension);
+    return path;
+}
+
+}  // namespace
+
+int DefaultUiDriver::MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                                UINT type) {
+    QMessageBox box(Icon(type), Q(caption), Q(text), QMessageBox::NoButton, owner);
+    std::vector<int> ids = MessageBoxButtons(type);
+    for (int id : ids) box.addButton(StandardButton(id));
+    box.setDefaultButton(StandardButton(MessageBoxDefaultButton(type)));
+    // Escape cancels when there is a Cancel button, else with a single
+    // button it presses that one; otherwise the box waits for a choice.
+    if (std::find(ids.begin(), ids.end(), IDCANCEL) != ids.end())
+        box.setEscapeButton(StandardButton(IDCANCEL));
+    else if (ids.size() == 1)
+        box.setEscapeButton(StandardButton(ids.front()));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int id : ids)
+        if (clicked && clicked == box.button(StandardButton(id))) return id;
+    return MessageBoxDefaultButton(type);
+}
+
+int DefaultUiDriver::RunDialog(Dialog& dialog) {
+    dialog.exec();
+    return dialog.IsEnded() ? dialog.EndCode() : IDCANCEL;
+}
+
+std::optional<COLORREF> DefaultUiDriver::ChooseColor(QWidget* owner, const ColorRequest& request) {
+    if (request.customColors)
+        for (int i = 0; i < 16; ++i)
+            QColorDialog::setCustomColor(i, ToQColor((*request.customColors)[i]));
+    QColor chosen = QColorDialog::getColor(ToQColor(request.initial), owner, Q(kColorDialogTitle));
+    if (request.customColors)
+        for (int i = 0; i < 16; ++i)
+            (*request.customColors)[i] = FromQColor(QColorDialog::customColor(i));
+    if (!chosen.isValid()) return std::nullopt;
+    return FromQColor(chosen);
+}
+
+std::optional<std::string> DefaultUiDriver::GetOpenFileName(QWidget* owner,
+                                                            const FileRequest& request) {
+    QString title = request.title.empty() ? Q(kOpenDialogTitle) : Q(request.title);
+    QString path = QFileDialog::getOpenFileName(owner, title, Q(request.initialPath),
+                                                Filters(request.filters));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> DefaultUiDriver::GetSaveFileName(QWidget* owner,
+                                                            const FileRequest& request) {
+    QString title = request.title.empty() ? Q(kSaveDialogTitle) : Q(request.title);
+    QString path = QFileDialog::getSaveFileName(owner, title, Q(request.initialPath),
+                                                Filters(request.filters));
+    if (path.isEmpty()) return std::nullopt;
+    return WithExtension(path, request.defaultExtension).toStdString();
+}
+
+std::optional<FontChoice> DefaultUiDriver::ChooseFont(QWidget* owner, const FontChoice& initial) {
+    QFont font(Q(initial.face), initial.pointSize);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    font.setUnderline(initial.underline);
+    font.setStrikeOut(initial.strikeOut);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, font, owner, Q(kFontDialogTitle));
+    if (!ok) return std::nullopt;
+    FontChoice choice = initial;
+    choice.face = chosen.family().toStdString();
+    choice.pointSize = chosen.pointSize();
+    choice.bold = chosen.bold();
+    choice.italic = chosen.italic();
+    choice.underline = chosen.underline();
+    choice.strikeOut = chosen.strikeOut();
+    return choice;
+}
+
+}  // namespace ui

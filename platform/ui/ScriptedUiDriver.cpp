@@ -1,0 +1,157 @@
+#include "platform/ui/ScriptedUiDriver.h"
+
+#include <algorithm>
+
+#include "platform/ui/MessageBox.h"
+
+namespace ui {
+
+void ScriptedUiDriver::Queue(ScriptedAnswer answer) {
+    answers_.push_back(std::move(answer));
+}
+
+std::optional<ScriptedAnswer> ScriptedUiDriver::Take(const std::string& title) {
+    auto it = std::find_if(answers_.begin(), answers_.end(),
+                           [&](const ScriptedAnswer& a) { return a.title == title; });
+    if (it == answers_.end()) return std::nullopt;
+    ScriptedAnswer answer = std::move(*it);
+    answers_.erase(it);
+    return answer;
+}
+
+void ScriptedUiDriver::Problem(std::string text) {
+    problems_.push_back(std::move(text));
+}
+
+std::optional<std::string> ScriptedUiDriver::TextField(const ScriptedAnswer& answer, int id,
+                                                       bool required) {
+    auto it = answer.fields.find(id);
+    if (it == answer.fields.end()) {
+        if (required)
+            Problem("\"" + answer.title + "\": field " + std::to_string(id) + " is needed");
+        return std::nullopt;
+    }
+    if (const std::string* text = std::get_if<std::string>(&it->second)) return *text;
+    Problem("\"" + answer.title + "\": field " + std::to_string(id) + " takes text");
+    return std::nullopt;
+}
+
+int ScriptedUiDriver::MessageBox(QWidget*, const std::string& text, const std::string& caption,
+                                 UINT type) {
+    int result = MessageBoxDefaultButton(type);
+    if (std::optional<ScriptedAnswer> answer = Take(caption)) {
+        std::vector<int> buttons = MessageBoxButtons(type);
+        if (std::find(buttons.begin(), buttons.end(), answer->button) != buttons.end())
+            result = answer->button;
+        else
+            Problem("message box \"" + caption + "\" has no button " +
+                    std::to_string(answer->button));
+    }
+    boxes_.push_back(ShownMessageBox{caption, text, type, result});
+    return result;
+}
+
+int ScriptedUiDriver::RunDialog(Dialog& dialog) {
+    std::string title = dialog.windowTitle().toStdString();
+    dialogs_.push_back(title);
+    std::optional<ScriptedAnswer> answer = Take(title);
+    if (answer) {
+        bool filled = true;
+        for (const auto& [id, value] : answer->fields) {
+            if (dialog.IsEnded()) break;
+            if (!dialog.SetField(id, value)) {
+                Problem("dialog \"" + title + "\": control " + std::to_string(id) +
+                        " cannot take that value");
+                filled = false;
+                break;
+            }
+        }
+        if (filled && !dialog.IsEnded() && !dialog.Press(answer->button))
+            Problem("dialog \"" + title + "\": no button " + std::to_string(answer->button) +
+                    " to press");
+        if (!dialog.IsEnded())
+            Problem("dialog \"" + title + "\" stayed open after the answer; cancelled");
+    }
+    if (!dialog.IsEnded()) dialog.EndDialog(IDCANCEL);
+    return dialog.EndCode();
+}
+
+std::optional<COLORREF> ScriptedUiDriver::ChooseColor(QWidget*, const ColorRequest& request) {
+    dialogs_.push_back(kColorDialogTitle);
+    std::optional<ScriptedAnswer> answer = Take(kColorDialogTitle);
+    if (!answer || answer->button != IDOK) return std::nullopt;
+    std::optional<std::string> text = TextField(*answer, kColorField, false);
+    if (!text) return request.initial;
+    COLORREF color = 0;
+    if (!ParseColorText(*text, &color)) {
+        Problem("\"Color\": \"" + *text + "\" is not a colour like #rrggbb");
+        return std::nullopt;
+    }
+    return color;
+}
+
+std::optional<std::string> ScriptedUiDriver::FileName(const std::string& title,
+                                                      const FileRequest& request) {
+    dialogs_.push_back(title);
+    std::optional<ScriptedAnswer> answer = Take(title);
+    if (!answer || answer->button != IDOK) return std::nullopt;
+    std::optional<std::string> path = TextField(*answer, kFileNameField, true);
+    if (!path || path->empty()) return std::nullopt;
+    if (!request.defaultExtension.empty()) {
+        size_t slash = path->find_last_of('/');
+        size_t dot = path->find_last_of('.');
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+            *path += request.defaultExtension;
+    }
+    return path;
+}
+
+std::optional<std::string> ScriptedUiDriver::GetOpenFileName(QWidget*, const FileRequest& request) {
+    FileRequest open = request;
+    open.defaultExtension.clear();
+    return FileName(request.title.empty() ? kOpenDialogTitle : request.title, open);
+}
+
+std::optional<std::string> ScriptedUiDriver::GetSaveFileName(QWidget*, const FileRequest& request) {
+    return FileName(request.title.empty() ? kSaveDialogTitle : request.title, request);
+}
+
+std::optional<FontChoice> ScriptedUiDriver::ChooseFont(QWidget*, const FontChoice& initial) {
+    dialogs_.push_back(kFontDialogTitle);
+    std::optional<ScriptedAnswer> answer = Take(kFontDialogTitle);
+    if (!answer || answer->button != IDOK) return std::nullopt;
+    FontChoice choice = initial;
+    if (std::optional<std::string> face = TextField(*answer, kFontFaceField, false))
+        choice.face = *face;
+    if (std::optional<std::string> size = TextField(*answer, kFontSizeField, false)) {
+        int points = std::atoi(size->c_str());
+        if (points <= 0) {
+            Problem("\"Font\": size \"" + *size + "\" is not a number of points");
+            return std::nullopt;
+        }
+        choice.pointSize = points;
+    }
+    if (std::optional<std::string> color = TextField(*answer, kFontColorField, false))
+        if (!ParseColorText(*color, &choice.color)) {
+            Problem("\"Font\": \"" + *color + "\" is not a colour like #rrggbb");
+            return std::nullopt;
+        }
+    const std::pair<int, bool FontChoice::*> flags[] = {
+        {kFontBoldField, &FontChoice::bold},
+        {kFontItalicField, &FontChoice::italic},
+        {kFontUnderlineField, &FontChoice::underline},
+        {kFontStrikeOutField, &FontChoice::strikeOut}};
+    for (auto [id, member] : flags) {
+        auto it = answer->fields.find(id);
+        if (it == answer->fields.end()) continue;
+        const bool* on = std::get_if<bool>(&it->second);
+        if (!on) {
+            Problem("\"Font\": field " + std::to_string(id) + " takes true or false");
+            return std::nullopt;
+        }
+        choice.*member = *on;
+    }
+    return choice;
+}
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+// A UI driver that answers from a queue, for tests and scripted hosts.
+// An answer is for the next dialog or message box of its title: it fills
+// fields by control identifier and presses a button. Answers are taken in
+// the order queued, per title; others wait for theirs. What has no answer:
+// a dialog is cancelled, a message box takes its default button. Every
+// message box shown is recorded, and everything that went wrong with an
+// answer (a field that does not exist, a button a box does not have, a
+// dialog that stayed open) is recorded as a problem, so a test or script
+// sees it instead of a silent wrong result.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/UiDriver.h"
+
+namespace ui {
+
+struct ScriptedAnswer {
+    std::string title;
+    std::map<int, FieldValue> fields;
+    int button = 1;  // IDOK
+};
+
+struct ShownMessageBox {
+    std::string caption;
+    std::string text;
+    UINT type = 0;
+    int result = 0;
+};
+
+class ScriptedUiDriver : public UiDriver {
+  public:
+    void Queue(ScriptedAnswer answer);
+    // Answers queued and not used yet.
+    size_t Pending() const { return answers_.size(); }
+
+    const std::vector<ShownMessageBox>& Boxes() const { return boxes_; }
+    // Titles of the dialogs run, in order (message boxes excluded).
+    const std::vector<std::string>& Dialogs() const { return dialogs_; }
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+    int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                   UINT type) override;
+    int RunDialog(Dialog& dialog) override;
+    std::optional<COLORREF> ChooseColor(QWidget* owner, const ColorRequest& request) override;
+    std::optional<std::string> GetOpenFileName(QWidget* owner, const FileRequest& request) override;
+    std::optional<std::string> GetSaveFileName(QWidget* owner, const FileRequest& request) override;
+    std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) override;
+
+  private:
+    std::optional<ScriptedAnswer> Take(const std::string& title);
+    std::optional<std::string> FileName(const std::string& title, const FileRequest& request);
+    // The text of field `id`, or nullopt (a problem when `required`).
+    std::optional<std::string> TextField(const ScriptedAnswer& answer, int id, bool required);
+    void Problem(std::string text);
+
+    std::deque<ScriptedAnswer> answers_;
+    std::vector<ShownMessageBox> boxes_;
+    std::vector<std::string> dialogs_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace ui

@@ -1,0 +1,150 @@
+#include "platform/ui/ToolBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
+#include <QWidgetAction>
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+unsigned IdOf(const QAction* action) {
+    return action->isSeparator() ? 0 : action->data().toUInt();
+}
+
+QPixmap Cut(const QImage& strip, int index, QSize size, QRgb transparent) {
+    QImage image = strip.copy(index * size.width(), 0, size.width(), size.height())
+                       .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) row[x] = 0;
+    }
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+ToolBar::ToolBar(const QString& title, int barId, QWidget* parent)
+    : QToolBar(title, parent), barId_(barId) {
+    setObjectName(QString::number(barId));
+    setWindowTitle(title);
+}
+
+QAction* ToolBar::MakeButton(unsigned id, const QIcon& icon) {
+    auto* action = new QAction(icon, QString(), this);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { emit Command(id); });
+    return action;
+}
+
+void ToolBar::LoadButtons(std::span<const unsigned> items, const QImage& strip, QSize imageSize,
+                          QRgb transparent) {
+    for (QAction* old : actions()) {
+        removeAction(old);
+        if (!qobject_cast<QWidgetAction*>(old)) delete old;
+    }
+    setIconSize(imageSize);
+    int image = 0;
+    for (unsigned id : items) {
+        if (id == 0) {
+            addSeparator();
+            continue;
+        }
+        QIcon icon;
+        if (!strip.isNull() && (image + 1) * imageSize.width() <= strip.width())
+            icon = QIcon(Cut(strip, image, imageSize, transparent));
+        ++image;
+        addAction(MakeButton(id, icon));
+    }
+    for (unsigned id : dropDowns_) SetDropDown(id, true);
+}
+
+QAction* ToolBar::AddButton(unsigned id, const QIcon& icon) {
+    QAction* action = MakeButton(id, icon);
+    addAction(action);
+    return action;
+}
+
+std::vector<unsigned> ToolBar::Items() const {
+    std::vector<unsigned> ids;
+    for (const QAction* action : actions()) ids.push_back(IdOf(action));
+    return ids;
+}
+
+int ToolBar::CommandToIndex(unsigned id) const {
+    const QList<QAction*> all = actions();
+    for (int i = 0; i < all.size(); ++i)
+        if (id != 0 && IdOf(all[i]) == id) return i;
+    return -1;
+}
+
+QAction* ToolBar::ActionOf(unsigned id) const {
+    int index = CommandToIndex(id);
+    return index < 0 ? nullptr : actions()[index];
+}
+
+QWidget* ToolBar::ItemWidget(unsigned id) const {
+    QAction* action = ActionOf(id);
+    return action ? widgetForAction(action) : nullptr;
+}
+
+bool ToolBar::SetItemWidget(int index, QWidgetAction* holder, int width) {
+    const QList<QAction*> all = actions();
+    if (!holder || index < 0 || index >= all.size() || !holder->defaultWidget()) return false;
+    QAction* old = all[index];
+    holder->setData(IdOf(old));
+    holder->defaultWidget()->setFixedWidth(width);
+    insertAction(old, holder);
+    removeAction(old);
+    if (!qobject_cast<QWidgetAction*>(old)) delete old;
+    return true;
+}
+
+void ToolBar::SetDropDown(unsigned id, bool dropDown) {
+    auto known = std::find(dropDowns_.begin(), dropDowns_.end(), id);
+    if (dropDown && known == dropDowns_.end()) dropDowns_.push_back(id);
+    if (!dropDown && known != dropDowns_.end()) dropDowns_.erase(known);
+    auto* button = qobject_cast<QToolButton*>(ItemWidget(id));
+    if (!button) return;
+    // The empty menu only makes Qt draw and size the arrow; a press on the
+    // arrow never reaches it (the event filter reports it instead).
+    if (!arrowMenu_) arrowMenu_ = new QMenu(this);
+    button->setMenu(dropDown ? arrowMenu_ : nullptr);
+    button->setPopupMode(dropDown ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    button->removeEventFilter(this);
+    if (dropDown) button->installEventFilter(this);
+}
+
+bool ToolBar::IsDropDown(unsigned id) const {
+    auto* button = qobject_cast<QToolButton*>(ItemWidget(id));
+    return button && button->popupMode() == QToolButton::MenuButtonPopup;
+}
+
+bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
+    // A drop-down button has no menu of its own: the owner shows one (or a
+    // colour picker) when told the arrow was pressed.
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && event->type() == QEvent::MouseButtonPress &&
+        button->popupMode() == QToolButton::MenuButtonPopup) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+        option.features = QStyleOptionToolButton::MenuButtonPopup;
+        QRect arrow = button->style()->subControlRect(QStyle::CC_ToolButton, &option,
+                                                      QStyle::SC_ToolButtonMenu, button);
+        if (mouse->button() == Qt::LeftButton && arrow.contains(mouse->position().toPoint())) {
+            QAction* action = button->defaultAction();
+            if (action) emit DropDown(IdOf(action));
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/ui/ScriptedUiDriver.h"
+#include "platform/ui/tests/DialogFixture.h"
+
+namespace {
+
+using fixture::SampleDialog;
+
+class Scripted : public ::testing::Test {
+  protected:
+    Scripted() {
+        auto owned = std::make_unique<ui::ScriptedUiDriver>();
+        driver = owned.get();
+        ui::InstallDriver(std::move(owned));
+    }
+    ~Scripted() override { ui::InstallDriver(nullptr); }
+    ui::ScriptedUiDriver* driver;
+};
+
+TEST_F(Scripted, UnansweredBoxesTakeTheirDefaultButtonAndAreAllRecorded) {
+    struct Case {
+        UINT type;
+        int expected;
+    } cases[] = {
+        {MB_OK | MB_ICONSTOP, IDOK},         {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},    {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_OKCANCEL | MB_DEFBUTTON3, IDOK},  // no third button: the first
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::MessageBox(nullptr, "text", "Curat", c.type), c.expected) << c.type;
+    ASSERT_EQ(driver->Boxes().size(), std::size(cases));
+    EXPECT_EQ(driver->Boxes()[0].caption, "Curat");
+    EXPECT_EQ(driver->Boxes()[0].text, "text");
+    EXPECT_EQ(driver->Boxes()[2].result, IDNO);
+    EXPECT_TRUE(driver->Problems().empty());
+}
+
+TEST_F(Scripted, AnswersGoToTheNextBoxOfTheirTitleInOrder) {
+    driver->Queue({"Save", {}, IDNO});
+    driver->Queue({"Other", {}, IDCANCEL});
+    driver->Queue({"Save", {}, IDCANCEL});
+    EXPECT_EQ(ui::MessageBox(nullptr, "Save changes?", "Save", MB_YESNOCANCEL), IDNO);
+    EXPECT_EQ(ui::MessageBox(nullptr, "Save changes?", "Save", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(driver->Pending(), 1u) << "the other title's answer waits";
+
+    driver->Queue({"Save", {}, IDYES});
+    EXPECT_EQ(ui::MessageBox(nullptr, "Done", "Save", MB_OK), IDOK) << "no Yes on an OK box";
+    ASSERT_EQ(driver->Problems().size(), 1u);
+    EXPECT_NE(driver->Problems()[0].find("no button 6"), std::string::npos);
+}
+
+TEST_F(Scripted, ADialogIsFilledAndPressedOrCancelledWhenUnanswered) {
+    {
+        SampleDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(dialog.taken.empty());
+    }
+    driver->Queue({"Sample",
+                   {{fixture::kName, std::string("Ann")},
+                    {fixture::kBold, true},
+                    {fixture::kKind, std::string("Reset")}},
+                   IDOK});
+    SampleDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.taken, "Ann");
+    EXPECT_TRUE(dialog.IsChecked(fixture::kBold));
+    EXPECT_EQ(dialog.CurSel(fixture::kKind), 1);
+    EXPECT_EQ(driver->Dialogs(), (std::vector<std::string>{"Sample", "Sample"}));
+    EXPECT_TRUE(driver->Problems().empty());
+}
+
+TEST_F(Scripted, ARefusedOkShowsItsBoxAndTheDialogIsCancelled) {
+    driver->Queue({"Sample", {}, IDOK});
+    SampleDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.refusals, 1);
+    ASSERT_EQ(driver->Boxes().size(), 1u);
+    EXPECT_EQ(driver->Boxes()[0].text, "A name is needed");
+    ASSERT_EQ(driver->Problems().size(), 1u);
+    EXPECT_NE(driver->Problems()[0].find("stayed open"), std::string::npos);
+}
+
+TEST_F(Scripted, AnAnswerNamingAMissingControlIsAProblemAndCancels) {
+    driver->Queue({"Sample", {{fixture::kName, std::string("Ann")}, {4242, true}}, IDOK});
+    SampleDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.taken.empty()) << "OK is not pressed after a bad field";
+    ASSERT_FALSE(driver->Problems().empty());
+    EXPECT_NE(driver->Problems()[0].find("control 4242"), std::string::npos);
+}
+
+TEST_F(Scripted, CommonDialogsAnswerFromTheirFields) {
+    std::array<COLORREF, 16> custom{};
+    EXPECT_EQ(ui::ChooseColor(nullptr, {RGB(1, 2, 3), &custom, true}), std::nullopt);
+    driver->Queue({ui::kColorDialogTitle, {{ui::kColorField, std::string("#FF8000")}}, IDOK});
+    EXPECT_EQ(ui::ChooseColor(nullptr, {}), RGB(255, 128, 0));
+    driver->Queue({ui::kColorDialogTitle, {}, IDOK});
+    EXPECT_EQ(ui::ChooseColor(nullptr, {RGB(1, 2, 3)}), RGB(1, 2, 3)) << "OK keeps the start";
+    EXPECT_EQ(ui::ColorText(RGB(255, 128, 0)), "#ff8000");
+
+    ui::FileRequest save{"", {{"HTML files (*.htm)", "*.HTM"}}, "", ".HTM"};
+    driver->Queue({ui::kSaveDialogTitle, {{ui::kFileNameField, std::string("/tmp/page")}}, IDOK});
+    EXPECT_EQ(ui::GetSaveFileName(nullptr, save), "/tmp/page.HTM");
+    driver->Queue({ui::kSaveDialogTitle, {{ui::kFileNameField, std::string("/t.d/a.htm")}}, IDOK});
+    EXPECT_EQ(ui::GetSaveFileName(nullptr, save), "/t.d/a.htm");
+    driver->Queue({"Pick", {{ui::kFileNameField, std::string("/tmp/x")}}, IDOK});
+    EXPECT_EQ(ui::GetOpenFileName(nullptr, {"Pick", {}, "", ".HTM"}), "/tmp/x");
+    driver->Queue({ui::kOpenDialogTitle, {{ui::kFileNameField, std::string("/tmp/x")}}, IDCANCEL});
+    EXPECT_EQ(ui::GetOpenFileName(nullptr, {}), std::nullopt);
+
+    driver->Queue({ui::kFontDialogTitle,
+                   {{ui::kFontFaceField, std::string("Verdana")},
+                    {ui::kFontSizeField, std::string("14")},
+                    {ui::kFontItalicField, true}},
+                   IDOK});
+    std::optional<ui::FontChoice> font = ui::ChooseFont(nullptr, {"Arial", 10, true});
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->face, "Verdana");
+    EXPECT_EQ(font->pointSize, 14);
+    EXPECT_TRUE(font->bold) << "kept from the start";
+    EXPECT_TRUE(font->italic);
+    EXPECT_TRUE(driver->Problems().empty());
+
+    driver->Queue({ui::kColorDialogTitle, {{ui::kColorField, std::string("red")}}, IDOK});
+    EXPECT_EQ(ui::ChooseColor(nullptr, {}), std::nullopt);
+    EXPECT_EQ(driver->Problems().size(), 1u);
+}
+
+// The default driver shows real Qt dialogs; a person's click is played by a
+// timer once the modal loop runs.
+void ClickWhenShown(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_TRUE(modal);
+        for (auto* button : modal->findChildren<QPushButton*>())
+            if (button->text().remove('&') == text) return button->click();
+        ADD_FAILURE() << "no button " << text.toStdString();
+    });
+}
+
+TEST(DefaultDriver, ShowsRealBoxesAndDialogsAndReportsWhatWasPressed) {
+    ClickWhenShown("No");
+    EXPECT_EQ(ui::MessageBox(nullptr, "Really?", "Curat", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+
+    SampleDialog dialog;
+    QTimer::singleShot(0, [&dialog] {
+        dialog.SetField(fixture::kName, std::string("Cy"));
+        dialog.Press(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.taken, "Cy");
+}
+
+}  // namespace
