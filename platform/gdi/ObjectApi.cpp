@@ -220,7 +220,8 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     p->width = width >= 0 ? width : width == INT_MIN ? INT_MAX : -width;
     // Dashed styles only exist for one-pixel pens; wider ones draw solid.
     if (p->width > 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) p->style = PS_SOLID;
-    if (p->width > 1) p->style |= PS_GEOMETRIC;
+    // Any width but 0 is in logical units, carried through the mapping.
+    if (p->width >= 1) p->style |= PS_GEOMETRIC;
     p->color = color;
     p->logBrush = LOGBRUSH{BS_SOLID, color, 0};
     p->brush = MakeBrush(p->logBrush);

@@ -134,7 +134,7 @@ BOOL WidenPath(HDC hdc) {
         double w = std::max(1.0, PenDeviceWidth(dc));
         std::vector<PointD> pts;
         std::vector<int> counts;
-        WideOutline(PathFigures(*p), *pen, w, dc.State().miterLimit, pts, counts);
+        WideOutline(PathFigures(*p), *pen, w, StyleScale(dc), dc.State().miterLimit, pts, counts);
         p->Clear();
         size_t k = 0;
         for (int n : counts) {

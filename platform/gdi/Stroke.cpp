@@ -65,7 +65,16 @@ std::vector<int> CosmeticPattern(const Pen& pen, double scale) {
     }
 }
 
-std::vector<double> GeometricPattern(const Pen& pen, double w) {
+// Dash and gap lengths in pixels for a pen drawn `w` pixels wide: the stock
+// styles in widths, a user style in logical units (`scale` pixels each). A
+// dashed pen of CreatePen is one unit wide, drawn wider only when the picture
+// is played larger: its one-pixel pattern grows with it.
+std::vector<double> GeometricPattern(const Pen& pen, double w, double scale) {
+    if (pen.Type() == OBJ_PEN) {
+        std::vector<double> p;
+        for (int d : CosmeticPattern(pen, scale)) p.push_back(d * w);
+        return p;
+    }
     switch (pen.LineStyle()) {
         case PS_DASH:
             return {3 * w, w};
@@ -79,7 +88,7 @@ std::vector<double> GeometricPattern(const Pen& pen, double w) {
             std::vector<double> p;
             double total = 0;
             for (DWORD d : pen.userStyle) {
-                p.push_back(double(d) * w / std::max(1, pen.width));
+                p.push_back(double(d) * scale);
                 total += p.back();
             }
             if (total <= 0) p.clear();
@@ -485,8 +494,6 @@ void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
     if (total > 0) style.pos = int((style.pos + steps) % total);
 }
 
-namespace {
-
 // Device pixels per logical unit along a geometric pen's lines.
 double StyleScale(DeviceContext& dc) {
     const Matrix& m = dc.ToDevice();
@@ -495,24 +502,25 @@ double StyleScale(DeviceContext& dc) {
     return std::isfinite(s) ? s : 1;
 }
 
-}  // namespace
-
 double PenDeviceWidth(DeviceContext& dc) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || !pen->IsGeometric()) return 1;
+    // The width as a vector from the logical origin, carried through the
+    // whole mapping with both ends on whole device points; its length cut
+    // down to a whole pixel. So a width of 1 played at twice the size is two
+    // pixels, and one that ends up under a pixel (or a hair over) is one.
     const Matrix& m = dc.ToDevice();
-    double sx = std::hypot(m.m11, m.m12);
-    double w = pen->width * sx;
-    if (dc.State().graphicsMode == GM_COMPATIBLE) w = pen->width * std::fabs(m.m11);
-    // A pixel's width that a scale in single precision has moved off by a
-    // hair (20 units at 0.05) is still a pixel, drawn one pixel wide.
-    if (std::fabs(w - 1) < 1.0 / 256) return 1;
+    const PointD a = m.Apply(0, 0), b = m.Apply(pen->width, 0);
+    const double w = std::floor(std::hypot(std::floor(b.x + 0.5) - std::floor(a.x + 0.5),
+                                           std::floor(b.y + 0.5) - std::floor(a.y + 0.5)));
     // Wider than the coordinate range is as good as infinitely wide.
-    return std::isfinite(w) ? std::min(w, kCoordLimit) : kCoordLimit;
+    if (!std::isfinite(w) || w > kCoordLimit) return kCoordLimit;
+    return std::max(1.0, w);
 }
 
-void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double miterLimit,
-                 std::vector<PointD>& pts, std::vector<int>& counts, const RECT* cull) {
+void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double styleScale,
+                 double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts,
+                 const RECT* cull) {
     struct CullScope {
         explicit CullScope(const RECT* r) {
             tCull = r;
@@ -524,7 +532,7 @@ void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, doub
         }
     } scope(cull);
     DWORD cap = pen.EndCap(), join = pen.Join();
-    std::vector<double> pattern = GeometricPattern(pen, w);
+    std::vector<double> pattern = GeometricPattern(pen, w, styleScale);
     for (const Figure& f : figs) {
         if (f.pts.empty()) continue;
         if (pattern.empty()) {
@@ -558,7 +566,7 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     }
     std::vector<PointD> pts;
     std::vector<int> counts;
-    WideOutline(figs, *pen, w, dc.State().miterLimit, pts, counts, &limit);
+    WideOutline(figs, *pen, w, StyleScale(dc), dc.State().miterLimit, pts, counts, &limit);
     // The outline comes back in pixel terms (see tPixels).
     if (!counts.empty())
         on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);

@@ -25,13 +25,17 @@ void StrokeFigures(DeviceContext& dc, const std::vector<Figure>& figs);
 // Fills the closed interior of figures with the DC's brush (fill mode given);
 // with `leavePen`, the pixels the pen is about to draw are left out.
 void FillFigures(DeviceContext& dc, const std::vector<Figure>& figs, int fillMode, bool leavePen);
-// Device width of the DC's pen (1 for cosmetic pens).
+// Device width of the DC's pen in whole pixels (1 for cosmetic pens).
 double PenDeviceWidth(DeviceContext& dc);
+// Device pixels per logical unit along the DC's lines, for dash lengths.
+double StyleScale(DeviceContext& dc);
 // The outline polygons a geometric pen of `width` would fill for the figures
-// (WidenPath uses this). Each polygon is counter-clockwise.
-// Pieces wholly outside `cull` (when given) are left out.
-void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double width, double miterLimit,
-                 std::vector<PointD>& pts, std::vector<int>& counts, const RECT* cull = nullptr);
+// (WidenPath uses this), user-style dashes `styleScale` pixels per unit.
+// Each polygon is counter-clockwise. Pieces wholly outside `cull` (when
+// given) are left out.
+void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double width, double styleScale,
+                 double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts,
+                 const RECT* cull = nullptr);
 
 // One cosmetic line pixel pass from a to b (end pixel excluded), with the
 // style position carried in *styleState (null: solid).

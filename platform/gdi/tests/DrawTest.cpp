@@ -292,6 +292,39 @@ TEST_F(DrawRuleTest, PenScaledToAPixelByAHairDrawsOnePixelWide) {
     EXPECT_EQ(draw(20, 0.05f), draw(1, 1.0f));
 }
 
+TEST_F(DrawRuleTest, PenWidthsGoThroughTheWholeMappingInWholePixels) {
+    // A width of 0 is one pixel whatever the mapping; any other width is in
+    // logical units, carried through the page mapping and the world
+    // transform, its ends on whole pixels, never under one pixel.
+    struct Case {
+        int width;
+        int window, viewport;  // page scale viewport / window
+        float world;
+        int rows;  // pixels a horizontal line covers across
+    } cases[] = {
+        {0, 10, 20, 1, 1},    {1, 10, 20, 1, 2},    {3, 10, 20, 1, 6},  {1, 10, 10, 2, 2},
+        {1, 20, 10, 1, 1},    {3, 20, 10, 1, 2},    {13, 100, 8, 1, 1}, {3, 10, 17, 1, 5},
+        {2, 10, 10, 1.3f, 3}, {3, 10, 10, 0.6f, 2},
+    };
+    for (const Case& c : cases) {
+        Make(12, 24);
+        SetMapMode(dc_, MM_ANISOTROPIC);
+        SetWindowExtEx(dc_, c.window, c.window, nullptr);
+        SetViewportExtEx(dc_, c.viewport, c.viewport, nullptr);
+        SetGraphicsMode(dc_, GM_ADVANCED);
+        const XFORM xf{c.world, 0, 0, c.world, 0, 0};
+        SetWorldTransform(dc_, &xf);
+        // The line runs across the bitmap at device row 12.
+        const double scale = double(c.viewport) / c.window * c.world;
+        ScopedPen pen(dc_, PS_SOLID, c.width, RGB(0, 0, 0));
+        MoveToEx(dc_, 0, int(std::lround(12 / scale)), nullptr);
+        LineTo(dc_, int(std::lround(40 / scale)), int(std::lround(12 / scale)));
+        int rows = 0;
+        for (int y = 0; y < 24; ++y) rows += At(6, y) == RGB(0, 0, 0);
+        EXPECT_EQ(rows, c.rows) << "width " << c.width << " at " << scale;
+    }
+}
+
 TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
     // Round caps of a small odd width at whole points cover the pixels around
     // the end point's own pixel with dx^2 + dy^2 < r^2 + r, r = (w - 1) / 2:
