@@ -11,13 +11,16 @@
 
 #include "platform/script/ScriptContext.h"
 #include "tools/curat-engine/EngineHost.h"
+#include "tools/curat-engine/ViewMode.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: curat-engine --script FILE [--time-limit MS]\n"
-                 "  Runs FILE (JavaScript) against a blank design-mode document.\n");
+    std::fprintf(
+        stderr,
+        "usage: curat-engine --script FILE [--time-limit MS]\n"
+        "       curat-engine --view [--offscreen] [--size WxH] [--script FILE] [FILE.html]\n"
+        "  Runs FILE (JavaScript) against a blank design-mode document.\n");
     return 2;
 }
 
@@ -33,6 +36,7 @@ bool ParseLimit(const char* text, uint32_t* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--view") return RunViewMode(argc, argv);
     std::string file;
     script::ScriptLimits limits;
     limits.timeMs = 60000;

@@ -3,6 +3,7 @@
 // with laying the document out afresh.
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Markup.h"
+#include "platform/htmlview/GlyphSpec.h"
 #include "platform/htmlview/tests/ViewFixture.h"
 
 namespace htmlview::test {
@@ -166,6 +167,44 @@ TEST(Layout, HostileDocumentsStayBounded) {
     huge.paint(QRect(0, 0, 200, 200));
     html::Position p;
     EXPECT_TRUE(huge.layout->PositionFromPoint(10, 10, &p));
+}
+
+}  // namespace
+}  // namespace htmlview::test
+
+namespace htmlview::test {
+namespace {
+
+TEST(Layout, GlyphsStandAtTheirTagsInTheDesignViewOnly) {
+    const std::string markup = "<p id=p>text</p><p id=q>more<br>after</p>";
+    const GlyphSpec open{u"p", CURAT_TEST_DATA "/pic.png", GlyphSpec::Opening, 20, 15};
+    const GlyphSpec close{u"P", CURAT_TEST_DATA "/pic.png", GlyphSpec::Closing, 20, 15};
+    const GlyphSpec br{u"br", "res://curat.dll/GIFS/br.gif", GlyphSpec::Opening, 20, 15};
+    Laid plain(markup), glyphs(markup);
+    glyphs.layout->SetGlyphs({open, close, br});
+    glyphs.layout->Update();
+    QRect a, b;
+    ASSERT_TRUE(plain.layout->CaretRect({FirstText(plain.byId("p")), 0}, &a));
+    ASSERT_TRUE(glyphs.layout->CaretRect({FirstText(glyphs.byId("p")), 0}, &b));
+    // The opening glyph stands before the paragraph's first word...
+    EXPECT_EQ(b.left() - a.left(), 20);
+    // ...and its picture is painted there: the test image's first pixel.
+    QImage img = glyphs.paint(QRect(a.left(), a.top(), 20, a.height() + 4));
+    bool drawn = false;
+    for (int y = 0; y < img.height(); ++y) drawn = drawn || img.pixel(0, y) == qRgb(0, 0, 160);
+    EXPECT_TRUE(drawn);
+    // The glyphs of the second paragraph's end and of its BR come after
+    // its text: only its opening glyph moves the first word.
+    html::Text* more = FirstText(glyphs.byId("q"));
+    QRect m, pm;
+    ASSERT_TRUE(glyphs.layout->CaretRect({more, 4}, &m));
+    ASSERT_TRUE(plain.layout->CaretRect({FirstText(plain.byId("q")), 4}, &pm));
+    EXPECT_EQ(m.left() - pm.left(), 20);
+    // The browsing view shows none.
+    glyphs.layout->SetDesign(false);
+    glyphs.layout->Update();
+    ASSERT_TRUE(glyphs.layout->CaretRect({FirstText(glyphs.byId("p")), 0}, &b));
+    EXPECT_EQ(b.left(), a.left());
 }
 
 }  // namespace

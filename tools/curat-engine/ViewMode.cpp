@@ -1,0 +1,149 @@
+// curat-engine --view [--offscreen] [--size WxH] [--script FILE] [FILE.html]
+// shows the engine's document in a window (800 x 600 unless told) with the
+// view in design mode. With a script, `host` also has the view's input and
+// inspection calls (ViewScriptHost) and the run ends with the script;
+// without one, the window stays for a person to look and edit.
+#include "tools/curat-engine/ViewMode.h"
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Utf.h"
+#include "platform/html/com/DocumentObject.h"
+#include "platform/html/com/ElementObject.h"
+#include "platform/htmlview/HtmlView.h"
+#include "platform/htmlview/ViewScriptHost.h"
+#include "platform/script/ScriptContext.h"
+#include "tools/curat-engine/EngineHost.h"
+
+namespace {
+
+int ViewUsage() {
+    std::fprintf(
+        stderr,
+        "usage: curat-engine --view [--offscreen] [--size WxH] [--script FILE] [FILE.html]\n"
+        "  Shows the document in a window in design mode; a script drives it.\n");
+    return 2;
+}
+
+bool ParseSize(std::string_view s, int* w, int* h) {
+    const size_t x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    char* end = nullptr;
+    const std::string a(s.substr(0, x)), b(s.substr(x + 1));
+    long wv = std::strtol(a.c_str(), &end, 10);
+    if (!end || *end) return false;
+    long hv = std::strtol(b.c_str(), &end, 10);
+    if (!end || *end) return false;
+    if (wv < 50 || hv < 50 || wv > 10000 || hv > 10000) return false;
+    *w = int(wv), *h = int(hv);
+    return true;
+}
+
+// The engine document behind the host's document object.
+html::Document* DocumentOf(IDispatch* disp) {
+    ComPtr<IHTMLDocument2> doc;
+    if (!disp ||
+        FAILED(disp->QueryInterface(IHTMLDocument2::iid, reinterpret_cast<void**>(doc.put()))))
+        return nullptr;
+    ComPtr<IHTMLElement> body;
+    if (FAILED(doc->get_body(body.put())) || !body) return nullptr;
+    html::Element* e = html::ElementObject::ElementOf(body.get());
+    return e ? e->document() : nullptr;
+}
+
+bool LoadFile(html::Document* doc, const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    doc->Write(base::Utf8ToUtf16(f.readAll().toStdString()));
+    doc->set_url(base::Utf8ToUtf16(path));
+    doc->set_designMode(u"On");
+    return true;
+}
+
+}  // namespace
+
+int RunViewMode(int argc, char** argv) {
+    std::string script, file;
+    bool offscreen = false;
+    int width = 800, height = 600;
+    script::ScriptLimits limits;
+    limits.timeMs = 60000;
+    for (int i = 2; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--offscreen")
+            offscreen = true;
+        else if (arg == "--size" && i + 1 < argc) {
+            if (!ParseSize(argv[++i], &width, &height)) return ViewUsage();
+        } else if (arg == "--script" && i + 1 < argc)
+            script = argv[++i];
+        else if (!arg.empty() && arg[0] != '-' && file.empty())
+            file = std::string(arg);
+        else
+            return ViewUsage();
+    }
+    if (script.empty() && file.empty()) return ViewUsage();
+    if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QApplication app(qargc, argv);
+
+    auto context = script::ScriptContext::Create(limits);
+    if (!context) {
+        std::fprintf(stderr, "curat-engine: cannot create a script context\n");
+        return 1;
+    }
+    context->SetPrint([](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    });
+    ComPtr<EngineHost> host = com::MakeCom<EngineHost>(*context);
+    ComPtr<IDispatch> docDisp;
+    host->document(docDisp.put());
+    html::Document* doc = DocumentOf(docDisp.get());
+    if (!doc) {
+        std::fprintf(stderr, "curat-engine: no document\n");
+        return 1;
+    }
+    if (!file.empty() && !LoadFile(doc, file)) {
+        std::fprintf(stderr, "curat-engine: cannot read %s\n", file.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    {
+        htmlview::HtmlView view;
+        view.resize(width, height);
+        view.setWindowTitle(QString::fromStdString(file.empty() ? "curat-engine" : file));
+        view.SetDocument(doc);
+        view.SetDesignMode(true);
+        view.show();
+        view.FinishLayout();
+        if (script.empty()) {
+            status = app.exec();
+        } else {
+            ComPtr<htmlview::ViewScriptHost> viewHost = com::MakeCom<htmlview::ViewScriptHost>(
+                &view, ComPtr<IDispatch>(static_cast<IDispatch*>(host.get())));
+            context->AddObject("host", viewHost.get());
+            script::ScriptError error;
+            HRESULT hr = context->EvalFile(script, &error);
+            if (host->exited()) {
+                status = host->exitCode();
+            } else if (FAILED(hr)) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s\n", error.ToString().c_str());
+                status = 1;
+            }
+            context.reset();
+        }
+        view.SetDocument(nullptr);
+    }
+    context.reset();
+    docDisp = nullptr;
+    host->Close();
+    std::fflush(stdout);
+    return status;
+}
