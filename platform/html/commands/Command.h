@@ -62,8 +62,14 @@ class CommandFamily {
         (void)id;
         return false;
     }
-    // Does the command's work as one undo step; with `wantsValue` and no
-    // input, gives the current value in *out instead.
+    // Whether a run of the command is one undo step the target makes (undo
+    // and redo themselves are not).
+    virtual bool RunsInUndoUnit(uint32_t id) const {
+        (void)id;
+        return true;
+    }
+    // Does the command's work; with `wantsValue` and no input, a command
+    // that has a value gives it in *out instead.
     virtual CommandError Exec(EditContext& context, uint32_t id, const CommandArgs& args,
                               CommandValue* out) = 0;
 };

@@ -5,7 +5,10 @@
 
 #include "platform/html/commands/CommandIds.h"
 #include "platform/html/commands/EditingCommands.h"
+#include "platform/html/commands/FontCommands.h"
+#include "platform/html/commands/InlineCommands.h"
 #include "platform/html/dom/Element.h"
+#include "platform/html/edit/EditContext.h"
 
 namespace html {
 
@@ -16,6 +19,8 @@ const std::vector<std::unique_ptr<CommandFamily>>& Families() {
     static const auto* families = [] {
         auto* list = new std::vector<std::unique_ptr<CommandFamily>>;
         list->push_back(std::make_unique<EditingCommands>());
+        list->push_back(std::make_unique<InlineCommands>());
+        list->push_back(std::make_unique<FontCommands>());
         return list;
     }();
     return *families;
@@ -55,6 +60,8 @@ CommandError CommandTarget::Exec(EditContext& context, CommandGroup group, uint3
     CommandFamily* f = Find(&group, &id);
     if (!f) return CommandError::NotSupported;
     CommandValue ignored;
+    if (!f->RunsInUndoUnit(id)) return f->Exec(context, id, args, out ? out : &ignored);
+    UndoScope step(&context);
     return f->Exec(context, id, args, out ? out : &ignored);
 }
 

@@ -16,6 +16,10 @@ bool EditingCommands::Handles(CommandGroup group, uint32_t id) const {
     return id == IDM_REDO || id == IDM_SELECTALL || id == IDM_DELETE;
 }
 
+bool EditingCommands::RunsInUndoUnit(uint32_t id) const {
+    return id != kUndo && id != IDM_REDO;
+}
+
 CommandStatus EditingCommands::Status(EditContext& context, uint32_t id) {
     switch (id) {
         case kUndo:

@@ -11,6 +11,7 @@ class EditingCommands final : public CommandFamily {
   public:
     bool Handles(CommandGroup group, uint32_t id) const override;
     CommandStatus Status(EditContext& context, uint32_t id) override;
+    bool RunsInUndoUnit(uint32_t id) const override;
     CommandError Exec(EditContext& context, uint32_t id, const CommandArgs& args,
                       CommandValue* out) override;
 };

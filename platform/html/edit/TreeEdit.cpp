@@ -208,13 +208,9 @@ void TreeEdit::Unwrap(Element* element) {
     registry_->Restore(held);
 }
 
-void TreeEdit::DeleteContents(Position a, Position b) {
-    if (Position::Compare(a, b) >= 0) return;
-    if (a.node == b.node && a.node->IsCharacterData()) {
-        static_cast<CharacterData*>(a.node)->DeleteData(a.offset, b.offset - a.offset);
-        return;
-    }
-    std::vector<Ref<Node>> contained;
+std::vector<Node*> TreeEdit::ContainedNodes(Position a, Position b) {
+    std::vector<Node*> contained;
+    if (Position::Compare(a, b) >= 0) return contained;
     Node* n = a.node->IsCharacterData() ? nullptr : a.node->childAt(a.offset);
     if (!n) n = a.node->NextSkippingChildren();
     while (n) {
@@ -226,6 +222,17 @@ void TreeEdit::DeleteContents(Position a, Position b) {
             n = n->NextInOrder();
         }
     }
+    return contained;
+}
+
+void TreeEdit::DeleteContents(Position a, Position b) {
+    if (Position::Compare(a, b) >= 0) return;
+    if (a.node == b.node && a.node->IsCharacterData()) {
+        static_cast<CharacterData*>(a.node)->DeleteData(a.offset, b.offset - a.offset);
+        return;
+    }
+    std::vector<Ref<Node>> contained;
+    for (Node* n : ContainedNodes(a, b)) contained.push_back(n);
     Ref<Node> keepA(a.node), keepB(b.node);
     if (a.node->IsCharacterData()) {
         auto* t = static_cast<CharacterData*>(a.node);

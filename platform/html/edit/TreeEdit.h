@@ -34,6 +34,9 @@ class TreeEdit {
     void Wrap(Node* parent, size_t begin, size_t end, Element* wrapper);
     // The element's children take its place; the element leaves the tree.
     void Unwrap(Element* element);
+    // The nodes wholly between a and b (a <= b), outermost only, in document
+    // order: what DeleteContents takes out whole.
+    static std::vector<Node*> ContainedNodes(Position a, Position b);
     // Removes what lies between a and b (a <= b), as a DOM range deletes its
     // contents: partly covered elements stay, with their covered part gone.
     void DeleteContents(Position a, Position b);
