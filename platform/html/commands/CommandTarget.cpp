@@ -3,10 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/html/commands/BlockFormatCommands.h"
 #include "platform/html/commands/CommandIds.h"
 #include "platform/html/commands/EditingCommands.h"
 #include "platform/html/commands/FontCommands.h"
 #include "platform/html/commands/InlineCommands.h"
+#include "platform/html/commands/ListCommands.h"
+#include "platform/html/commands/ParagraphCommands.h"
 #include "platform/html/dom/Element.h"
 #include "platform/html/edit/EditContext.h"
 
@@ -21,6 +24,9 @@ const std::vector<std::unique_ptr<CommandFamily>>& Families() {
         list->push_back(std::make_unique<EditingCommands>());
         list->push_back(std::make_unique<InlineCommands>());
         list->push_back(std::make_unique<FontCommands>());
+        list->push_back(std::make_unique<ParagraphCommands>());
+        list->push_back(std::make_unique<ListCommands>());
+        list->push_back(std::make_unique<BlockFormatCommands>());
         return list;
     }();
     return *families;
