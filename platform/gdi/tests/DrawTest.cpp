@@ -481,6 +481,24 @@ TEST_F(FloodTest, FillsUpToTheBorderThroughNarrowGaps) {
         ExtFloodFill(dc_, 1, 1, RGB(255, 255, 255), FLOODFILLSURFACE));  // seed on the border
 }
 
+TEST_F(FloodTest, AnOutlineScaledBelowTwoPixelsStaysClosed) {
+    // A 2-unit pen at a little over half the size is a hair over a pixel: an
+    // outline that thin drawn as a polygon had gaps a flood fill leaked
+    // through; drawn one pixel wide it holds.
+    Make(60, 60);
+    SetMapMode(dc_, MM_ANISOTROPIC);
+    SetWindowExtEx(dc_, 239, 239, nullptr);
+    SetViewportExtEx(dc_, 120, 120, nullptr);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    Ellipse(dc_, 10, 10, 109, 109);
+    SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+    EXPECT_TRUE(ExtFloodFill(dc_, 60, 60, RGB(0, 0, 0), FLOODFILLBORDER));
+    EXPECT_EQ(At(30, 30), RGB(128, 128, 128));
+    for (POINT outside : {POINT{2, 2}, POINT{57, 2}, POINT{2, 57}, POINT{57, 57}})
+        EXPECT_EQ(At(outside.x, outside.y), RGB(255, 255, 255)) << outside.x << "," << outside.y;
+}
+
 }  // namespace
 
 namespace {
