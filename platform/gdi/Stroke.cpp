@@ -187,47 +187,46 @@ bool IsWhole(PointD q) {
     return q.x == std::floor(q.x) && q.y == std::floor(q.y);
 }
 
-// A round cap or join. At a whole point a small odd whole width w draws the
-// pixels around the point's own pixel whose offsets have dx^2 + dy^2 < r^2 + r,
-// r = (w - 1) / 2 (a plus sign for width 3), and an even one the pixels
-// around the point itself described below, each as a staircase polygon
-// filled by the polygon rule.
+// A round cap or join. A whole width w at a whole point is the disc of the
+// w x w pixel box around the point (for an odd width the box of the point's
+// own pixel and r = (w - 1) / 2 pixels each side; for an even one the box
+// whose corner is the point): the pixels whose centres (u, v) from the box's
+// centre have (|u| + 0.07)^2 + (|v| + 0.07)^2 < (w / 2)^2, a hair inside the
+// round outline (a plus sign for width 3; width 6 leaves out the offsets
+// (2.5, 1.5), width 16 (6.5, 4.5) but not (7.5, 2.5)). Each is a staircase
+// polygon filled by the polygon rule.
 void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double h, double snapH) {
     const double w = 2 * snapH;
-    if (tPixels && IsWhole(v) && w == std::floor(w) && std::fmod(w, 2.0) == 1 && w <= 63) {
-        const int r = int(w - 1) / 2, limit = r * r + r;
-        if (Culled(v.x - r - 1, v.y - r - 1, v.x + r + 1, v.y + r + 1)) return;
+    if (tPixels && IsWhole(v) && w == std::floor(w) && w >= 1 && w <= 64) {
+        constexpr double kInset = 0.07;
+        const int n = int(w);
+        const bool odd = n % 2 == 1;
+        const double limit = (w / 2) * (w / 2);
+        // Rows of the box from its top, as offsets from the point's row; for
+        // an odd width the box is centred on the point's pixel.
+        const int top = odd ? -(n - 1) / 2 : -n / 2;
+        if (Culled(v.x - n, v.y - n, v.x + n, v.y + n)) return;
+        auto inside = [&](double u, double cy) {
+            return (u + kInset) * (u + kInset) + cy * cy < limit;
+        };
         std::vector<PointD> right, left;
-        for (int dy = -r; dy <= r; ++dy) {
+        for (int dy = top; dy < top + n; ++dy) {
+            const double cy = std::fabs(odd ? dy : dy + 0.5) + kInset;
+            // Odd: the centre pixel and k each side, at offsets 1 .. k; even:
+            // k each side, at offsets 0.5 .. k - 0.5.
             int k = 0;
-            while ((k + 1) * (k + 1) + dy * dy < limit) ++k;
-            right.push_back({v.x + k + 0.5, v.y + dy - 0.5});
-            right.push_back({v.x + k + 0.5, v.y + dy + 0.5});
-            left.push_back({v.x - k - 0.5, v.y + dy - 0.5});
-            left.push_back({v.x - k - 0.5, v.y + dy + 0.5});
-        }
-        right.insert(right.end(), left.rbegin(), left.rend());
-        AddPolygon(pts, counts, std::move(right), Piece::kSnapped);
-        return;
-    }
-    if (tPixels && IsWhole(v) && w == std::floor(w) && std::fmod(w, 2.0) == 0 && w >= 2 &&
-        w <= 64) {
-        // An even width centres the dot on a pixel corner: the pixels whose
-        // centres lie less than w/2 - 1/8 from the point, a hair inside the
-        // round outline (width 6 leaves out the offsets (2.5, 1.5)).
-        const int hw = int(w) / 2;
-        const double limit = (hw - 0.125) * (hw - 0.125);
-        if (Culled(v.x - hw - 1, v.y - hw - 1, v.x + hw + 1, v.y + hw + 1)) return;
-        std::vector<PointD> right, left;
-        for (int dy = -hw; dy < hw; ++dy) {
-            const double oy = dy + 0.5;
-            int k = 0;  // pixels each side of the point's column line
-            while ((k + 0.5) * (k + 0.5) + oy * oy < limit) ++k;
-            if (k == 0) continue;
-            right.push_back({v.x + k, v.y + dy});
-            right.push_back({v.x + k, v.y + dy + 1});
-            left.push_back({v.x - k, v.y + dy});
-            left.push_back({v.x - k, v.y + dy + 1});
+            if (odd) {
+                if (!inside(0, cy)) continue;
+                while (k + 1 < n && inside(k + 1, cy)) ++k;
+            } else {
+                while (k < n && inside(k + 0.5, cy)) ++k;
+                if (k == 0) continue;
+            }
+            const double x0 = v.x - k, x1 = odd ? v.x + k + 1 : v.x + k;
+            right.push_back({x1, v.y + dy});
+            right.push_back({x1, v.y + dy + 1});
+            left.push_back({x0, v.y + dy});
+            left.push_back({x0, v.y + dy + 1});
         }
         right.insert(right.end(), left.rbegin(), left.rend());
         AddPolygon(pts, counts, std::move(right), Piece::kSnapped);

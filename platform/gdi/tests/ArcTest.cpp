@@ -6,13 +6,30 @@ namespace {
 
 using ArcTest = PixelTest;
 
-TEST_F(ArcTest, EvenWidthRoundDotCoversCentresCloserThanHalfTheWidthLessAnEighth) {
-    // Width 6 on the pixel corner (4,4): the centres at (2.5, 1.5) from the
-    // point lie inside the round outline but are left out.
-    ScopedPen pen(dc_, PS_SOLID, 6, RGB(0, 0, 0));
-    const POINT dot[] = {{4, 4}, {4, 4}};
-    ASSERT_TRUE(Polyline(dc_, dot, 2));
-    EXPECT_EQ(Picture(), "........|...##...|..####..|.######.|.######.|..####..|...##...|........");
+TEST_F(ArcTest, EvenWidthRoundDotIsTheDiscOfTheBoxCorneredAtThePoint) {
+    // The pixels whose centres (u, v) from the point have (|u| + 0.07)^2 +
+    // (|v| + 0.07)^2 < (w / 2)^2: width 6 on (4,4) leaves out (2.5, 1.5),
+    // width 16 on (10,10) (a one-unit pen at eight times the size) leaves
+    // out (6.5, 4.5) but keeps (7.5, 2.5), as far from the point.
+    struct Case {
+        int width, size;
+        const char* picture;
+    } cases[] = {
+        {6, 8, "........|...##...|..####..|.######.|.######.|..####..|...##...|........"},
+        {16, 20,
+         "....................|....................|.......######.......|......########......|"
+         "....############....|....############....|...##############...|..################..|"
+         "..################..|..################..|..################..|..################..|"
+         "..################..|...##############...|....############....|....############....|"
+         "......########......|.......######.......|....................|...................."},
+    };
+    for (const Case& c : cases) {
+        Make(c.size, c.size);
+        ScopedPen pen(dc_, PS_SOLID, c.width, RGB(0, 0, 0));
+        const POINT dot[] = {{c.size / 2, c.size / 2}, {c.size / 2, c.size / 2}};
+        ASSERT_TRUE(Polyline(dc_, dot, 2));
+        EXPECT_EQ(Picture(), c.picture) << "width " << c.width;
+    }
 }
 
 TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {

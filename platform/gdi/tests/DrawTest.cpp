@@ -326,9 +326,9 @@ TEST_F(DrawRuleTest, PenWidthsGoThroughTheWholeMappingInWholePixels) {
 }
 
 TEST_F(DrawRuleTest, OddWidthRoundEndsCentreOnTheEndPixel) {
-    // Round caps of a small odd width at whole points cover the pixels around
-    // the end point's own pixel with dx^2 + dy^2 < r^2 + r, r = (w - 1) / 2:
-    // a plus sign for width 3, a 3-5-5-5-3 disc for width 5.
+    // Round caps of an odd width at whole points are the disc of the box
+    // centred on the end point's own pixel (ArcTest has the rule): a plus
+    // sign for width 3, a 3-5-5-5-3 disc for width 5.
     struct Case {
         int width;
         POINT from, to;
