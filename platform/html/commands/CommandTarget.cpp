@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "platform/html/commands/BlockFormatCommands.h"
+#include "platform/html/commands/ClipboardCommands.h"
 #include "platform/html/commands/CommandIds.h"
+#include "platform/html/commands/DesignAidCommands.h"
 #include "platform/html/commands/EditingCommands.h"
+#include "platform/html/commands/FileCommands.h"
 #include "platform/html/commands/FontCommands.h"
 #include "platform/html/commands/InlineCommands.h"
+#include "platform/html/commands/InsertCommands.h"
 #include "platform/html/commands/ListCommands.h"
 #include "platform/html/commands/ParagraphCommands.h"
+#include "platform/html/commands/PositionCommands.h"
 #include "platform/html/dom/Element.h"
 #include "platform/html/edit/EditContext.h"
 
@@ -27,6 +32,11 @@ const std::vector<std::unique_ptr<CommandFamily>>& Families() {
         list->push_back(std::make_unique<ParagraphCommands>());
         list->push_back(std::make_unique<ListCommands>());
         list->push_back(std::make_unique<BlockFormatCommands>());
+        list->push_back(std::make_unique<ClipboardCommands>());
+        list->push_back(std::make_unique<InsertCommands>());
+        list->push_back(std::make_unique<PositionCommands>());
+        list->push_back(std::make_unique<DesignAidCommands>());
+        list->push_back(std::make_unique<FileCommands>());
         return list;
     }();
     return *families;

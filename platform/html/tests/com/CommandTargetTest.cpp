@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Utf.h"
+#include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
 #include "platform/html/com/Objects.h"
+#include "platform/html/commands/CommandIds.h"
 #include "platform/html/dom/Serializer.h"
+#include "platform/html/edit/EditContext.h"
 
 using namespace html;
 
@@ -103,4 +106,133 @@ TEST_F(CommandTargetTest, UnknownGroupsCommandsAndArgumentsFailClearly) {
     EXPECT_EQ(Exec(kEngine, 31, &object), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(Exec(kEngine, 99999, &object), OLECMDERR_E_NOTSUPPORTED);
     EXPECT_EQ(Body(), "<P>abc</P>");
+}
+
+TEST_F(CommandTargetTest, ValuesComeBackAsVariants) {
+    Load(u"<body><p><font face=Arial size=5 color=#0000ff>a[b]c</font> d</p>");
+    // The selection as a script makes it: the font's text.
+    ComPtr<IHTMLSelectionObject> sel;
+    ASSERT_EQ(d->get_selection(sel.put()), S_OK);
+    ComPtr<IHTMLElement> body;
+    ASSERT_EQ(d->get_body(body.put()), S_OK);
+    ComPtr<IHTMLTxtRange> range;
+    ASSERT_EQ(ElementObject::Wrap(doc->body())->createTextRange(range.put()), S_OK);
+    VARIANT_BOOL found;
+    ASSERT_EQ(range->findText(Bstr(u"b").get(), 100, 0, &found), S_OK);
+    ASSERT_EQ(range->select(), S_OK);
+
+    Variant face, size, color, back, format, names;
+    ASSERT_EQ(Exec(kEngine, IDM_FONTNAME, nullptr, face.put()), S_OK);
+    EXPECT_EQ(face.vt, VT_BSTR);
+    EXPECT_EQ(face.Utf8(), "Arial");
+    ASSERT_EQ(Exec(kEngine, IDM_FONTSIZE, nullptr, size.put()), S_OK);
+    EXPECT_EQ(size.vt, VT_I4);
+    EXPECT_EQ(size.lVal, 5);
+    ASSERT_EQ(Exec(kEngine, IDM_FORECOLOR, nullptr, color.put()), S_OK);
+    EXPECT_EQ(color.vt, VT_I4);
+    EXPECT_EQ(color.lVal, 0xFF0000);  // blue, red in the low byte
+    ASSERT_EQ(Exec(kEngine, IDM_BACKCOLOR, nullptr, back.put()), S_OK);
+    EXPECT_EQ(back.lVal, 0xFFFFFF);
+    ASSERT_EQ(Exec(kEngine, IDM_BLOCKFMT, nullptr, format.put()), S_OK);
+    EXPECT_EQ(format.Utf8(), "Normal");
+    ASSERT_EQ(Exec(kEngine, IDM_GETBLOCKFMTS, nullptr, names.put()), S_OK);
+    ASSERT_EQ(names.vt, VT_ARRAY | VT_BSTR);
+    LONG lo = -1, hi = -1;
+    SafeArrayGetLBound(names.parray, 1, &lo);
+    SafeArrayGetUBound(names.parray, 1, &hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 14);
+    BSTR first = nullptr;
+    ASSERT_EQ(SafeArrayGetElement(names.parray, &hi, &first), S_OK);
+    EXPECT_EQ(Bstr::Attach(first).Utf8(), "Definition");
+
+    // A selection of two faces has none.
+    ASSERT_EQ(range->expand(Bstr(u"textedit").get(), &found), S_OK);
+    ASSERT_EQ(range->select(), S_OK);
+    Variant mixed;
+    ASSERT_EQ(Exec(kEngine, IDM_FONTNAME, nullptr, mixed.put()), S_OK);
+    EXPECT_EQ(mixed.vt, VT_EMPTY);
+
+    // Arguments of the wrong kind or value change nothing.
+    Variant object(static_cast<IUnknown*>(d.get())), big(u"big"), eight(8);
+    EXPECT_EQ(Exec(kEngine, IDM_FONTNAME, &object), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(Exec(kEngine, IDM_FONTSIZE, &big), E_INVALIDARG);
+    EXPECT_EQ(Exec(kEngine, IDM_FONTSIZE, &eight), E_INVALIDARG);
+    Variant seven(static_cast<short>(7));  // any integer width will do
+    ASSERT_EQ(Exec(kEngine, IDM_FONTSIZE, &seven), S_OK);
+    EXPECT_NE(Body().find("size=\"7\""), std::string::npos);
+}
+
+TEST_F(CommandTargetTest, ScriptsRunCommandsByName) {
+    struct Case {
+        const char16_t* name;
+        Variant value;
+        const char* after;
+    } cases[] = {
+        {u"Bold", {}, "<P>a <B>b</B> c</P>"},
+        {u"italic", {}, "<P>a <I>b</I> c</P>"},
+        {u"Underline", {}, "<P>a <U>b</U> c</P>"},
+        {u"Subscript", {}, "<P>a <SUB>b</SUB> c</P>"},
+        {u"Superscript", {}, "<P>a <SUP>b</SUP> c</P>"},
+        {u"Delete", {}, "<P>a  c</P>"},
+        {u"SelectAll", {}, "<P>a b c</P>"},
+        {u"CreateLink", Variant(u"x.htm"), "<P>a <A href=\"x.htm\">b</A> c</P>"},
+        {u"InsertOrderedList", {}, "<OL><LI>a b c</LI></OL>"},
+        {u"InsertUnorderedList", {}, "<UL><LI>a b c</LI></UL>"},
+        {u"Indent", {}, "<BLOCKQUOTE><P>a b c</P></BLOCKQUOTE>"},
+        {u"Outdent", {}, "<P>a b c</P>"},
+        {u"JustifyLeft", {}, "<P>a b c</P>"},
+        {u"JustifyCenter", {}, "<P align=\"center\">a b c</P>"},
+        {u"JustifyRight", {}, "<P align=\"right\">a b c</P>"},
+        {u"ForeColor", Variant(u"#00ff00"), "<P>a <FONT color=\"#00ff00\">b</FONT> c</P>"},
+        {u"BackColor", Variant(0x0000FF),
+         "<P>a <SPAN style=\"background-color: #ff0000\">b</SPAN> c</P>"},
+        {u"FontName", Variant(u"Courier"), "<P>a <FONT face=\"Courier\">b</FONT> c</P>"},
+        {u"FontSize", Variant(2), "<P>a <FONT size=\"2\">b</FONT> c</P>"},
+        {u"FormatBlock", Variant(u"Heading 1"), "<H1>a b c</H1>"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(base::Utf16ToUtf8(c.name));
+        Load(u"<body><p>a b c</p>");
+        ComPtr<IHTMLTxtRange> range;
+        ASSERT_EQ(ElementObject::Wrap(doc->body())->createTextRange(range.put()), S_OK);
+        VARIANT_BOOL found;
+        ASSERT_EQ(range->findText(Bstr(u"b").get(), 100, 0, &found), S_OK);
+        ASSERT_EQ(range->select(), S_OK);
+        VARIANT_BOOL done = VARIANT_FALSE;
+        ASSERT_EQ(d->execCommand(Bstr(c.name).get(), VARIANT_FALSE, c.value, &done), S_OK);
+        EXPECT_EQ(done, VARIANT_TRUE);
+        EXPECT_EQ(Body(), c.after);
+        // What changed nothing left no step to undo.
+        bool undo = std::string(c.after) != "<P>a b c</P>";
+        ASSERT_EQ(d->execCommand(Bstr(u"Undo").get(), VARIANT_FALSE, Variant(), &done), S_OK);
+        EXPECT_EQ(done, undo ? VARIANT_TRUE : VARIANT_FALSE);
+        EXPECT_EQ(Body(), "<P>a b c</P>");
+    }
+}
+
+TEST_F(CommandTargetTest, ScriptsAskForStateAndValues) {
+    Load(u"<body><ol><li><b>a[b</b></li></ol>");
+    ComPtr<IHTMLTxtRange> range;
+    ASSERT_EQ(ElementObject::Wrap(doc->body())->createTextRange(range.put()), S_OK);
+    VARIANT_BOOL found;
+    ASSERT_EQ(range->findText(Bstr(u"b").get(), 100, 0, &found), S_OK);
+    ASSERT_EQ(range->collapse(VARIANT_TRUE), S_OK);
+    ASSERT_EQ(range->select(), S_OK);
+    const std::pair<const char16_t*, bool> states[] = {{u"Bold", true},
+                                                       {u"Italic", false},
+                                                       {u"InsertOrderedList", true},
+                                                       {u"InsertUnorderedList", false},
+                                                       {u"JustifyLeft", true}};
+    for (const auto& [name, latched] : states) {
+        VARIANT_BOOL on = VARIANT_FALSE;
+        ASSERT_EQ(d->queryCommandState(Bstr(name).get(), &on), S_OK);
+        EXPECT_EQ(on == VARIANT_TRUE, latched) << base::Utf16ToUtf8(name);
+    }
+    Variant value;
+    ASSERT_EQ(d->queryCommandValue(Bstr(u"FormatBlock").get(), value.put()), S_OK);
+    EXPECT_EQ(value.Utf8(), "Numbered List");
+    ASSERT_EQ(d->queryCommandValue(Bstr(u"Bold").get(), value.put()), S_OK);
+    EXPECT_EQ(value.vt, VT_EMPTY);  // no value, and nothing run
+    EXPECT_FALSE(EditContext::For(doc.get())->undo().CanUndo());
 }
