@@ -1,5 +1,8 @@
 #include "control/Curator.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "control/ImageMarkup.h"
 #include "host/EngineOperations.h"
 #include "platform/com/Bstr.h"
@@ -23,9 +26,54 @@ HRESULT Paste(const std::string& markup) {
 
 }  // namespace
 
-Curator::Curator() {
+namespace {
+
+// The composite control's dialog template is 400 x 300 dialog units, 600 x
+// 488 pixels in the dialog font.
+constexpr SIZEL kTemplateExtent{activex::PixelsToHimetric(600), activex::PixelsToHimetric(488)};
+
+// 0x20191: recompose on resize, cannot link inside, inside-out, activate
+// when visible, set client site first.
+constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE |
+                              OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+                              OLEMISC_SETCLIENTSITEFIRST;
+
+}  // namespace
+
+Curator::Curator() : ControlBase(CLSID_Curator, kMiscStatus, kTemplateExtent) {
     for (LONG& bar : bars_) bar = 1;
     AddConnectionPoint(_DCuratEvents::iid);
+}
+
+Curator::~Curator() {
+    ControlBase::InPlaceDeactivate();
+}
+
+std::span<const activex::PersistedProperty> Curator::PersistedProperties() {
+    static const activex::PersistedProperty kProperties[] = {
+        {"MainBar", 1},  {"FormatBar", 2},   {"LookBar", 3},           {"ElementBar", 4},
+        {"TableBar", 5}, {"PositionBar", 6}, {"SpecialSymbolsBar", 7}, {"FormsBar", 8},
+        {"FileBar", 9},  {"ShowTabs", 10}};
+    return kProperties;
+}
+
+const com::CoClassInfo& Curator::CoClass() {
+    for (const com::CoClassInfo& c : CuratTypeLibrary().classes)
+        if (c.clsid == CLSID_Curator) return c;
+    std::abort();  // the library always describes the class
+}
+
+FrameProperties Curator::properties() const {
+    FrameProperties p;
+    std::copy(std::begin(bars_), std::end(bars_), p.bars);
+    p.showTabs = showTabs_;
+    return p;
+}
+
+void Curator::AttachFrame(ControlFrame* frame) {
+    frame_ = frame;
+    loadCompleteFired_ = false;
+    if (frame_) frame_->SetProperties(properties());
 }
 
 const char* Curator::BarTitle(int index) {
@@ -48,8 +96,10 @@ HRESULT Curator::GetBar(int index, LONG* value) {
 }
 
 HRESULT Curator::PutBar(int index, LONG value) {
-    if (value != bars_[index] && frame_) frame_->ShowToolbar(BarTitle(index), value != 0);
+    if (value == bars_[index]) return S_OK;
+    if (frame_) frame_->ShowToolbar(BarTitle(index), value != 0);
     bars_[index] = value;
+    SetDirty(true);
     return S_OK;
 }
 
@@ -60,8 +110,10 @@ HRESULT Curator::get_ShowTabs(LONG* value) {
 }
 
 HRESULT Curator::put_ShowTabs(LONG value) {
-    if (value != showTabs_ && frame_) frame_->ShowTabs(value != 0);
+    if (value == showTabs_) return S_OK;
+    if (frame_) frame_->ShowTabs(value != 0);
     showTabs_ = value;
+    SetDirty(true);
     return S_OK;
 }
 
@@ -132,5 +184,27 @@ HRESULT Curator::AddCustomCSS(BSTR bsFilePath) {
     ComPtr<IDispatch> sheet;
     return host::Engine().document->createStyleSheet(Bstr(path).get(), -1, sheet.put());
 }
+
+}  // namespace control
+
+namespace control {
+
+// The control's window joins with the window layer; until then in-place
+// activation has no window to make and fails.
+HWND Curator::CreateControlWindow(HWND, const RECT&) {
+    return nullptr;
+}
+
+void Curator::DestroyControlWindow() {}
+
+void Curator::MoveControlWindow(const RECT&) {}
+
+void Curator::ShowControlWindow(bool) {}
+
+bool Curator::TranslateControlAccelerator(const MSG& message) {
+    return frame_ && frame_->TranslateAccelerator(message);
+}
+
+void Curator::WindowGone() {}
 
 }  // namespace control

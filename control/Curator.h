@@ -5,33 +5,67 @@
 // map from the absolute paths it resolved back to the host's relative ones,
 // and fires OnLoadComplete once per window. The document is reached only
 // through the engine references and operations of host/.
+//
+// As an ActiveX control it serves the standard control set (activex/):
+// in-place activation into a container's window, persistence of its extent
+// and properties, class information, and safety for scripting and for
+// initialisation.
 #include "control/ControlFrame.h"
 #include "control/CuratInterfaces.h"
 #include "control/Paths.h"
+#include "control/activex/ClassInfoImpl.h"
+#include "control/activex/InPlaceObjectImpl.h"
+#include "control/activex/InertInterfaces.h"
+#include "control/activex/ObjectSafetyImpl.h"
+#include "control/activex/OleControlImpl.h"
+#include "control/activex/OleObjectImpl.h"
+#include "control/activex/PersistImpl.h"
+#include "control/activex/QuickActivateImpl.h"
+#include "control/activex/ViewObjectImpl.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ConnectionPoint.h"
 
 namespace control {
 
-class Curator : public com::ComObject<Curator, com::DispatchImpl<ICurator>,
-                                      com::ConnectionPointContainerImpl> {
+class CuratorWindow;
+
+class Curator : public com::ComObject<
+                    Curator, com::DispatchImpl<ICurator>, activex::ViewObjectImpl<Curator>,
+                    activex::InPlaceObjectImpl<Curator>, activex::InPlaceActiveObjectImpl<Curator>,
+                    activex::OleControlImpl<Curator>, activex::OleObjectImpl<Curator>,
+                    activex::PersistStreamInitImpl<Curator>, activex::SpecifyPropertyPagesImpl,
+                    activex::QuickActivateImpl<Curator>, activex::PersistStorageImpl<Curator>,
+                    activex::DataObjectImpl, activex::ClassInfoImpl<Curator>,
+                    activex::PersistPropertyBagImpl<Curator>,
+                    activex::ObjectSafetyImpl<Curator, INTERFACESAFE_FOR_UNTRUSTED_CALLER |
+                                                           INTERFACESAFE_FOR_UNTRUSTED_DATA>,
+                    com::ConnectionPointContainerImpl>,
+                public activex::ControlBase,
+                public FrameOwner {
   public:
     Curator();
+    ~Curator() override;
 
     // The nine toolbar properties in dispatch order (1 to 9), with the
     // window title of the toolbar each names.
-    static constexpr int kBarCount = 9;
+    static constexpr int kBarCount = FrameProperties::kBarCount;
     static const char* BarTitle(int index);
 
+    // What ControlBase, the persistence and class-information mixins need.
+    static std::span<const activex::PersistedProperty> PersistedProperties();
+    static const com::TypeLibraryInfo& Library() { return CuratTypeLibrary(); }
+    static const com::CoClassInfo& CoClass();
+
     // The frame made by the control's window; puts act on it from now on.
-    void AttachFrame(ControlFrame* frame) { frame_ = frame, loadCompleteFired_ = false; }
+    void AttachFrame(ControlFrame* frame);
     void DetachFrame() { frame_ = nullptr; }
     bool HasFrame() const { return frame_ != nullptr; }
     // After the frame's first layout: fires OnLoadComplete, once per window.
-    void FrameLaidOut();
+    void FrameLaidOut() override;
 
     const std::string& baseUrl() const { return baseUrl_; }
     const PathMap& pathMap() const { return pathMap_; }
+    FrameProperties properties() const;
 
 #define CURAT_BAR_PROPERTY(Name, index)        \
     HRESULT get_##Name(LONG* value) override { \
@@ -62,12 +96,29 @@ class Curator : public com::ComObject<Curator, com::DispatchImpl<ICurator>,
     HRESULT AddCustomButton(BSTR bsIconPath, BSTR bsJSActionName) override;
     HRESULT AddCustomCSS(BSTR bsFilePath) override;
 
+    // Keyboard messages the container offers (IOleInPlaceActiveObject).
+    bool TranslateControlAccelerator(const MSG& message);
+
+  protected:
+    HWND CreateControlWindow(HWND parent, const RECT& position) override;
+    void DestroyControlWindow() override;
+    void MoveControlWindow(const RECT& position) override;
+    void ShowControlWindow(bool show) override;
+    IOleInPlaceActiveObject* ActiveObject() override {
+        return this;
+    }
+
   private:
+    friend class CuratorWindow;
+
     HRESULT GetBar(int index, LONG* value);
     HRESULT PutBar(int index, LONG value);
     // Resolves a path without ":" against the base and records the pair
     // (never an empty resolved path, which would match everywhere on read).
     std::string ResolveAndRecord(const std::string& path, char separator);
+    // The window tells the control it is going (by its container's hand or
+    // its parent's).
+    void WindowGone();
 
     LONG bars_[kBarCount];
     LONG showTabs_ = 1;
@@ -75,6 +126,7 @@ class Curator : public com::ComObject<Curator, com::DispatchImpl<ICurator>,
     PathMap pathMap_;
     ControlFrame* frame_ = nullptr;
     bool loadCompleteFired_ = false;
+    CuratorWindow* window_ = nullptr;
 };
 
 }  // namespace control

@@ -15,6 +15,10 @@ class FakeFrame : public control::ControlFrame {
   public:
     std::vector<std::string> calls;
     bool acceptButtons = true;
+    control::FrameProperties given{};
+    HWND Window() const override { return nullptr; }
+    void SetProperties(const control::FrameProperties& p) override { given = p; }
+    bool TranslateAccelerator(const MSG&) override { return false; }
     void ShowToolbar(const char* title, bool show) override {
         calls.push_back(std::string(show ? "show " : "hide ") + title);
     }
@@ -42,8 +46,8 @@ class CuratorTest : public ::testing::Test {
     void StartEngine() {
         auto doc = html::DocumentObject::Wrap(html::Document::CreateBlank().get());
         host::Engine().document = doc;
-        host::Engine().browser = doc;  // stand-ins: only their presence is checked here
-        host::Engine().commandTarget = doc;
+        host::Engine().browser = doc;  // a stand-in: only its presence is checked here
+        ASSERT_EQ(doc->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put())), S_OK);
     }
 
     DISPID Id(const std::u16string& name) {
@@ -94,6 +98,9 @@ TEST_F(CuratorTest, PropertiesAreStoredBeforeTheFrameAndActOnItAfter) {
     EXPECT_EQ(Get(u"MainBar"), 0);
 
     curator->AttachFrame(&frame);
+    EXPECT_EQ(frame.given.bars[0], 0);  // what was stored reaches the new frame
+    EXPECT_EQ(frame.given.bars[1], 1);
+    EXPECT_EQ(frame.given.showTabs, 0);
     EXPECT_EQ(Put(u"MainBar", 0), S_OK);  // unchanged: the frame is not touched
     EXPECT_EQ(Put(u"LookBar", 1), S_OK);
     EXPECT_TRUE(frame.calls.empty());
