@@ -1,8 +1,10 @@
 #include "host/EngineOperations.h"
 
-#include "platform/base/Tick.h"
+#include "host/FrameLink.h"
+#include "host/UndoUnit.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
+#include "platform/html/commands/CommandIds.h"
 
 namespace host {
 namespace {
@@ -11,26 +13,25 @@ IHTMLDocument2* Document() {
     return EngineReady() ? Engine().document.get() : nullptr;
 }
 
-// One undo step around several edits, titled with the tick count as the
-// engine's undo list shows it.
-class UndoUnit {
-  public:
-    explicit UndoUnit(IHTMLDocument2* doc) {
-        if (FAILED(
-                doc->QueryInterface(IMarkupServices::iid, reinterpret_cast<void**>(markup_.put()))))
-            return;
-        Bstr title(std::to_string(static_cast<int32_t>(GetTickCount())));
-        if (FAILED(markup_->BeginUndoUnit(title.get()))) markup_ = nullptr;
-    }
-    ~UndoUnit() {
-        if (markup_) markup_->EndUndoUnit();
-    }
-    UndoUnit(const UndoUnit&) = delete;
-    UndoUnit& operator=(const UndoUnit&) = delete;
+// The document's display services and its caret.
+HRESULT Caret(IHTMLDocument2* doc, ComPtr<IDisplayServices>* display, ComPtr<IHTMLCaret>* caret) {
+    HRESULT hr = doc->QueryInterface(IID_PPV_ARGS(display->put()));
+    if (FAILED(hr)) return hr;
+    hr = (*display)->GetCaret(caret->put());
+    if (FAILED(hr)) return hr;
+    return *caret ? S_OK : E_FAIL;
+}
 
-  private:
-    ComPtr<IMarkupServices> markup_;
-};
+HRESULT WriteDocument(IHTMLDocument2* doc, BSTR markup) {
+    SAFEARRAY* texts = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    if (!texts) return E_OUTOFMEMORY;
+    LONG index = 0;
+    Variant text(std::u16string_view(markup ? markup : u""));
+    HRESULT hr = SafeArrayPutElement(texts, &index, &text);
+    if (SUCCEEDED(hr)) hr = doc->write(texts);
+    SafeArrayDestroy(texts);
+    return hr;
+}
 
 }  // namespace
 
@@ -85,21 +86,15 @@ HRESULT WriteMarkup(BSTR markup, bool bodyOnly) {
         if (!body) return E_FAIL;
         return body->put_innerHTML(markup);
     }
-    SAFEARRAY* texts = SafeArrayCreateVector(VT_VARIANT, 0, 1);
-    if (!texts) return E_OUTOFMEMORY;
-    LONG index = 0;
-    Variant text;
-    text.vt = VT_BSTR;
-    text.bstrVal = SysAllocString(markup ? markup : u"");
-    HRESULT hr = SafeArrayPutElement(texts, &index, &text);
-    if (SUCCEEDED(hr)) hr = doc->write(texts);
-    SafeArrayDestroy(texts);
-    return hr;
+    ExecCommand(html::IDM_SELECTALL);
+    ExecCommand(html::IDM_DELETE);
+    return WriteDocument(doc, markup);
 }
 
 HRESULT SetDesignMode(bool on) {
     IHTMLDocument2* doc = Document();
     if (!doc) return E_FAIL;
+    if (FrameLink* frame = Frame()) frame->RecordDesignMode(on);
     return doc->put_designMode(Bstr(on ? "On" : "Off").get());
 }
 
@@ -108,6 +103,63 @@ bool IsDesignMode() {
     if (!doc) return false;
     Bstr mode;
     return SUCCEEDED(doc->get_designMode(mode.put())) && mode.Utf8() == "On";
+}
+
+HRESULT ExecCommand(DWORD id, VARIANT* in, VARIANT* out) {
+    if (!EngineReady()) return E_FAIL;
+    return Engine().commandTarget->Exec(&CGID_MSHTML, id, OLECMDEXECOPT_DONTPROMPTUSER, in, out);
+}
+
+HRESULT QueryCommand(DWORD id, DWORD* status) {
+    if (!status) return E_INVALIDARG;
+    *status = 0;
+    if (!EngineReady()) return E_FAIL;
+    OLECMD command{id, 0};
+    HRESULT hr = Engine().commandTarget->QueryStatus(&CGID_MSHTML, 1, &command, nullptr);
+    if (SUCCEEDED(hr)) *status = command.cmdf;
+    return hr;
+}
+
+HRESULT ElementAtCaret(ComPtr<IHTMLElement>* element) {
+    if (!element) return E_INVALIDARG;
+    *element = nullptr;
+    IHTMLDocument2* doc = Document();
+    if (!doc) return E_FAIL;
+    ComPtr<IDisplayServices> display;
+    ComPtr<IHTMLCaret> caret;
+    HRESULT hr = Caret(doc, &display, &caret);
+    if (FAILED(hr)) return hr;
+    ComPtr<IDisplayPointer> pointer;
+    hr = display->CreateDisplayPointer(pointer.put());
+    if (FAILED(hr)) return hr;
+    hr = caret->MoveDisplayPointerToCaret(pointer.get());
+    if (FAILED(hr)) return hr;
+    hr = pointer->GetFlowElement(element->put());
+    if (FAILED(hr)) return hr;
+    return *element ? S_OK : E_FAIL;
+}
+
+HRESULT PlaceCaretInElement(IHTMLElement* element) {
+    IHTMLDocument2* doc = Document();
+    if (!doc || !element) return E_FAIL;
+    ComPtr<IMarkupServices> markup;
+    HRESULT hr = doc->QueryInterface(IID_PPV_ARGS(markup.put()));
+    if (FAILED(hr)) return hr;
+    ComPtr<IMarkupPointer> place;
+    hr = markup->CreateMarkupPointer(place.put());
+    if (FAILED(hr)) return hr;
+    hr = place->MoveAdjacentToElement(element, ELEM_ADJ_AfterBegin);
+    if (FAILED(hr)) return hr;
+    ComPtr<IDisplayServices> display;
+    ComPtr<IHTMLCaret> caret;
+    hr = Caret(doc, &display, &caret);
+    if (FAILED(hr)) return hr;
+    ComPtr<IDisplayPointer> pointer;
+    hr = display->CreateDisplayPointer(pointer.put());
+    if (FAILED(hr)) return hr;
+    hr = pointer->MoveToMarkupPointer(place.get(), nullptr);
+    if (FAILED(hr)) return hr;
+    return caret->MoveCaretToPointer(pointer.get(), TRUE, CARET_DIRECTION_INDETERMINATE);
 }
 
 }  // namespace host

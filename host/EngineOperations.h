@@ -18,10 +18,23 @@ HRESULT ClearSelection();
 // and body without the root's own tags).
 HRESULT ReadMarkup(bool bodyOnly, BSTR* markup);
 // Replaces the body's inner HTML, or with bodyOnly false the whole
-// document, as one undo step.
+// document (select all, delete, then the document's write), as one undo
+// step. The result is the last call's.
 HRESULT WriteMarkup(BSTR markup, bool bodyOnly);
 
+// Sets the document's design mode and records it in the frame.
 HRESULT SetDesignMode(bool on);
 bool IsDesignMode();
+
+// Runs one of the engine's own commands (its command group), never
+// prompting; `in` and `out` may be null.
+HRESULT ExecCommand(DWORD id, VARIANT* in = nullptr, VARIANT* out = nullptr);
+// The engine's status flags for one of its commands (OLECMDF_).
+HRESULT QueryCommand(DWORD id, DWORD* status);
+
+// The element the caret's line flows in.
+HRESULT ElementAtCaret(ComPtr<IHTMLElement>* element);
+// The caret just inside the start of `element`, scrolled into view.
+HRESULT PlaceCaretInElement(IHTMLElement* element);
 
 }  // namespace host

@@ -2,17 +2,18 @@
 // The editor's three process-wide engine references: the browser, its
 // command target and the current document. One editor per process; only
 // the browser host sets and clears them, everyone else reads them and
-// treats a missing one as "engine not ready". The browser and the command
-// target are held as IUnknown until their interfaces are declared by the
-// engine; callers query what they need.
+// treats a missing one as "engine not ready". The browser is held as
+// IUnknown until the engine declares its interface; callers query what
+// they need.
 #include "platform/com/ComPtr.h"
+#include "platform/com/OleCommandTarget.h"
 #include "platform/html/com/Interfaces.h"
 
 namespace host {
 
 struct EngineReferences {
     ComPtr<IUnknown> browser;
-    ComPtr<IUnknown> commandTarget;
+    ComPtr<IOleCommandTarget> commandTarget;
     ComPtr<IHTMLDocument2> document;
 };
 
