@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "control/CuratorWindow.h"
 #include "control/ImageMarkup.h"
 #include "host/EngineOperations.h"
 #include "platform/com/Bstr.h"
+#include "platform/ui/Window.h"
 
 namespace control {
 namespace {
@@ -189,22 +191,38 @@ HRESULT Curator::AddCustomCSS(BSTR bsFilePath) {
 
 namespace control {
 
-// The control's window joins with the window layer; until then in-place
-// activation has no window to make and fails.
-HWND Curator::CreateControlWindow(HWND, const RECT&) {
-    return nullptr;
+HWND Curator::CreateControlWindow(HWND parent, const RECT& position) {
+    QWidget* parentWidget = ui::WidgetOf(parent);
+    if (!parentWidget) return nullptr;
+    window_ = new CuratorWindow(*this, parentWidget);
+    window_->MoveTo(position);
+    if (window_->CreateFrame()) AttachFrame(window_->frame());
+    return ui::HwndOf(window_);
 }
 
-void Curator::DestroyControlWindow() {}
+void Curator::DestroyControlWindow() {
+    if (!window_) return;
+    DetachFrame();
+    window_->Detach();
+    delete std::exchange(window_, nullptr);
+}
 
-void Curator::MoveControlWindow(const RECT&) {}
+void Curator::MoveControlWindow(const RECT& position) {
+    if (window_) window_->MoveTo(position);
+}
 
-void Curator::ShowControlWindow(bool) {}
+void Curator::ShowControlWindow(bool show) {
+    if (window_) window_->setVisible(show);
+}
 
 bool Curator::TranslateControlAccelerator(const MSG& message) {
     return frame_ && frame_->TranslateAccelerator(message);
 }
 
-void Curator::WindowGone() {}
+void Curator::WindowGone() {
+    DetachFrame();
+    window_ = nullptr;
+    WindowDestroyed();
+}
 
 }  // namespace control

@@ -93,7 +93,7 @@ struct CuratorOle : ::testing::Test {
     std::vector<LONG> Properties(Curator& c) {
         std::vector<LONG> out;
         ComPtr<ICurator> i = As<ICurator>(c.GetUnknown());
-        HRESULT (ICurator::*getters[])
+        HRESULT(ICurator::*getters[])
         (LONG*) = {&ICurator::get_MainBar,           &ICurator::get_FormatBar,
                    &ICurator::get_LookBar,           &ICurator::get_ElementBar,
                    &ICurator::get_TableBar,          &ICurator::get_PositionBar,

@@ -1,0 +1,155 @@
+// Curator placed in a container's window: its window, the frame it makes
+// and where the frame sits, and that nothing outlives what it belongs to.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "control/Curator.h"
+#include "platform/com/EventSink.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+
+using control::Curator;
+
+namespace {
+
+struct Events {
+    int framesMade = 0;
+    int framesGone = 0;
+    control::FrameProperties given{};
+    control::FrameOwner* owner = nullptr;
+};
+Events* events = nullptr;
+
+// A frame that is a plain widget, as the editor's frame is a window.
+class WidgetFrame : public QWidget, public control::ControlFrame {
+  public:
+    explicit WidgetFrame(QWidget* parent) : QWidget(parent) { ++events->framesMade; }
+    ~WidgetFrame() override { ++events->framesGone; }
+    HWND Window() const override { return ui::HwndOf(const_cast<WidgetFrame*>(this)); }
+    void SetProperties(const control::FrameProperties& p) override { events->given = p; }
+    void ShowToolbar(const char*, bool) override {}
+    void ShowTabs(bool) override {}
+    bool AddUserButton(const std::string&, const std::string&) override { return true; }
+    bool TranslateAccelerator(const MSG& m) override { return m.message == 0x100; }
+};
+
+std::unique_ptr<control::ControlFrame> MakeFrame(HWND parent, control::FrameOwner* owner) {
+    events->owner = owner;
+    auto frame = std::make_unique<WidgetFrame>(ui::WidgetOf(parent));
+    frame->show();
+    return frame;
+}
+
+struct CuratorWindow : ::testing::Test {
+    Events seen;
+    std::unique_ptr<QWidget> container = std::make_unique<QWidget>();
+    ComPtr<Curator> curator = com::MakeCom<Curator>();
+    ComPtr<IOleObject> object;
+
+    static void SetUpTestSuite() { ASSERT_TRUE(ui::EnsureApplication()); }
+    void SetUp() override {
+        events = &seen;
+        control::SetFrameFactory(&MakeFrame);
+        container->resize(800, 600);
+        ASSERT_EQ(curator->QueryInterface(IID_PPV_ARGS(object.put())), S_OK);
+    }
+    void TearDown() override {
+        object = nullptr, curator = nullptr, container = nullptr;
+        control::SetFrameFactory(nullptr);
+        events = nullptr;
+    }
+    HRESULT Activate(RECT r = {10, 20, 410, 320}) {
+        return object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0,
+                              ui::HwndOf(container.get()), &r);
+    }
+    QWidget* ControlWindow() {
+        HWND hwnd = nullptr;
+        ComPtr<IOleInPlaceObject> inPlace;
+        curator->QueryInterface(IID_PPV_ARGS(inPlace.put()));
+        return SUCCEEDED(inPlace->GetWindow(&hwnd)) ? ui::WidgetOf(hwnd) : nullptr;
+    }
+    QWidget* Frame() {
+        QWidget* w = ControlWindow();
+        return w ? w->findChild<WidgetFrame*>() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(CuratorWindow, ActivationMakesTheWindowAndTheFrameOverIt) {
+    curator->put_TableBar(0);  // stored before there is a window
+    ASSERT_EQ(Activate(), S_OK);
+    QWidget* window = ControlWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->parentWidget(), container.get());
+    EXPECT_EQ(window->geometry(), QRect(10, 20, 400, 300));
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Frame()->geometry(), QRect(0, -1, 400, 301));  // one pixel higher, hiding its top
+    EXPECT_TRUE(curator->HasFrame());
+    EXPECT_EQ(seen.given.bars[4], 0);
+    EXPECT_EQ(seen.given.bars[0], 1);
+    EXPECT_EQ(seen.owner, static_cast<control::FrameOwner*>(curator.get()));
+
+    int fired = 0;
+    auto sink = com::MakeCom<com::EventSink>(_DCuratEvents::iid);
+    sink->On(DISPID_ONLOADCOMPLETE, [&](const com::DispArgs&) { ++fired; });
+    ASSERT_EQ(sink->Connect(curator->GetUnknown()), S_OK);
+    seen.owner->FrameLaidOut();
+    EXPECT_EQ(fired, 1);
+    sink->Disconnect();
+
+    // The container moves the control; the frame follows the window.
+    ComPtr<IOleInPlaceObject> inPlace;
+    ASSERT_EQ(curator->QueryInterface(IID_PPV_ARGS(inPlace.put())), S_OK);
+    const RECT moved{0, 0, 640, 480};
+    ASSERT_EQ(inPlace->SetObjectRects(&moved, &moved), S_OK);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(Frame()->geometry(), QRect(0, -1, 640, 481));
+
+    // Keyboard messages the container offers reach the frame.
+    ComPtr<IOleInPlaceActiveObject> active;
+    ASSERT_EQ(curator->QueryInterface(IID_PPV_ARGS(active.put())), S_OK);
+    MSG key{};
+    key.message = 0x100;
+    EXPECT_EQ(active->TranslateAccelerator(&key), S_OK);
+    key.message = 0x101;
+    EXPECT_EQ(active->TranslateAccelerator(&key), S_FALSE);
+}
+
+TEST_F(CuratorWindow, ClosingDestroysFrameAndWindowAndANewWindowGetsANewFrame) {
+    ASSERT_EQ(Activate(), S_OK);
+    ASSERT_EQ(object->Close(OLECLOSE_NOSAVE), S_OK);
+    EXPECT_EQ(seen.framesGone, 1);
+    EXPECT_FALSE(curator->HasFrame());
+    EXPECT_TRUE(container->findChildren<QWidget*>().isEmpty());
+    // The stored values outlive the window.
+    curator->put_MainBar(0);
+    ASSERT_EQ(Activate(), S_OK);
+    EXPECT_EQ(seen.framesMade, 2);
+    EXPECT_EQ(seen.given.bars[0], 0);
+}
+
+TEST_F(CuratorWindow, AContainerThatDestroysItsWindowFirstLeavesNothingDangling) {
+    ASSERT_EQ(Activate(), S_OK);
+    container = nullptr;  // children go with it: the control's window, then the frame
+    EXPECT_EQ(seen.framesGone, 1);
+    EXPECT_FALSE(curator->HasFrame());
+    EXPECT_FALSE(curator->inPlaceActive());
+    EXPECT_EQ(curator->SetHTMLSource(0, nullptr), S_OK);  // no frame: nothing happens
+    ComPtr<IOleInPlaceObject> inPlace;
+    ASSERT_EQ(curator->QueryInterface(IID_PPV_ARGS(inPlace.put())), S_OK);
+    HWND hwnd = nullptr;
+    EXPECT_EQ(inPlace->GetWindow(&hwnd), E_FAIL);
+}
+
+TEST_F(CuratorWindow, WithoutAFrameTheWindowStillStands) {
+    control::SetFrameFactory(nullptr);
+    ASSERT_EQ(Activate(), S_OK);
+    EXPECT_TRUE(ControlWindow());
+    EXPECT_FALSE(curator->HasFrame());
+    EXPECT_EQ(curator->InsertHTML(nullptr), E_FAIL);  // as for a frame that failed
+    // The last reference going takes the window along.
+    curator = nullptr, object = nullptr;
+    EXPECT_TRUE(container->findChildren<QWidget*>().isEmpty());
+}
