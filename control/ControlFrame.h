@@ -37,7 +37,8 @@ class ControlFrame {
     // The frame's window, a child of the control's window.
     virtual HWND Window() const = 0;
     // The property values to apply at the first layout, over the saved
-    // layout; given once, right after creation.
+    // layout: given right after creation, and again whenever the host puts
+    // one, so the frame's copy stays current.
     virtual void SetProperties(const FrameProperties& properties) = 0;
     // The toolbar with this window title, shown or hidden at once.
     virtual void ShowToolbar(const char* title, bool show) = 0;

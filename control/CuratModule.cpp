@@ -2,6 +2,7 @@
 // library and the four registration scripts, in one registry transaction)
 // and the unload check.
 #include "control/Curator.h"
+#include "control/EditorFrame.h"
 #include "host/Grid.h"
 #include "host/NEditor.h"
 #include "host/Snap.h"
@@ -43,6 +44,9 @@ HRESULT UpdateRegistration(bool registering) {
 }  // namespace
 
 COM_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv) {
+    // Every object of the module is made through here, so the control finds
+    // its editor frame before the first one exists.
+    control::SetFrameFactory(&control::EditorFrame::Create);
     return com::GetClassObject(kClasses, clsid, riid, ppv);
 }
 

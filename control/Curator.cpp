@@ -101,6 +101,7 @@ HRESULT Curator::PutBar(int index, LONG value) {
     if (value == bars_[index]) return S_OK;
     if (frame_) frame_->ShowToolbar(BarTitle(index), value != 0);
     bars_[index] = value;
+    if (frame_) frame_->SetProperties(properties());
     SetDirty(true);
     return S_OK;
 }
@@ -115,6 +116,7 @@ HRESULT Curator::put_ShowTabs(LONG value) {
     if (value == showTabs_) return S_OK;
     if (frame_) frame_->ShowTabs(value != 0);
     showTabs_ = value;
+    if (frame_) frame_->SetProperties(properties());
     SetDirty(true);
     return S_OK;
 }

@@ -1,6 +1,6 @@
 #include "host/EngineOperations.h"
 
-#include "host/FrameLink.h"
+#include "frame/CNSDIMenuFrameWnd.h"
 #include "host/UndoUnit.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
@@ -94,7 +94,7 @@ HRESULT WriteMarkup(BSTR markup, bool bodyOnly) {
 HRESULT SetDesignMode(bool on) {
     IHTMLDocument2* doc = Document();
     if (!doc) return E_FAIL;
-    if (FrameLink* frame = Frame()) frame->RecordDesignMode(on);
+    if (CNSDIMenuFrameWnd* frame = CNSDIMenuFrameWnd::Current()) frame->Settings().designMode = on;
     return doc->put_designMode(Bstr(on ? "On" : "Off").get());
 }
 

@@ -2,10 +2,13 @@
 // and where the frame sits, and that nothing outlives what it belongs to.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "control/Curator.h"
+#include "control/EditorFrame.h"
 #include "platform/com/EventSink.h"
+#include "platform/registry/tests/TempRegistry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
@@ -152,4 +155,82 @@ TEST_F(CuratorWindow, WithoutAFrameTheWindowStillStands) {
     // The last reference going takes the window along.
     curator = nullptr, object = nullptr;
     EXPECT_TRUE(container->findChildren<QWidget*>().isEmpty());
+}
+
+// The real editor frame behind the control.
+struct CuratorInEditorFrame : CuratorWindow {
+    TempRegistry registry;
+    void SetUp() override {
+        CuratorWindow::SetUp();
+        control::SetFrameFactory(&control::EditorFrame::Create);
+        container->show();
+    }
+    CNSDIMenuFrameWnd* Editor() { return CNSDIMenuFrameWnd::Current(); }
+    bool Shown(const char* title) {
+        CFrameToolBar* bar = Editor()->BarByTitle(title);
+        return bar && bar->isVisibleTo(Editor());
+    }
+};
+
+TEST_F(CuratorInEditorFrame, PropertiesPutBeforeTheWindowWinOverTheSavedLayout) {
+    // A saved layout that shows every toolbar.
+    {
+        QWidget other;
+        auto saved = CNSDIMenuFrameWnd::Create(&other, nullptr, {});
+        ASSERT_TRUE(saved);
+        QCoreApplication::processEvents();
+    }
+    int fired = 0;
+    auto sink = com::MakeCom<com::EventSink>(_DCuratEvents::iid);
+    sink->On(DISPID_ONLOADCOMPLETE, [&](const com::DispArgs&) { ++fired; });
+    ASSERT_EQ(sink->Connect(curator->GetUnknown()), S_OK);
+
+    curator->put_MainBar(0);
+    curator->put_ShowTabs(0);
+    ASSERT_EQ(Activate(), S_OK);
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(fired, 0);  // only after the first layout, which is posted
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(Shown("General tools"));
+    EXPECT_TRUE(Shown("Format tools"));
+    EXPECT_FALSE(Editor()->TabsShown());
+    LONG value = -1;
+    curator->get_MainBar(&value);
+    EXPECT_EQ(value, 0);
+
+    // From now on puts act at once; 2 shows and reads back as 2.
+    curator->put_MainBar(2);
+    EXPECT_TRUE(Shown("General tools"));
+    curator->get_MainBar(&value);
+    EXPECT_EQ(value, 2);
+    curator->put_FileBar(0);
+    EXPECT_FALSE(Shown("File tools"));
+    curator->put_ShowTabs(1);
+    EXPECT_TRUE(Editor()->TabsShown());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fired, 1);  // once per window
+    sink->Disconnect();
+
+    ASSERT_EQ(object->Close(OLECLOSE_NOSAVE), S_OK);
+    EXPECT_EQ(Editor(), nullptr);  // the frame went with the window
+}
+
+TEST_F(CuratorInEditorFrame, ASecondControlTakesTheEditorOverAndEitherMayGoFirst) {
+    ASSERT_EQ(Activate(), S_OK);
+    CNSDIMenuFrameWnd* first = Editor();
+    ASSERT_TRUE(first);
+    auto second = com::MakeCom<Curator>();
+    ComPtr<IOleObject> secondObject;
+    ASSERT_EQ(second->QueryInterface(IID_PPV_ARGS(secondObject.put())), S_OK);
+    RECT r{0, 0, 300, 200};
+    ASSERT_EQ(secondObject->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0,
+                                   ui::HwndOf(container.get()), &r),
+              S_OK);
+    CNSDIMenuFrameWnd* latest = Editor();
+    EXPECT_NE(latest, first);
+    ASSERT_EQ(object->Close(OLECLOSE_NOSAVE), S_OK);  // the older one goes: the newer stays
+    EXPECT_EQ(Editor(), latest);
+    ASSERT_EQ(secondObject->Close(OLECLOSE_NOSAVE), S_OK);
+    EXPECT_EQ(Editor(), nullptr);
 }

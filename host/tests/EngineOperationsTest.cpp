@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "frame/CNSDIMenuFrameWnd.h"
 #include "host/EngineOperations.h"
-#include "host/FrameLink.h"
 #include "host/UndoUnit.h"
 #include "platform/com/Variant.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/commands/CommandIds.h"
+#include "platform/registry/tests/TempRegistry.h"
 
 namespace {
 
@@ -39,18 +40,6 @@ struct EngineOperations : ::testing::Test {
     }
 };
 
-struct RecordingFrame : host::FrameLink {
-    int designMode = -1;
-    HWND FrameWindow() const override { return nullptr; }
-    bool Busy() const override { return false; }
-    void SetBusy(bool) override {}
-    bool DesignModeSetting() const override { return designMode == 1; }
-    void RecordDesignMode(bool on) override { designMode = on; }
-    LONG DownloadControl() const override { return 0x70; }
-    bool ShowTags() const override { return true; }
-    LONG SnapIncrement() const override { return 50; }
-};
-
 }  // namespace
 
 TEST_F(EngineOperations, NothingWithoutAllThreeReferences) {
@@ -76,17 +65,18 @@ TEST_F(EngineOperations, NothingWithoutAllThreeReferences) {
 }
 
 TEST_F(EngineOperations, DesignModeIsAppliedAndRecordedInTheFrame) {
-    RecordingFrame frame;
-    host::SetFrame(&frame);
-    EXPECT_EQ(host::SetDesignMode(true), S_OK);
-    EXPECT_TRUE(host::IsDesignMode());
-    EXPECT_EQ(frame.designMode, 1);
+    TempRegistry registry;  // the frame keeps its settings there
+    auto frame = CNSDIMenuFrameWnd::Create(nullptr, nullptr, {});
+    ASSERT_TRUE(frame);
     EXPECT_EQ(host::SetDesignMode(false), S_OK);
     EXPECT_FALSE(host::IsDesignMode());
-    EXPECT_EQ(frame.designMode, 0);
-    host::SetFrame(nullptr);
-    EXPECT_EQ(host::SetDesignMode(true), S_OK);  // without a frame nothing is recorded
-    EXPECT_EQ(frame.designMode, 0);
+    EXPECT_EQ(frame->Settings().designMode, 0);
+    EXPECT_EQ(host::SetDesignMode(true), S_OK);
+    EXPECT_TRUE(host::IsDesignMode());
+    EXPECT_EQ(frame->Settings().designMode, 1);
+    frame = nullptr;
+    EXPECT_EQ(host::SetDesignMode(false), S_OK);  // without a frame only the document changes
+    EXPECT_FALSE(host::IsDesignMode());
 }
 
 TEST_F(EngineOperations, WritesAreOneUndoStepEach) {

@@ -1,0 +1,40 @@
+#pragma once
+// The editor frame (frame/) behind the control's seam: it owns the frame
+// window, hands it the control's property values, turns the frame's
+// first-layout call into the control's FrameLaidOut, and maps the control's
+// calls onto the frame's toolbars and tabs.
+#include <memory>
+
+#include "control/ControlFrame.h"
+#include "frame/CNSDIMenuFrameWnd.h"
+
+namespace control {
+
+class EditorFrame : public ControlFrame, public ::FrameOwner {
+  public:
+    // The factory the module installs (SetFrameFactory).
+    static std::unique_ptr<ControlFrame> Create(HWND parent, control::FrameOwner* owner);
+
+    HWND Window() const override { return frame_->Hwnd(); }
+    void SetProperties(const FrameProperties& properties) override;
+    void ShowToolbar(const char* title, bool show) override;
+    void ShowTabs(bool show) override { frame_->ShowTabs(show); }
+    // User buttons join with the frame's user toolbar; until then the frame
+    // refuses them.
+    bool AddUserButton(const std::string&, const std::string&) override { return false; }
+    bool TranslateAccelerator(const MSG& message) override {
+        return frame_->TranslateKeyboardMessage(message);
+    }
+
+    void FireOnLoadComplete() override { owner_->FrameLaidOut(); }
+
+    CNSDIMenuFrameWnd* frame() const { return frame_.get(); }
+
+  private:
+    explicit EditorFrame(control::FrameOwner* owner) : owner_(owner) {}
+
+    control::FrameOwner* owner_;
+    std::unique_ptr<CNSDIMenuFrameWnd> frame_;
+};
+
+}  // namespace control
