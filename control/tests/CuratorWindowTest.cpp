@@ -9,7 +9,6 @@
 #include "control/EditorFrame.h"
 #include "platform/com/EventSink.h"
 #include "platform/registry/tests/TempRegistry.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
 using control::Curator;
@@ -50,7 +49,6 @@ struct CuratorWindow : ::testing::Test {
     ComPtr<Curator> curator = com::MakeCom<Curator>();
     ComPtr<IOleObject> object;
 
-    static void SetUpTestSuite() { ASSERT_TRUE(ui::EnsureApplication()); }
     void SetUp() override {
         events = &seen;
         control::SetFrameFactory(&MakeFrame);
