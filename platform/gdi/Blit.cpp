@@ -137,6 +137,10 @@ COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1, i
 
 }  // namespace
 
+int64_t StretchSource(int64_t j, int64_t s, int64_t d, bool bottomUp) {
+    return Map(j, s, d, bottomUp).c;
+}
+
 void Blit(DeviceContext& dc, const BlitParams& s) {
     Bitmap* dst = dc.Surface();
     if (!dst || s.dw == 0 || s.dh == 0) return;

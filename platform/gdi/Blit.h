@@ -28,6 +28,12 @@ struct BlitParams {
 
 void Blit(DeviceContext& dst, const BlitParams& req);
 
+// The source pixel (of s) that destination pixel j (of d) takes in a
+// stretch: the nearest centre when enlarging, and when shrinking the last
+// source pixel whose centre lies before the destination pixel's far edge,
+// counted in memory order (from the bottom when `bottomUp`).
+int64_t StretchSource(int64_t j, int64_t s, int64_t d, bool bottomUp);
+
 // Affine transfer: the source rectangle (sx, sy, sw, sh) is mapped to the
 // device by `srcToDevice`; each destination pixel centre samples the source.
 void BlitAffine(DeviceContext& dst, const Bitmap& src, int sx, int sy, int sw, int sh,

@@ -226,8 +226,9 @@ BOOL AlphaBlend(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, i
     int x0 = std::max(dx, int(vb.left)), x1 = std::min<int64_t>(int64_t(dx) + dw, vb.right);
     if (x0 >= x1) return TRUE;
     std::vector<int> cols(size_t(x1 - x0));
+    // Each destination pixel takes one source pixel, as a stretch picks it.
     for (int px = x0; px < x1; ++px)
-        cols[size_t(px - x0)] = sx + int(((2 * int64_t(px - dx) + 1) * sw - 1) / (2 * int64_t(dw)));
+        cols[size_t(px - x0)] = sx + int(StretchSource(px - dx, sw, dw, false));
     // Plain 24- and 32-bit pixels are read and written in place: same sums,
     // without the per-pixel format dispatch.
     auto plain = [](const Bitmap& bm) {
@@ -236,7 +237,7 @@ BOOL AlphaBlend(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, i
     const bool direct = plain(sb) && plain(db);
     const int sStep = sb.Bpp() / 8, dStep = db.Bpp() / 8;
     for (int py = y0; py < y1; ++py) {
-        int srow = sy + int(((2 * int64_t(py - dy) + 1) * sh - 1) / (2 * int64_t(dh)));
+        int srow = sy + int(StretchSource(py - dy, sh, dh, !sb.TopDown()));
         if (direct) {
             const uint8_t* srcRow = sb.Row(srow);
             uint8_t* dstRow = db.Row(py);

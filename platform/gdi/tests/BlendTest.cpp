@@ -73,4 +73,20 @@ TEST(BlendTest, AlphaBlendMixesAlikeOnEveryDestinationFormat) {
     }
 }
 
+TEST(BlendTest, AlphaBlendShrinksAsAStretchDoesInMemoryOrder) {
+    // A 4 x 4 bottom-up source, each pixel's red its column and green its
+    // row from the top, halved: a destination pixel takes the last source
+    // pixel before its far edge counted in memory order, so columns 1 and 3
+    // and, counted from the bottom row, rows 2 and 0.
+    Dib src(4, 4, 24);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) SetPixel(src.dc, x, y, RGB(x, y, 0));
+    Dib dst(2, 2, 24);
+    AlphaBlend(dst.dc, 0, 0, 2, 2, src.dc, 0, 0, 4, 4, BLENDFUNCTION{AC_SRC_OVER, 0, 255, 0});
+    EXPECT_EQ(GetPixel(dst.dc, 0, 0), RGB(1, 0, 0));
+    EXPECT_EQ(GetPixel(dst.dc, 1, 0), RGB(3, 0, 0));
+    EXPECT_EQ(GetPixel(dst.dc, 0, 1), RGB(1, 2, 0));
+    EXPECT_EQ(GetPixel(dst.dc, 1, 1), RGB(3, 2, 0));
+}
+
 }  // namespace
