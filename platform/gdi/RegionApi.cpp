@@ -206,20 +206,21 @@ BOOL FrameRgn(HDC hdc, HRGN h, HBRUSH hb, int w, int hgt) {
     auto brush = Lookup<Brush>(hb, OBJ_BRUSH);
     if (!dc || !obj || !brush) return FALSE;
     if (!dc->MappingValid()) return TRUE;
-    Region dev = TransformRegion(obj->rgn, dc->ToDevice());
-    // Frame size in device pixels.
-    PointD v = dc->ToDevice().ApplyVector(w, hgt);
-    int fw = int(std::lround(std::min(std::fabs(v.x), double(kRegionLimit))));
-    int fh = int(std::lround(std::min(std::fabs(v.y), double(kRegionLimit))));
-    // The interior is what stays inside when shifted by the frame size in
-    // each direction; the frame is the rest.
-    Region inner = dev;
+    // The frame is worked out in the region's own logical units, where the
+    // frame size is given, and then mapped: under a scale a band thinner
+    // than a pixel may vanish, as the platform's frames do. The interior is
+    // what stays inside when shifted by the frame size in each direction;
+    // the frame is the rest.
+    const int fw = std::min(std::abs(std::max(w, -kRegionLimit)), kRegionLimit);
+    const int fh = std::min(std::abs(std::max(hgt, -kRegionLimit)), kRegionLimit);
+    Region inner = obj->rgn;
     for (auto [dx, dy] : {std::pair{fw, 0}, {-fw, 0}, {0, fh}, {0, -fh}}) {
-        Region s = dev;
+        Region s = obj->rgn;
         s.Offset(dx, dy);
         inner = Region::Combine(inner, s, RGN_AND);
     }
-    Region frame = Region::Combine(dev, inner, RGN_DIFF);
+    const Region frame =
+        TransformRegion(Region::Combine(obj->rgn, inner, RGN_DIFF), dc->ToDevice());
     Brush scratch;
     const Brush* b = brush.get();
     if (brush->dcBrush) {

@@ -187,4 +187,17 @@ TEST_F(RegionDrawTest, FrameRgnDrawsInsideTheRegionEdge) {
     DeleteObject(r);
 }
 
+TEST_F(RegionDrawTest, FrameRgnFramesInLogicalUnitsThenMaps) {
+    // A 10-unit square framed one unit wide at half the size: the frame's
+    // bands are mapped as they are, so the right and bottom ones, which
+    // start and end on the same pixel, vanish.
+    SetMapMode(dc_, MM_ANISOTROPIC);
+    SetWindowExtEx(dc_, 2, 2, nullptr);
+    SetViewportExtEx(dc_, 1, 1, nullptr);
+    HRGN r = CreateRectRgn(0, 0, 10, 10);
+    FrameRgn(dc_, r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), 1, 1);
+    EXPECT_EQ(Picture(), "#####...|#.......|#.......|#.......|#.......|........|........|........");
+    DeleteObject(r);
+}
+
 }  // namespace
