@@ -1,15 +1,12 @@
-// The document's side of the extraction: its markup, read through the
-// engine, then the text transformation.
+// The document's side of the extraction: the whole document's markup
+// through the engine operations, then the text transformation.
 #include "editing/ExtractPlainText.h"
 
+#include "host/EngineOperations.h"
 #include "platform/com/Bstr.h"
-#include "platform/html/com/Interfaces.h"
 
-std::string ExtractPlainText(IHTMLDocument2* document) {
-    if (!document) return {};
-    ComPtr<IHTMLElement> root;
-    if (FAILED(document->get_documentElement(root.put())) || !root) return {};
+std::string ExtractPlainText() {
     Bstr markup;
-    if (FAILED(root->get_innerHTML(markup.put()))) return {};
+    if (FAILED(host::ReadMarkup(false, markup.put()))) return {};
     return PlainTextOfMarkup(markup.Utf8());
 }

@@ -13,12 +13,11 @@
 #include <string>
 #include <string_view>
 
-struct IHTMLDocument2;
-
 // The text transformation itself, on markup in the narrow encoding (UTF-8).
 std::string PlainTextOfMarkup(std::string_view markup);
 
-// The words of the whole document: its root element's inner HTML (head and
-// body) through PlainTextOfMarkup. Empty when there is no document or the
-// read fails, which the checkers take as a document without words.
-std::string ExtractPlainText(IHTMLDocument2* document);
+// The words of the current document: the whole-document read of the engine
+// operations (the root element's inner HTML, head and body) through
+// PlainTextOfMarkup. Empty when the engine is not ready or the read fails,
+// which the checkers take as a document without words.
+std::string ExtractPlainText();

@@ -6,7 +6,8 @@
 #include "editing/EntityTable.h"
 #include "editing/ExtractPlainText.h"
 #include "editing/tests/LiteralPlainText.h"
-#include "platform/html/com/Objects.h"
+#include "host/EngineOperations.h"
+#include "platform/html/com/DocumentObject.h"
 #include "platform/html/dom/Document.h"
 
 namespace {
@@ -92,16 +93,20 @@ TEST(PlainText, ForwardScanMatchesTheLiteralSteps) {
 }
 
 TEST(PlainText, ReadsTheWholeDocumentThroughTheEngine) {
-    EXPECT_EQ(ExtractPlainText(nullptr), "");
+    host::ClearEngine();
+    EXPECT_EQ(ExtractPlainText(), "");  // the engine is not ready
     html::Ref<html::Document> doc = html::Document::Parse(
         u"<html><head><title>Title words</title><style>p{color:red}</style></head>"
         u"<body><p>Hello&nbsp;<b>world</b></p><script>var hidden;</script>caf\u00e9</body></html>");
     ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(doc.get());
-    ComPtr<IHTMLDocument2> document;
-    ASSERT_TRUE(SUCCEEDED(object.As(&document)));
+    ASSERT_TRUE(SUCCEEDED(object.As(&host::Engine().document)));
+    // Neither is read here; they only have to be there for the engine to be ready.
+    host::Engine().browser = object;
+    host::Engine().commandTarget = object;
     // The head's title is markup like any other; the engine writes U+00A0 as
     // &nbsp; and keeps é as a character.
-    EXPECT_EQ(ExtractPlainText(document.get()), " Title words Hello world caf\xC3\xA9 ");
+    EXPECT_EQ(ExtractPlainText(), " Title words Hello world caf\xC3\xA9 ");
+    host::ClearEngine();
 }
 
 }  // namespace

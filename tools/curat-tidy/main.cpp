@@ -17,7 +17,8 @@
 #include <string_view>
 
 #include "editing/ExtractPlainText.h"
-#include "platform/html/com/Objects.h"
+#include "host/EngineReferences.h"
+#include "platform/html/com/DocumentObject.h"
 #include "platform/html/dom/Document.h"
 #include "source/TidyRunner.h"
 
@@ -47,12 +48,16 @@ bool ReadWhole(const char* path, std::string* bytes) {
 int PrintWords(const std::string& bytes) {
     html::Ref<html::Document> document = html::Document::ParseBytes(bytes);
     ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(document.get());
-    ComPtr<IHTMLDocument2> doc;
-    if (!object || FAILED(object.As(&doc))) {
+    if (!object || FAILED(object.As(&host::Engine().document))) {
         std::fprintf(stderr, "curat-tidy: the engine could not take the document\n");
         return 3;
     }
-    const std::string words = ExtractPlainText(doc.get());
+    // No browser here: the document stands in for the browser and its
+    // command target, which the whole-document read does not use.
+    host::Engine().browser = object;
+    host::Engine().commandTarget = object;
+    const std::string words = ExtractPlainText();
+    host::ClearEngine();
     std::fwrite(words.data(), 1, words.size(), stdout);
     std::fputc('\n', stdout);
     return 0;
