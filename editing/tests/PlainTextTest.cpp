@@ -100,9 +100,10 @@ TEST(PlainText, ReadsTheWholeDocumentThroughTheEngine) {
         u"<body><p>Hello&nbsp;<b>world</b></p><script>var hidden;</script>caf\u00e9</body></html>");
     ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(doc.get());
     ASSERT_TRUE(SUCCEEDED(object.As(&host::Engine().document)));
-    // Neither is read here; they only have to be there for the engine to be ready.
+    // Neither is used here; they only have to be there for the engine to be ready
+    // (the document answers for its command target, as the browser delegates to it).
     host::Engine().browser = object;
-    host::Engine().commandTarget = object;
+    object->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put()));
     // The head's title is markup like any other; the engine writes U+00A0 as
     // &nbsp; and keeps é as a character.
     EXPECT_EQ(ExtractPlainText(), " Title words Hello world caf\xC3\xA9 ");

@@ -55,7 +55,7 @@ int PrintWords(const std::string& bytes) {
     // No browser here: the document stands in for the browser and its
     // command target, which the whole-document read does not use.
     host::Engine().browser = object;
-    host::Engine().commandTarget = object;
+    object->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put()));
     const std::string words = ExtractPlainText();
     host::ClearEngine();
     std::fwrite(words.data(), 1, words.size(), stdout);
