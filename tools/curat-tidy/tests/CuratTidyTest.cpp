@@ -44,7 +44,7 @@ TEST_F(CuratTidy, ExitStatusSaysCleanWarningsErrorsOrUnreadable) {
         << warned.err;
     EXPECT_NE(warned.out.find("<P>one</P>"), std::string::npos);
 
-    tooltest::Result broken = Run(Data("errors.htm"));
+    tooltest::Result broken = Run(std::string(CURAT_SOURCE_TESTDATA) + "/errors.htm");
     EXPECT_EQ(broken.status, 2);
     EXPECT_EQ(broken.out, "");
     EXPECT_NE(broken.err.find("line 4 column 8 - Error: <bogus> is not recognized!\n"),
