@@ -267,8 +267,7 @@ bool DocumentLayout::Update() {
     return Update(std::chrono::milliseconds::max(), 0, 0);
 }
 
-bool DocumentLayout::Update(std::chrono::milliseconds budget, int focusTop, int focusBottom) {
-    const auto start = std::chrono::steady_clock::now();
+void DocumentLayout::Prepare() {
     if (styleDirty_) {
         style_.Reload(document_.get(), width_, viewportHeight_);
         styleDirty_ = false;
@@ -277,6 +276,11 @@ bool DocumentLayout::Update(std::chrono::milliseconds budget, int focusTop, int 
     }
     if (partitionDirty_) Partition();
     if (stackDirty_) Stack();
+}
+
+bool DocumentLayout::Update(std::chrono::milliseconds budget, int focusTop, int focusBottom) {
+    const auto start = std::chrono::steady_clock::now();
+    Prepare();
     const bool unlimited = budget == std::chrono::milliseconds::max();
     auto spent = [&]() { return !unlimited && std::chrono::steady_clock::now() - start >= budget; };
     bool changed = false;
@@ -306,7 +310,7 @@ void DocumentLayout::EnsureLaidOut(LayoutChunk* c) {
 }
 
 int DocumentLayout::height() {
-    if (styleDirty_ || partitionDirty_ || stackDirty_) Update(std::chrono::milliseconds(0), 0, 0);
+    Prepare();
     return height_;
 }
 
@@ -453,7 +457,7 @@ bool DocumentLayout::PositionInChunk(LayoutChunk* c, litehtml::element* containe
 }
 
 bool DocumentLayout::PositionFromPoint(int x, int y, Position* out) {
-    Update();
+    Prepare();
     Hit hit = BoxAt(x, y);
     if (!hit.chunk || !hit.chunk->doc()) return false;
     LayoutChunk* c = hit.chunk;
@@ -477,7 +481,7 @@ bool DocumentLayout::PositionFromPoint(int x, int y, Position* out) {
 }
 
 html::Element* DocumentLayout::ElementFromPoint(int x, int y) {
-    Update();
+    Prepare();
     Hit hit = BoxAt(x, y);
     if (!hit.chunk || !hit.chunk->doc()) return document_->body();
     LayoutChunk* c = hit.chunk;
@@ -497,11 +501,13 @@ html::Element* DocumentLayout::ElementFromPoint(int x, int y) {
 }
 
 bool DocumentLayout::ElementRect(const Element* e, QRect* out) {
-    Update();
+    Prepare();
     if (!e) return false;
     if (e == document_->body()) {
+        // From the body's margin down to the page's end, or the window's.
         const Frame& f = style_.frame();
-        *out = QRect(f.contentLeft, 0, f.contentWidth, std::max(height_, viewportHeight_));
+        const int bottom = std::max(height_, viewportHeight_) - f.marginBottom;
+        *out = QRect(f.contentLeft, f.marginTop, f.contentWidth, std::max(1, bottom - f.marginTop));
         return true;
     }
     LayoutChunk* c = ChunkOf(e);
@@ -522,7 +528,7 @@ bool DocumentLayout::ElementRect(const Element* e, QRect* out) {
 }
 
 bool DocumentLayout::CaretRect(Position p, QRect* out) {
-    Update();
+    Prepare();
     if (p.IsNull() || !p.node->connected()) return false;
     for (int guard = 0; guard < 64; ++guard) {
         if (p.node->IsText()) {
@@ -608,6 +614,30 @@ bool DocumentLayout::CaretRect(Position p, QRect* out) {
     return false;
 }
 
+int DocumentLayout::PageBreak(int top, int limit) {
+    Update();
+    if (limit <= top) return top + 1;
+    int y = limit;
+    // Moving the cut up may put it inside a line above: look again.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (auto& c : chunks_) {
+            if (!c->doc() || c->bottom() < y || c->originY() + c->contentTop() > y) continue;
+            auto straddles = [&](const QRect& r) {
+                if (r.top() < y && r.bottom() >= y && r.top() > top) {
+                    y = r.top();
+                    moved = true;
+                }
+            };
+            for (const TextPiece& piece : c->pieces())
+                if (piece.box) straddles(ContentBox(piece.box, c->originY()));
+            for (const auto& [box, element] : c->elements())
+                if (InlineEdgeBox(element)) straddles(BorderBox(box, c->originY()));
+        }
+    }
+    return y;
+}
+
 void DocumentLayout::PaintCanvas(QPainter& p, const QRect& clip) {
     const Frame& f = style_.frame();
     p.fillRect(clip, f.canvas);
@@ -649,7 +679,11 @@ void DocumentLayout::PaintZeroBorders(QPainter& p, LayoutChunk* c, const QRect& 
 void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& options,
                            Position selStart, Position selEnd) {
     if (pending()) Update(std::chrono::milliseconds(0), clip.top(), clip.bottom());
-    PaintCanvas(p, clip);
+    if (!options.textOnly) PaintCanvas(p, clip);
+    auto layer = [&](PaintLayer l) {
+        if (options.layer && !options.textOnly) options.layer(p, clip, l);
+    };
+    layer(PaintLayer::BelowFlow);
     const bool select =
         options.selection && !selStart.IsNull() && !selEnd.IsNull() && !(selStart == selEnd);
     std::vector<LayoutChunk*> visible;
@@ -672,6 +706,7 @@ void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& o
         }
     }
     style_.container().set_highlight(options.highlight, options.highlightText);
+    style_.container().set_text_band(options.textTop, options.textBottom, options.textOnly);
     style_.container().set_painter(&p);
     const litehtml::uint_ptr hdc = PaintContainer::Handle(&p);
     const litehtml::position lclip(clip.x(), clip.y(), clip.width(), clip.height());
@@ -683,6 +718,9 @@ void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& o
                                                     litehtml::draw_positioned, z);
     for (LayoutChunk* c : visible)
         c->doc()->root()->draw_stacking_context(hdc, 0, c->originY(), &lclip, false);
+    style_.container().set_painter(nullptr);
+    layer(PaintLayer::AboveFlow);
+    style_.container().set_painter(&p);
     for (int z : zs)
         if (z >= 0)
             for (LayoutChunk* c : visible)
@@ -690,10 +728,12 @@ void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& o
                     c->doc()->root()->draw_children(hdc, 0, c->originY(), &lclip,
                                                     litehtml::draw_positioned, z);
     style_.container().set_painter(nullptr);
-    if (style_.design() && options.zeroBorders)
+    style_.container().set_text_band(INT_MIN, INT_MAX, false);
+    if (style_.design() && options.zeroBorders && !options.textOnly)
         for (LayoutChunk* c : visible)
             if (!c->dirty()) PaintZeroBorders(p, c, clip);
     for (LayoutChunk* c : visible) c->set_selection({}, {}, false);
+    layer(PaintLayer::AboveContent);
 }
 
 }  // namespace htmlview

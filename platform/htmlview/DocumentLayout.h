@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QRect>
 #include <chrono>
+#include <climits>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,11 +30,23 @@
 
 namespace htmlview {
 
+// Where painters of element behaviours come between the layout's own
+// layers: below the flow (over the canvas), above the flow (under the
+// positioned elements), above everything the layout paints, and on top of
+// the view's own aids (the view paints that one).
+enum class PaintLayer { BelowFlow, AboveFlow, AboveContent, Top };
+
 struct PaintOptions {
     bool zeroBorders = false;  // outline tables and cells that have no border
     bool selection = true;     // highlight the text selection
     QColor highlight = QColor(0x31, 0x6a, 0xc5);
     QColor highlightText = Qt::white;
+    // Only text whose line starts in [textTop, textBottom) is drawn; with
+    // textOnly nothing else (pages paint the ends of their last lines so).
+    int textTop = INT_MIN, textBottom = INT_MAX;
+    bool textOnly = false;
+    // Called as each layer's turn comes, with the page clip.
+    std::function<void(QPainter&, const QRect&, PaintLayer)> layer;
 };
 
 class DocumentLayout final : public html::MutationObserver {
@@ -67,6 +81,11 @@ class DocumentLayout final : public html::MutationObserver {
     void Paint(QPainter& p, const QRect& clip, const PaintOptions& options,
                html::Position selStart = {}, html::Position selEnd = {});
 
+    // Where a page that starts at `top` ends, at most `limit`: above the
+    // first line or picture that `limit` would cut, unless that one alone
+    // is taller than the page.
+    int PageBreak(int top, int limit);
+
     // --- Hit testing ---------------------------------------------------
     bool PositionFromPoint(int x, int y, html::Position* out);
     // The caret's rectangle at `p` (a line's height, 1 wide).
@@ -93,6 +112,8 @@ class DocumentLayout final : public html::MutationObserver {
         LayoutChunk* chunk = nullptr;
         litehtml::element* box = nullptr;
     };
+    // Style, runs and their places up to date; no run laid out.
+    void Prepare();
     void Touched(html::Node* node, html::Node* parentIfRemoved);
     void InvalidateAll();
     void Partition();

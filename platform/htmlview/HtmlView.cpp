@@ -7,10 +7,14 @@
 #include <QTimer>
 
 #include "platform/base/Utf.h"
+#include "platform/html/behaviors/EditHost.h"
 #include "platform/html/commands/CommandTarget.h"
 #include "platform/html/dom/InlineStyle.h"
 #include "platform/html/edit/TextRange.h"
 #include "platform/html/edit/TextWalker.h"
+#include "platform/html/events/DocumentEvents.h"
+#include "platform/htmlview/BehaviorPainters.h"
+#include "platform/htmlview/VirtualKeys.h"
 
 namespace htmlview {
 
@@ -52,6 +56,7 @@ HtmlView::~HtmlView() {
 }
 
 void HtmlView::Detach() {
+    BehaviorPainters::Unwatch(this);
     if (dragUnitOpen_ && context_) context_->undo().EndUnit();
     dragUnitOpen_ = false;
     drag_ = Drag::None;
@@ -80,6 +85,12 @@ void HtmlView::SetDocument(html::Document* document) {
     context_->AddCommandStateObserver(this);
     layout_ = std::make_unique<DocumentLayout>(document);
     layout_->SetViewport(viewport()->width(), viewport()->height());
+    BehaviorPainters::Watch(this, layout_.get(), [this](const QRect& page) {
+        if (page.isNull())
+            viewport()->update();
+        else
+            viewport()->update(QRect(ClientFromPage(page.topLeft()), page.size()));
+    });
     actions_ = std::make_unique<EditActions>(context_);
     anchor_ = std::make_unique<html::MarkupPointer>(context_->pointers());
     focus_ = std::make_unique<html::MarkupPointer>(context_->pointers());
@@ -186,11 +197,15 @@ void HtmlView::paintEvent(QPaintEvent* e) {
     PaintOptions options;
     const bool design = designMode();
     options.zeroBorders = design && context_->aids().zeroBorders();
+    options.layer = [this](QPainter& painter, const QRect& area, PaintLayer layer) {
+        BehaviorPainters::Paint(*layout_, painter, area, layer);
+    };
     const html::Selection& sel = context_->selection();
     const bool text = sel.kind() == html::Selection::Kind::Text;
     layout_->Paint(p, clip, options, text ? sel.start() : Position(),
                    text ? sel.end() : Position());
     if (design) PaintAids(p);
+    BehaviorPainters::Paint(*layout_, p, clip, PaintLayer::Top);
 }
 
 void HtmlView::PaintAids(QPainter& p) {
@@ -228,9 +243,9 @@ std::vector<QRect> HtmlView::Handles(const QRect& r) const {
             QRect(x0, y0, h, h), QRect(x2, y0, h, h), QRect(x0, y2, h, h), QRect(x2, y2, h, h)};
 }
 
-Corner HtmlView::HandleAt(QPoint page, Element** element) {
+ELEMENT_CORNER HtmlView::HandleAt(QPoint page, Element** element) {
     const html::Selection& sel = context_->selection();
-    if (sel.kind() != html::Selection::Kind::Control) return Corner::None;
+    if (sel.kind() != html::Selection::Kind::Control) return ELEMENT_CORNER_NONE;
     for (const html::Ref<Element>& e : sel.controls()) {
         QRect r;
         if (!layout_->ElementRect(e.get(), &r)) continue;
@@ -238,10 +253,10 @@ Corner HtmlView::HandleAt(QPoint page, Element** element) {
         for (size_t i = 0; i < hs.size(); ++i)
             if (hs[i].adjusted(-1, -1, 1, 1).contains(page)) {
                 *element = e.get();
-                return static_cast<Corner>(i + 1);
+                return static_cast<ELEMENT_CORNER>(i + 1);
             }
     }
-    return Corner::None;
+    return ELEMENT_CORNER_NONE;
 }
 
 void HtmlView::resizeEvent(QResizeEvent* e) {
@@ -254,17 +269,38 @@ void HtmlView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-bool HtmlView::Fire(const std::u16string& type, QPoint client, int button, int keyCode) {
-    if (!hooks_.fire || !layout_) return false;
-    ViewEvent ev;
-    ev.type = type;
-    ev.clientX = client.x();
-    ev.clientY = client.y();
-    ev.button = button;
-    ev.keyCode = keyCode;
-    const QPoint page = PageFromClient(client);
-    ev.target = layout_->ElementFromPoint(page.x(), page.y());
-    return hooks_.fire(ev);
+bool HtmlView::Fire(DISPID id, QPoint client, int button, Qt::KeyboardModifiers mods, int keyCode) {
+    if (!layout_) return false;
+    html::EventInit init;
+    init.id = id;
+    init.button = button;
+    init.keyCode = keyCode;
+    init.alt = mods & Qt::AltModifier;
+    init.ctrl = mods & Qt::ControlModifier;
+    init.shift = mods & Qt::ShiftModifier;
+    const bool key = id == DISPID_HTMLDOCUMENTEVENTS2_ONKEYDOWN ||
+                     id == DISPID_HTMLDOCUMENTEVENTS2_ONKEYPRESS ||
+                     id == DISPID_HTMLDOCUMENTEVENTS2_ONKEYUP;
+    if (key) {
+        // Keys go to where the caret is.
+        Position c = context_->selection().caret();
+        if (context_->selection().kind() == html::Selection::Kind::Control)
+            init.target = context_->selection().controls().front().get();
+        else if (!c.IsNull())
+            init.target =
+                c.node->IsElement() ? static_cast<Element*>(c.node) : c.node->parentElement();
+        if (!init.target) init.target = document_->body();
+    } else {
+        init.clientX = client.x();
+        init.clientY = client.y();
+        const QPoint page = PageFromClient(client);
+        init.target = layout_->ElementFromPoint(page.x(), page.y());
+    }
+    // A sink may give the view another document: then nothing more of
+    // this event is done either.
+    html::Ref<html::Document> doc = document_;
+    const bool cancelled = html::DocumentEvents::Fire(doc.get(), init);
+    return cancelled || document_ != doc;
 }
 
 bool HtmlView::Exec(std::u16string_view name) {
@@ -279,8 +315,8 @@ bool HtmlView::Exec(std::u16string_view name) {
     return ok;
 }
 
-void HtmlView::ShowContextMenu(QPoint client) {
-    if (Fire(u"contextmenu", client, 2)) return;
+void HtmlView::ShowContextMenu(QPoint client, Qt::KeyboardModifiers mods) {
+    if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU, client, 2, mods)) return;
     if (menu_) menu_->deleteLater();
     menu_ = new QMenu(this);
     const std::pair<const char*, const char16_t*> items[] = {{"Cut", u"Cut"},
@@ -306,7 +342,8 @@ void HtmlView::ShowContextMenu(QPoint client) {
 
 void HtmlView::contextMenuEvent(QContextMenuEvent* e) {
     // Right clicks are handled as they are pressed; this is the menu key.
-    if (e->reason() != QContextMenuEvent::Mouse && layout_) ShowContextMenu(e->pos());
+    if (e->reason() != QContextMenuEvent::Mouse && layout_)
+        ShowContextMenu(e->pos(), e->modifiers());
 }
 
 Position HtmlView::Focus() const {
@@ -363,17 +400,17 @@ void HtmlView::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const QPoint client = e->position().toPoint();
     const QPoint page = PageFromClient(client);
+    const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
+    if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEDOWN, client, button, e->modifiers())) return;
     if (e->button() == Qt::RightButton) {
-        ShowContextMenu(client);
+        ShowContextMenu(client, e->modifiers());
         return;
     }
-    if (e->button() != Qt::LeftButton) return;
-    if (Fire(u"mousedown", client, 1)) return;
-    if (!designMode()) return;
+    if (e->button() != Qt::LeftButton || !designMode()) return;
     FinishLayout();
     Element* handled = nullptr;
-    const Corner corner = HandleAt(page, &handled);
-    if (corner != Corner::None && IsPositioned(handled)) {
+    const ELEMENT_CORNER corner = HandleAt(page, &handled);
+    if (corner != ELEMENT_CORNER_NONE && IsPositioned(handled)) {
         drag_ = Drag::Resize;
         corner_ = corner;
         dragged_ = handled;
@@ -382,7 +419,7 @@ void HtmlView::mousePressEvent(QMouseEvent* e) {
         context_->selection().SelectControls({html::Ref<Element>(control)});
         if (IsPositioned(control)) {
             drag_ = Drag::Move;
-            corner_ = Corner::None;
+            corner_ = ELEMENT_CORNER_NONE;
             dragged_ = control;
         }
     } else {
@@ -403,35 +440,41 @@ void HtmlView::DragElement(QPoint page) {
     const QPoint d = page - dragStartPoint_;
     QRect r = dragStartRect_;
     switch (corner_) {
-        case Corner::None:
+        case ELEMENT_CORNER_NONE:
             r.translate(d);
             break;
-        case Corner::Top:
+        case ELEMENT_CORNER_TOP:
             r.setTop(r.top() + d.y());
             break;
-        case Corner::Left:
+        case ELEMENT_CORNER_LEFT:
             r.setLeft(r.left() + d.x());
             break;
-        case Corner::Bottom:
+        case ELEMENT_CORNER_BOTTOM:
             r.setBottom(r.bottom() + d.y());
             break;
-        case Corner::Right:
+        case ELEMENT_CORNER_RIGHT:
             r.setRight(r.right() + d.x());
             break;
-        case Corner::TopLeft:
+        case ELEMENT_CORNER_TOPLEFT:
             r.setTopLeft(r.topLeft() + d);
             break;
-        case Corner::TopRight:
+        case ELEMENT_CORNER_TOPRIGHT:
             r.setTopRight(r.topRight() + d);
             break;
-        case Corner::BottomLeft:
+        case ELEMENT_CORNER_BOTTOMLEFT:
             r.setBottomLeft(r.bottomLeft() + d);
             break;
-        case Corner::BottomRight:
+        case ELEMENT_CORNER_BOTTOMRIGHT:
             r.setBottomRight(r.bottomRight() + d);
             break;
     }
-    if (hooks_.snapRect) hooks_.snapRect(dragged_.get(), &r, corner_);
+    // The edit host sees the border box as the platform's rectangles go:
+    // right and bottom just outside it.
+    RECT snapped{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    if (html::EditHost::SnapRect(document_.get(), dragged_.get(), &snapped, corner_)) {
+        r = QRect(QPoint(snapped.left, snapped.top), QPoint(snapped.right - 1, snapped.bottom - 1));
+        if (!dragged_ || !dragged_->connected()) return;
+    }
     if (!dragUnitOpen_) {
         context_->undo().BeginUnit(u"");
         dragUnitOpen_ = true;
@@ -445,7 +488,7 @@ void HtmlView::DragElement(QPoint page) {
     const int dx = Px(style.Get(u"left")) - now.left(), dy = Px(style.Get(u"top")) - now.top();
     if (r.left() != now.left()) style.Set(u"left", px(r.left() + dx));
     if (r.top() != now.top()) style.Set(u"top", px(r.top() + dy));
-    if (corner_ != Corner::None) {
+    if (corner_ != ELEMENT_CORNER_NONE) {
         const int dw = r.width() - now.width(), dh = r.height() - now.height();
         if (dw) style.Set(u"width", px(std::max(1, Px(style.Get(u"width")) + dw)));
         if (dh) style.Set(u"height", px(std::max(1, Px(style.Get(u"height")) + dh)));
@@ -456,7 +499,10 @@ void HtmlView::mouseMoveEvent(QMouseEvent* e) {
     if (!layout_) return;
     const QPoint client = e->position().toPoint();
     const QPoint page = PageFromClient(client);
-    Fire(u"mousemove", client, e->buttons() & Qt::LeftButton ? 1 : 0);
+    if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEMOVE, client, e->buttons() & Qt::LeftButton ? 1 : 0,
+             e->modifiers()) &&
+        !layout_)
+        return;
     if (!(e->buttons() & Qt::LeftButton) || drag_ == Drag::None) return;
     if (drag_ == Drag::Text) {
         Position p;
@@ -476,9 +522,12 @@ void HtmlView::mouseReleaseEvent(QMouseEvent* e) {
     }
     drag_ = Drag::None;
     dragged_ = nullptr;
-    if (e->button() != Qt::LeftButton) return;
-    Fire(u"mouseup", client, 1);
-    const bool cancelled = Fire(u"click", client, 1);
+    const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
+    if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEUP, client, button, e->modifiers()) || !layout_ ||
+        e->button() != Qt::LeftButton)
+        return;
+    const bool cancelled = Fire(DISPID_HTMLDOCUMENTEVENTS2_ONCLICK, client, 1, e->modifiers());
+    if (!layout_) return;
     if (!designMode() && !cancelled && hooks_.navigate) {
         const QPoint page = PageFromClient(client);
         for (Element* el = layout_->ElementFromPoint(page.x(), page.y()); el;
@@ -493,7 +542,9 @@ void HtmlView::mouseReleaseEvent(QMouseEvent* e) {
 void HtmlView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!layout_) return;
     const QPoint client = e->position().toPoint();
-    if (Fire(u"dblclick", client, 1) || !designMode() || e->button() != Qt::LeftButton) return;
+    if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONDBLCLICK, client, 1, e->modifiers()) || !layout_ ||
+        !designMode() || e->button() != Qt::LeftButton)
+        return;
     const QPoint page = PageFromClient(client);
     Position p;
     if (!layout_->PositionFromPoint(page.x(), page.y(), &p)) return;
@@ -509,7 +560,17 @@ void HtmlView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void HtmlView::keyPressEvent(QKeyEvent* e) {
     if (!layout_) return;
-    if (Fire(u"keydown", QPoint(), 0, e->key())) return;
+    if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONKEYDOWN, QPoint(), 0, e->modifiers(),
+             VirtualKeyOf(e->key())) ||
+        !layout_)
+        return;
+    // A character typed is a key press as well.
+    if (!e->text().isEmpty() && e->text().at(0).unicode() >= 0x20 &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONKEYPRESS, QPoint(), 0, e->modifiers(),
+              e->text().at(0).unicode()) ||
+         !layout_))
+        return;
     if (!designMode()) {
         QAbstractScrollArea::keyPressEvent(e);
         return;
@@ -635,6 +696,11 @@ void HtmlView::keyPressEvent(QKeyEvent* e) {
     }
     RestartCaret();
     viewport()->update();
+}
+
+void HtmlView::keyReleaseEvent(QKeyEvent* e) {
+    if (!layout_) return;
+    Fire(DISPID_HTMLDOCUMENTEVENTS2_ONKEYUP, QPoint(), 0, e->modifiers(), VirtualKeyOf(e->key()));
 }
 
 bool HtmlView::PositionFromPoint(int32_t x, int32_t y, Position* out) {

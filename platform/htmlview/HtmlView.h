@@ -1,10 +1,12 @@
 #pragma once
 // The widget that shows the engine's document and, in the design view,
 // lets a person edit it: it paints the layout (DocumentLayout) scrolled,
-// draws the caret, the selection and the design-time aids, turns mouse
-// and keys into engine edits (EditActions, the engine's command target),
-// fires the document's mouse and context-menu events through ViewHooks,
-// and is the layout service the engine asks for points and positions.
+// draws the caret, the selection, the design-time aids and the painters
+// of element behaviours, turns mouse and keys into engine edits
+// (EditActions, the engine's command target), fires the document's mouse
+// and key events (a sink that cancels one stops what the view would have
+// done), lets the edit host snap dragged elements, and is the layout
+// service the engine asks for points and positions.
 //
 // The design view is the document's designMode "On"; otherwise it is the
 // browsing view: no aids, no caret, links navigate, form controls inert.
@@ -16,12 +18,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/html/behaviors/BehaviorInterfaces.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/html/edit/LayoutService.h"
 #include "platform/html/edit/MarkupPointer.h"
+#include "platform/html/events/EventInterfaces.h"
 #include "platform/htmlview/DocumentLayout.h"
 #include "platform/htmlview/EditActions.h"
-#include "platform/htmlview/ViewEvents.h"
+#include "platform/htmlview/ViewHooks.h"
 
 namespace htmlview {
 
@@ -69,6 +73,7 @@ class HtmlView : public QAbstractScrollArea,
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -80,14 +85,14 @@ class HtmlView : public QAbstractScrollArea,
     void SyncAids();
     void UpdateScrollBars();
     void ScheduleLayout();
-    bool Fire(const std::u16string& type, QPoint client, int button, int keyCode = 0);
-    void ShowContextMenu(QPoint client);
+    bool Fire(DISPID id, QPoint client, int button, Qt::KeyboardModifiers mods, int keyCode = 0);
+    void ShowContextMenu(QPoint client, Qt::KeyboardModifiers mods);
     bool Exec(std::u16string_view name);
     void MoveFocus(html::Position p, bool extend);
     html::Position Focus() const;
     html::Element* ControlAt(QPoint page, html::Element* hit) const;
     std::vector<QRect> Handles(const QRect& r) const;
-    Corner HandleAt(QPoint page, html::Element** element);
+    ELEMENT_CORNER HandleAt(QPoint page, html::Element** element);
     void DragElement(QPoint page);
     void PaintAids(QPainter& p);
     void RestartCaret();
@@ -105,7 +110,7 @@ class HtmlView : public QAbstractScrollArea,
     int lastHeight_ = -1;
     int goalX_ = -1;
     Drag drag_ = Drag::None;
-    Corner corner_ = Corner::None;
+    ELEMENT_CORNER corner_ = ELEMENT_CORNER_NONE;
     html::Ref<html::Element> dragged_;
     QRect dragStartRect_;
     QPoint dragStartPoint_;

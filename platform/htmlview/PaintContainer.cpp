@@ -83,7 +83,7 @@ void PaintContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* 
                                litehtml::uint_ptr hFont, litehtml::web_color color,
                                const litehtml::position& pos) {
     QPainter* p = PainterOf(hdc);
-    if (!p || !hFont || !text) return;
+    if (!p || !hFont || !text || pos.y < bandTop_ || pos.y >= bandBottom_) return;
     const FontEntry* f = FontOf(hFont);
     p->setFont(f->font);
     p->setPen(ToQColor(color));
@@ -92,7 +92,7 @@ void PaintContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* 
 
 void PaintContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& m) {
     QPainter* p = PainterOf(hdc);
-    if (!p) return;
+    if (!p || textOnly_) return;
     if (!m.image.empty()) {
         if (const QImage* img = images_.Get(m.image, m.baseurl ? m.baseurl : base_)) {
             p->drawImage(QPoint(m.pos.x, m.pos.y), *img);
@@ -172,7 +172,7 @@ void PaintContainer::get_image_size(const litehtml::tchar_t* src, const litehtml
 
 void PaintContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
     QPainter* p = PainterOf(hdc);
-    if (!p) return;
+    if (!p || textOnly_) return;
     const QRect clip = ToRect(bg.clip_box);
     if (bg.color.alpha > 0 && bg.image.empty()) {
         p->save();
@@ -229,7 +229,7 @@ void PaintContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::bac
 void PaintContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b,
                                   const litehtml::position& pos, bool) {
     QPainter* p = PainterOf(hdc);
-    if (!p) return;
+    if (!p || textOnly_) return;
     const int x0 = pos.x, y0 = pos.y, x1 = pos.x + pos.width, y1 = pos.y + pos.height;
     struct Side {
         const litehtml::border* border;

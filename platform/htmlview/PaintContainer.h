@@ -7,6 +7,7 @@
 #include <litehtml/litehtml.h>
 
 #include <QPainter>
+#include <climits>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -79,6 +80,12 @@ class PaintContainer : public litehtml::document_container {
         culture.clear();
     }
 
+    // Text whose line starts outside [top, bottom) is not drawn; with
+    // textOnly nothing else is drawn either (a page's overflowing line ends).
+    void set_text_band(int top, int bottom, bool textOnly) {
+        bandTop_ = top, bandBottom_ = bottom, textOnly_ = textOnly;
+    }
+
     // The painter the next clip calls apply to (set around each paint).
     void set_painter(QPainter* p) { painter_ = p; }
     void set_highlight(QColor back, QColor text) { highlight_ = back, highlightText_ = text; }
@@ -93,6 +100,8 @@ class PaintContainer : public litehtml::document_container {
     int width_ = 800, height_ = 600;
     QPainter* painter_ = nullptr;
     int clips_ = 0;
+    int bandTop_ = INT_MIN, bandBottom_ = INT_MAX;
+    bool textOnly_ = false;
     QColor highlight_ = QColor(0x31, 0x6a, 0xc5), highlightText_ = Qt::white;
 };
 

@@ -68,8 +68,7 @@ Resource ResourceResolver::Resolve(std::string_view url, std::string_view base) 
     if (url.empty()) return r;
     std::string abs = Absolute(url, base);
     if (HasScheme(abs, "res://")) {
-        if (ModuleHookSlot()) r.path = ModuleHookSlot()(abs);
-        if (!r.path.empty()) r.kind = Resource::Kind::File;
+        if (ModuleHookSlot()) r = ModuleHookSlot()(abs);
         return r;
     }
     if (IsHttp(abs)) {

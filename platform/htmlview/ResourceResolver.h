@@ -18,8 +18,9 @@ struct Resource {
 
 class ResourceResolver {
   public:
-    // res://module/... -> a file path ("" when unknown).
-    using ModuleHook = std::function<std::string(std::string_view url)>;
+    // res://module/... -> the file or the bytes behind it (Kind::None when
+    // the module has no such resource).
+    using ModuleHook = std::function<Resource(std::string_view url)>;
     // An absolute http(s) URL -> the bytes the engine fetched (false when
     // it has none: not fetched, failed, or images are switched off).
     using FetchedHook = std::function<bool(std::string_view url, std::string* bytes)>;

@@ -7,6 +7,7 @@
 
 #include "platform/html/edit/TextWalker.h"
 #include "platform/htmlview/HtmlView.h"
+#include "platform/htmlview/ViewPrintService.h"
 
 namespace htmlview {
 
@@ -146,6 +147,16 @@ std::optional<QPoint> ViewInput::PointOf(const std::u16string& text) {
 
 bool ViewInput::Screenshot(const std::string& path) {
     return view_->Grab().save(QString::fromStdString(path), "PNG");
+}
+
+int ViewInput::Print(const std::string& path) {
+    Settle();
+    if (!view_->document()) return 0;
+    ViewPrintService service(view_);
+    service.set_outputFile(path);
+    return service.Print(*view_->document(), false) == html::PrintOutcome::Printed
+               ? service.lastPageCount()
+               : 0;
 }
 
 void ViewInput::DesignMode(bool on) {

@@ -28,6 +28,8 @@ class ViewInput {
     // laid out; nothing when the text is not in the document.
     std::optional<QPoint> PointOf(const std::u16string& text);
     bool Screenshot(const std::string& path);
+    // Prints the document to a PDF file; the number of pages, 0 on failure.
+    int Print(const std::string& path);
     void DesignMode(bool on);
 
   private:

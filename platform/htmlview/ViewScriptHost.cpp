@@ -57,7 +57,8 @@ const com::InterfaceInfo& IViewScriptHost::Info() {
         com::Method<&I::key>("key", 105, {"name", "ok"}),
         com::Method<&I::pointOf>("pointOf", 106, {"text", "point"}),
         com::Method<&I::screenshot>("screenshot", 107, {"path", "ok"}),
-        com::Method<&I::designMode>("designMode", 108, {"on"}));
+        com::Method<&I::designMode>("designMode", 108, {"on"}),
+        com::Method<&I::print>("print", 109, {"path", "pages"}));
     return info;
 }
 
@@ -114,6 +115,14 @@ HRESULT ViewScriptHost::screenshot(BSTR path, VARIANT_BOOL* ok) {
 HRESULT ViewScriptHost::designMode(VARIANT_BOOL on) {
     input_.DesignMode(on != VARIANT_FALSE);
     return S_OK;
+}
+
+HRESULT ViewScriptHost::print(BSTR path, LONG* pages) {
+    if (!pages) return E_INVALIDARG;
+    const std::string file = base::Utf16ToUtf8(Text(path));
+    if (file.empty()) return E_INVALIDARG;
+    *pages = input_.Print(file);
+    return *pages > 0 ? S_OK : E_FAIL;
 }
 
 HRESULT ViewScriptHost::DynamicIdOfName(std::u16string_view name, DISPID* id) {

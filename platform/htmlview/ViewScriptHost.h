@@ -1,7 +1,8 @@
 #pragma once
 // The script face of ViewInput: `host.click(x, y, button)`, `doubleClick`,
 // `drag`, `type`, `key`, `pointOf` (an object with x and y, or null),
-// `screenshot` and `designMode`, added to a tool's own `host` object:
+// `screenshot`, `designMode` and `print` (to a PDF file, giving the number
+// of pages), added to a tool's own `host` object:
 // every other name is passed on to that object, so the tool's calls and
 // these stand side by side.
 #include "platform/com/ComObject.h"
@@ -23,6 +24,7 @@ struct IViewScriptHost : IDispatch {
     virtual HRESULT pointOf(BSTR text, VARIANT* point) = 0;
     virtual HRESULT screenshot(BSTR path, VARIANT_BOOL* ok) = 0;
     virtual HRESULT designMode(VARIANT_BOOL on) = 0;
+    virtual HRESULT print(BSTR path, LONG* pages) = 0;
 };
 
 class ViewScriptHost : public com::ComObject<ViewScriptHost, com::DispatchImpl<IViewScriptHost>> {
@@ -39,6 +41,7 @@ class ViewScriptHost : public com::ComObject<ViewScriptHost, com::DispatchImpl<I
     HRESULT pointOf(BSTR text, VARIANT* point) override;
     HRESULT screenshot(BSTR path, VARIANT_BOOL* ok) override;
     HRESULT designMode(VARIANT_BOOL on) override;
+    HRESULT print(BSTR path, LONG* pages) override;
 
   protected:
     HRESULT DynamicIdOfName(std::u16string_view name, DISPID* id) override;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,12 @@
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/com/ElementObject.h"
 #include "platform/htmlview/HtmlView.h"
+#include "platform/htmlview/ResourceResolver.h"
+#include "platform/htmlview/ViewPrintService.h"
 #include "platform/htmlview/ViewScriptHost.h"
-#include "platform/script/ScriptContext.h"
+#include "resources/ModuleImages.h"
 #include "tools/curat-engine/EngineHost.h"
+#include "tools/curat-engine/ScriptRun.h"
 
 namespace {
 
@@ -65,6 +69,25 @@ bool LoadFile(html::Document* doc, const std::string& path) {
     return true;
 }
 
+// The module's glyph images: the file beside the module when it is there,
+// else the copy compiled in.
+htmlview::Resource ModuleResource(std::string_view url) {
+    htmlview::Resource r;
+    const std::string path = resources::ResolveResourceUrl(url);
+    if (path.empty()) return r;
+    if (QFile::exists(QString::fromStdString(path))) {
+        r.kind = htmlview::Resource::Kind::File;
+        r.path = path;
+        return r;
+    }
+    const std::string name = resources::ResolveResourceUrl(url, "");
+    std::span<const unsigned char> bytes = resources::ModuleImage(name);
+    if (bytes.empty()) return r;
+    r.kind = htmlview::Resource::Kind::Bytes;
+    r.bytes.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return r;
+}
+
 }  // namespace
 
 int RunViewMode(int argc, char** argv) {
@@ -91,15 +114,9 @@ int RunViewMode(int argc, char** argv) {
     int qargc = 1;
     QApplication app(qargc, argv);
 
-    auto context = script::ScriptContext::Create(limits);
-    if (!context) {
-        std::fprintf(stderr, "curat-engine: cannot create a script context\n");
-        return 1;
-    }
-    context->SetPrint([](std::string_view line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    });
+    htmlview::ResourceResolver::SetModuleHook(ModuleResource);
+    auto context = MakeEngineContext(limits);
+    if (!context) return 1;
     ComPtr<EngineHost> host = com::MakeCom<EngineHost>(*context);
     ComPtr<IDispatch> docDisp;
     host->document(docDisp.put());
@@ -118,6 +135,8 @@ int RunViewMode(int argc, char** argv) {
         htmlview::HtmlView view;
         view.resize(width, height);
         view.setWindowTitle(QString::fromStdString(file.empty() ? "curat-engine" : file));
+        htmlview::ViewPrintService printing(&view);
+        html::ScopedService<html::PrintService> installed(&printing);
         view.SetDocument(doc);
         view.SetDesignMode(true);
         view.show();
@@ -128,15 +147,7 @@ int RunViewMode(int argc, char** argv) {
             ComPtr<htmlview::ViewScriptHost> viewHost = com::MakeCom<htmlview::ViewScriptHost>(
                 &view, ComPtr<IDispatch>(static_cast<IDispatch*>(host.get())));
             context->AddObject("host", viewHost.get());
-            script::ScriptError error;
-            HRESULT hr = context->EvalFile(script, &error);
-            if (host->exited()) {
-                status = host->exitCode();
-            } else if (FAILED(hr)) {
-                std::fflush(stdout);
-                std::fprintf(stderr, "%s\n", error.ToString().c_str());
-                status = 1;
-            }
+            status = RunEngineScript(*context, *host, script);
             context.reset();
         }
         view.SetDocument(nullptr);

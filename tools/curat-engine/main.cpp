@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/script/ScriptContext.h"
 #include "tools/curat-engine/EngineHost.h"
+#include "tools/curat-engine/ScriptRun.h"
 #include "tools/curat-engine/ViewMode.h"
 
 namespace {
@@ -52,28 +52,11 @@ int main(int argc, char** argv) {
     }
     if (file.empty()) return Usage();
 
-    auto context = script::ScriptContext::Create(limits);
-    if (!context) {
-        std::fprintf(stderr, "curat-engine: cannot create a script context\n");
-        return 1;
-    }
-    context->SetPrint([](std::string_view line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    });
+    auto context = MakeEngineContext(limits);
+    if (!context) return 1;
     ComPtr<EngineHost> host = com::MakeCom<EngineHost>(*context);
     context->AddObject("host", host.get());
-
-    script::ScriptError error;
-    HRESULT hr = context->EvalFile(file, &error);
-    int status = 0;
-    if (host->exited()) {
-        status = host->exitCode();
-    } else if (FAILED(hr)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", error.ToString().c_str());
-        status = 1;
-    }
+    const int status = RunEngineScript(*context, *host, file);
     // The script's references go with its context, then the document.
     context.reset();
     host->Close();

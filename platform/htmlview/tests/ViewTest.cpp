@@ -2,6 +2,11 @@
 // ViewInput, the document checked afterwards, the hooks seeing the events.
 #include <QApplication>
 #include <QMenu>
+#include <set>
+
+#include "platform/com/EventSink.h"
+#include "platform/html/behaviors/EditHost.h"
+#include "platform/html/com/Objects.h"
 
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/InlineStyle.h"
@@ -141,21 +146,69 @@ TEST(View, ClickOnAnImageMakesAControlSelection) {
     EXPECT_EQ(v.body(), "<P>before  after</P>");
 }
 
-TEST(View, MouseEventsAndTheContextMenuGoThroughTheDocumentEvents) {
+// What the document's event sinks heard, and which events they cancel.
+struct Heard {
+    DISPID id;
+    LONG x, y, button, keyCode;
+    html::Element* target;
+    bool shift;
+};
+
+struct Listening {
+    ComPtr<com::EventSink> sink = com::MakeCom<com::EventSink>(HTMLDocumentEvents2::iid);
+    ComPtr<html::DocumentObject> face;
+    std::vector<Heard> heard;
+    std::set<DISPID> cancel;
+
+    explicit Listening(html::Document* doc) : face(html::DocumentObject::Wrap(doc)) {
+        for (DISPID id :
+             {DISPID_HTMLDOCUMENTEVENTS2_ONCLICK, DISPID_HTMLDOCUMENTEVENTS2_ONDBLCLICK,
+              DISPID_HTMLDOCUMENTEVENTS2_ONKEYDOWN, DISPID_HTMLDOCUMENTEVENTS2_ONKEYPRESS,
+              DISPID_HTMLDOCUMENTEVENTS2_ONKEYUP, DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEDOWN,
+              DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEMOVE, DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEUP,
+              DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU})
+            sink->On(id, [this, id](const com::DispArgs& args) {
+                const VARIANT* arg = args.Positional(0);
+                ComPtr<IHTMLEventObj> e;
+                ASSERT_TRUE(arg && arg->vt == VT_DISPATCH);
+                ASSERT_EQ(arg->pdispVal->QueryInterface(IID_PPV_ARGS(e.put())), S_OK);
+                Heard h{id, 0, 0, 0, 0, nullptr, false};
+                e->get_clientX(&h.x);
+                e->get_clientY(&h.y);
+                e->get_button(&h.button);
+                e->get_keyCode(&h.keyCode);
+                VARIANT_BOOL shift = VARIANT_FALSE;
+                e->get_shiftKey(&shift);
+                h.shift = shift == VARIANT_TRUE;
+                ComPtr<IHTMLElement> src;
+                if (SUCCEEDED(e->get_srcElement(src.put())) && src)
+                    h.target = html::ElementObject::ElementOf(src.get());
+                heard.push_back(h);
+                if (cancel.count(id)) e->put_returnValue(Variant(false));
+            });
+        EXPECT_EQ(sink->Connect(face->GetUnknown()), S_OK);
+    }
+    ~Listening() { sink->Disconnect(); }
+    int count(DISPID id) const {
+        int n = 0;
+        for (const Heard& h : heard) n += h.id == id;
+        return n;
+    }
+};
+
+TEST(View, MouseAndKeysFireTheDocumentEventsAndASinkMayCancel) {
     ViewDoc v("<p id=a>Some text</p>");
-    std::vector<ViewEvent> events;
-    bool cancel = false;
-    v.view.hooks().fire = [&](const ViewEvent& e) {
-        events.push_back(e);
-        return cancel && e.type == u"contextmenu";
-    };
+    Listening events(v.doc.get());
     QPoint p = v.at("a", 2);
     v.in.Click(p.x(), p.y(), 2);
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().type, u"contextmenu");
-    EXPECT_EQ(events.back().clientX, p.x());
-    EXPECT_EQ(events.back().clientY, p.y());
-    EXPECT_EQ(events.back().target, v.byId("a"));
+    ASSERT_EQ(events.count(DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU), 1);
+    const Heard* menu = nullptr;
+    for (const Heard& h : events.heard)
+        if (h.id == DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU) menu = &h;
+    EXPECT_EQ(menu->x, p.x());
+    EXPECT_EQ(menu->y, p.y());
+    EXPECT_EQ(menu->button, 2);
+    EXPECT_EQ(menu->target, v.byId("a"));
     // Nobody cancelled: the engine's own menu.
     EXPECT_EQ(v.view.contextMenusShown(), 1);
     QStringList texts;
@@ -163,57 +216,112 @@ TEST(View, MouseEventsAndTheContextMenuGoThroughTheDocumentEvents) {
         if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, QStringList({"Cut", "Copy", "Paste", "Select All"}));
     v.view.contextMenu()->hide();
-    cancel = true;
+    events.cancel.insert(DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU);
     v.in.Click(p.x(), p.y(), 2);
-    EXPECT_EQ(v.view.contextMenusShown(), 1);
-    events.clear();
+    EXPECT_EQ(events.count(DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU), 2);
+    EXPECT_EQ(v.view.contextMenusShown(), 1) << "a cancelled event shows no menu";
+
+    // A drag: down, moves on the way, up, click.
+    events.heard.clear();
     v.in.Drag(p.x(), p.y(), p.x() + 30, p.y());
-    int moves = 0;
-    for (const ViewEvent& e : events) moves += e.type == u"mousemove";
-    EXPECT_GE(moves, 4);
-    EXPECT_EQ(events[0].type, u"mousedown");
+    ASSERT_FALSE(events.heard.empty());
+    EXPECT_EQ(events.heard.front().id, DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEDOWN);
+    EXPECT_GE(events.count(DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEMOVE), 4);
+    EXPECT_EQ(events.heard.back().id, DISPID_HTMLDOCUMENTEVENTS2_ONCLICK);
+    EXPECT_EQ(events.heard.back().x, p.x() + 30);
+
+    // Keys carry the platform's key codes; a cancelled key press types nothing.
+    events.heard.clear();
+    v.in.Key("Shift+End");
+    ASSERT_EQ(events.count(DISPID_HTMLDOCUMENTEVENTS2_ONKEYDOWN), 1);
+    EXPECT_EQ(events.heard.front().keyCode, 0x23);
+    EXPECT_TRUE(events.heard.front().shift);
+    EXPECT_EQ(events.heard.front().target, v.byId("a"));
+    EXPECT_EQ(events.count(DISPID_HTMLDOCUMENTEVENTS2_ONKEYUP), 1);
+    v.in.Key("End");
+    events.cancel.insert(DISPID_HTMLDOCUMENTEVENTS2_ONKEYPRESS);
+    v.in.Type(u"x");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Some text</P>");
+    events.cancel = {DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEDOWN};
+    QPoint start = v.at("a", 0);
+    v.in.Click(start.x(), start.y());
+    events.cancel.clear();
+    v.in.Type(u"!");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Some text!</P>") << "a cancelled mouse down moves no caret";
 }
+
+// A client site whose edit host snaps as the grid's does, recording corners.
+class SnapSite final : public com::ComObject<SnapSite, IServiceProvider, IHTMLEditHost> {
+  public:
+    std::vector<LONG> corners;
+    HRESULT QueryService(REFGUID service, REFIID riid, void** ppv) override {
+        *ppv = nullptr;
+        if (service != SID_SHTMLEditHost) return E_NOINTERFACE;
+        return QueryInterface(riid, ppv);
+    }
+    HRESULT SnapRect(IHTMLElement* element, RECT* r, ELEMENT_CORNER corner) override {
+        if (!element || !r) return E_INVALIDARG;
+        corners.push_back(corner);
+        auto low = [](LONG v) { return 50 * ((v + 25) / 50) - 2; };
+        auto high = [](LONG v) { return 50 * ((v + 25) / 50) + 1; };
+        if (corner == ELEMENT_CORNER_NONE) {
+            const LONG dx = low(r->left) - r->left, dy = low(r->top) - r->top;
+            *r = {r->left + dx, r->top + dy, r->right + dx, r->bottom + dy};
+        }
+        if (corner == ELEMENT_CORNER_BOTTOMRIGHT)
+            r->right = high(r->right), r->bottom = high(r->bottom);
+        if (corner == ELEMENT_CORNER_TOP) r->top = low(r->top);
+        return S_OK;
+    }
+};
 
 TEST(View, DraggingAPositionedElementSnapsThroughTheEditHost) {
     ViewDoc v(
         "<p>text</p><div id=d style=\"position:absolute; left:100px; top:100px; width:80px; "
         "height:60px; background:#ccc\">box</div>");
-    std::vector<Corner> corners;
-    // Snaps as the grid's edit host does with a step of 50.
-    v.view.hooks().snapRect = [&](html::Element* e, QRect* r, Corner corner) {
-        EXPECT_EQ(e, v.byId("d"));
-        corners.push_back(corner);
-        auto low = [](int x) { return 50 * ((x + 25) / 50) - 2; };
-        auto high = [](int x) { return 50 * ((x + 25) / 50) + 1; };
-        if (corner == Corner::None) r->moveTopLeft(QPoint(low(r->left()), low(r->top())));
-        if (corner == Corner::BottomRight) {
-            r->setRight(high(r->right()));
-            r->setBottom(high(r->bottom()));
-        }
-    };
+    ComPtr<html::DocumentObject> face = html::DocumentObject::Wrap(v.doc.get());
+    ComPtr<SnapSite> site = com::MakeCom<SnapSite>();
+    html::EditHost::SetServiceProvider(v.doc.get(), static_cast<IServiceProvider*>(site.get()));
     // Grab it by its edge and move it by (27, 41): 127 and 141 snap to 148.
     QPoint edge = v.view.ClientFromPage(QPoint(101, 130));
     v.in.Drag(edge.x(), edge.y(), edge.x() + 27, edge.y() + 41);
-    ASSERT_FALSE(corners.empty());
-    for (Corner c : corners) EXPECT_EQ(c, Corner::None);
+    ASSERT_FALSE(site->corners.empty());
+    for (LONG c : site->corners) EXPECT_EQ(c, ELEMENT_CORNER_NONE);
     html::InlineStyle style(v.byId("d"));
     EXPECT_EQ(style.Get(u"left"), u"148px");
     EXPECT_EQ(style.Get(u"top"), u"148px");
-    // The bottom-right handle resizes, with corner code 8.
-    corners.clear();
+    // Handles resize: bottom-right (8) ends one pixel beyond a multiple of
+    // 50, the top handle (1) two pixels above one.
+    struct Case {
+        QPoint (*handle)(const QRect&);
+        QPoint by;
+        LONG corner;
+    } cases[] = {
+        {[](const QRect& r) { return r.bottomRight() + QPoint(1, 1); },
+         {30, 20},
+         ELEMENT_CORNER_BOTTOMRIGHT},
+        {[](const QRect& r) { return QPoint(r.center().x(), r.top() - 1); },
+         {0, -30},
+         ELEMENT_CORNER_TOP},
+    };
+    for (const Case& c : cases) {
+        site->corners.clear();
+        QRect r;
+        ASSERT_TRUE(v.view.layout()->ElementRect(v.byId("d"), &r));
+        QPoint handle = v.view.ClientFromPage(c.handle(r));
+        v.in.Drag(handle.x(), handle.y(), handle.x() + c.by.x(), handle.y() + c.by.y());
+        ASSERT_FALSE(site->corners.empty());
+        EXPECT_EQ(site->corners.back(), c.corner);
+    }
     QRect r;
     ASSERT_TRUE(v.view.layout()->ElementRect(v.byId("d"), &r));
-    QPoint handle = v.view.ClientFromPage(r.bottomRight() + QPoint(1, 1));
-    v.in.Drag(handle.x(), handle.y(), handle.x() + 30, handle.y() + 20);
-    ASSERT_FALSE(corners.empty());
-    EXPECT_EQ(static_cast<int>(corners.back()), 8);
-    ASSERT_TRUE(v.view.layout()->ElementRect(v.byId("d"), &r));
-    EXPECT_EQ((r.right() + 1) % 50, 2);
+    EXPECT_EQ((r.right() + 1) % 50, 1);
+    EXPECT_EQ(r.top() % 50, 48);
     // Each drag is one undo step.
-    v.in.Key("Ctrl+Z");
-    v.in.Key("Ctrl+Z");
+    for (int i = 0; i < 3; ++i) v.in.Key("Ctrl+Z");
     EXPECT_EQ(style.Get(u"left"), u"100px");
     EXPECT_EQ(style.Get(u"width"), u"80px");
+    html::EditHost::SetServiceProvider(v.doc.get(), nullptr);
 }
 
 TEST(View, TheBrowsingViewNavigatesLinksAndDrawsNoCaret) {
