@@ -7,12 +7,11 @@ namespace pixmeld {
 
 bool CDIB::Create(int width, int height, int bitCount) {
     Release();
-    if (width <= 0 || height <= 0) return false;
+    if (!Fits(width, height)) return false;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
         bitCount != 32) {
         return false;
     }
-    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPixels) return false;
     colours_ = bitCount == 1 ? 2 : bitCount == 4 ? 16 : bitCount == 8 ? 256 : 0;
     imageSize_ = static_cast<size_t>(ImageSizeFor(width, height, bitCount));
 

@@ -26,6 +26,11 @@ class CDIB {
 
     // False (with everything made so far released) when any step fails.
     bool Create(int width, int height, int bitCount);
+    // Whether Create takes this size at all (it may still run out of memory).
+    static bool Fits(int64_t width, int64_t height) {
+        return width > 0 && height > 0 && width <= INT32_MAX && height <= INT32_MAX &&
+               static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= kMaxPixels;
+    }
     void Release();
 
     HDC Dc() const { return dc_; }

@@ -97,6 +97,66 @@ TEST(EmfRender, DestinationOffsetKeepsTheLeadingBandsInTheBackground) {
     EXPECT_EQ(t.At(9, 10), kRed);
 }
 
+// An 8 x 8 picture of a red box and a hatched one: the hatch is aligned to
+// the bitmap's own origin.
+std::vector<uint8_t> HatchedBoxes() {
+    return EmfBuilder(8, 8, 4)
+        .Add(kCreatePen, {1, 0, 0, 0, kRed})
+        .Add(kCreateBrush, {2, 0, kRed, 0})
+        .Add(kCreateBrush, {3, 2, RGB(0, 0, 255), 5})
+        .Add(kSelect, {1})
+        .Add(kSelect, {2})
+        .Add(kRectangle, {1, 1, 4, 4})
+        .Add(kSelect, {3})
+        .Add(kRectangle, {3, 2, 8, 8})
+        .Finish();
+}
+
+bool SameBytes(const Target& a, const Target& b) {
+    return std::memcmp(a.dib.Bits(), b.dib.Bits(), a.dib.ImageSize()) == 0;
+}
+
+// A native caller's plain 24-bit bitmap is played into directly; it must end
+// up with exactly the bytes of the off-screen bitmap copied there, which is
+// what a target with a clip region still gets (here one over all of it).
+TEST(EmfRender, PlayingIntoTheTargetGivesTheBytesOfTheCopy) {
+    struct Case {
+        const char* what;
+        RECT src, dst;
+        POINT targetOrigin;
+    };
+    const Case cases[] = {
+        {"the picture as recorded", {0, 0, 8, 8}, {0, 0, 8, 8}, {0, 0}},
+        {"magnified, at an offset", {0, 0, 5, 5}, {2, 3, 11, 12}, {0, 0}},
+        {"mirrored and flipped", {8, 8, 0, 0}, {1, 0, 10, 9}, {0, 0}},
+        {"shrunk onto a shifted target", {0, 0, 16, 16}, {0, 0, 7, 7}, {3, 2}},
+        {"an empty source window leaves the bitmap black", {0, 0, 0, 8}, {1, 1, 9, 9}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Target direct(12, 12), copied(12, 12);
+        SetViewportOrgEx(direct.dib.Dc(), c.targetOrigin.x, c.targetOrigin.y, nullptr);
+        SetViewportOrgEx(copied.dib.Dc(), c.targetOrigin.x, c.targetOrigin.y, nullptr);
+        HRGN all = CreateRectRgn(0, 0, 12, 12);
+        SelectClipRgn(copied.dib.Dc(), all);
+        DeleteObject(all);
+        Render(direct.dib.Dc(), HatchedBoxes(), c.src, c.dst);
+        Render(copied.dib.Dc(), HatchedBoxes(), c.src, c.dst);
+        EXPECT_TRUE(SameBytes(direct, copied)) << c.what;
+        EXPECT_NE(
+            direct.At(c.dst.right - 1 + c.targetOrigin.x, c.dst.bottom - 1 + c.targetOrigin.y),
+            kUntouched)
+            << c.what;
+    }
+    // The target's clip region still keeps the copy out of it.
+    Target t(8, 8);
+    HRGN left = CreateRectRgn(0, 0, 4, 8);
+    SelectClipRgn(t.dib.Dc(), left);
+    DeleteObject(left);
+    Render(t.dib.Dc(), RedBox(0, 0, 8, 8), {0, 0, 8, 8}, {0, 0, 8, 8});
+    EXPECT_EQ(t.At(3, 3), kRed);
+    EXPECT_EQ(t.At(4, 3), kUntouched);
+}
+
 TEST(EmfRender, FailuresReturnNullAndDrawNothing) {
     const auto emf = RedBox(0, 0, 8, 8);
     const std::vector<uint8_t> junk(200, 0x41);

@@ -1,7 +1,7 @@
 #include "platform/gdi/Bitmap.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace gdi {
 namespace {
@@ -34,31 +34,30 @@ uint32_t Narrow(BYTE v, int bits) {
 
 Bitmap::Bitmap() : Object(OBJ_BITMAP) {}
 
-std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bpp, const RGBQUAD* colors,
-                                       int colorCount, const DWORD* masks, bool topDown,
-                                       bool isDib) {
-    if (width <= 0 || height <= 0) return nullptr;
-    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
+void Bitmap::Free::operator()(uint8_t* p) const {
+    std::free(p);
+}
+
+bool Bitmap::Shape(Bitmap& bm, int width, int height, int bpp, const RGBQUAD* colors,
+                   int colorCount, const DWORD* masks, bool topDown, bool isDib) {
+    if (width <= 0 || height <= 0) return false;
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
     uint64_t stride = ((uint64_t(width) * uint64_t(bpp) + 31) / 32) * 4;
     uint64_t total = stride * uint64_t(height);
-    if (stride > 0x7FFFFFFF || total > kMaxBitmapBytes) return nullptr;
-    auto bm = std::make_shared<Bitmap>();
-    bm->width_ = width;
-    bm->height_ = height;
-    bm->bpp_ = bpp;
-    bm->stride_ = int(stride);
-    bm->topDown_ = topDown;
-    bm->isDib_ = isDib;
-    bm->bits_.reset(new (std::nothrow) uint8_t[size_t(total)]);
-    if (!bm->bits_) return nullptr;
-    std::memset(bm->bits_.get(), 0, size_t(total));
+    if (stride > 0x7FFFFFFF || total > kMaxBitmapBytes) return false;
+    bm.width_ = width;
+    bm.height_ = height;
+    bm.bpp_ = bpp;
+    bm.stride_ = int(stride);
+    bm.topDown_ = topDown;
+    bm.isDib_ = isDib;
     if (bpp <= 8) {
         int n = 1 << bpp;
-        bm->colors_.assign(size_t(n), RGBQUAD{0, 0, 0, 0});
+        bm.colors_.assign(size_t(n), RGBQUAD{0, 0, 0, 0});
         if (colors) {
-            for (int i = 0; i < n && i < colorCount; ++i) bm->colors_[size_t(i)] = colors[i];
+            for (int i = 0; i < n && i < colorCount; ++i) bm.colors_[size_t(i)] = colors[i];
         } else if (bpp == 1) {
-            bm->colors_[1] = RGBQUAD{255, 255, 255, 0};
+            bm.colors_[1] = RGBQUAD{255, 255, 255, 0};
         }
     } else {
         DWORD def16[3] = {0x7C00, 0x03E0, 0x001F};
@@ -66,14 +65,54 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bpp, const RGB
         const DWORD* m = bpp == 16 ? def16 : def32;
         if (masks && (bpp == 16 || bpp == 32) && masks[0] && masks[1] && masks[2]) {
             m = masks;
-            bm->hasMasks_ = true;
+            bm.hasMasks_ = true;
         }
         for (int i = 0; i < 3; ++i) {
-            bm->masks_[i] = m[i];
-            bm->shift_[i] = LowBit(m[i]);
-            bm->bits_count_[i] = BitCount(m[i] >> bm->shift_[i]);
+            bm.masks_[i] = m[i];
+            bm.shift_[i] = LowBit(m[i]);
+            bm.bits_count_[i] = BitCount(m[i] >> bm.shift_[i]);
         }
     }
+    return true;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bpp, const RGBQUAD* colors,
+                                       int colorCount, const DWORD* masks, bool topDown,
+                                       bool isDib) {
+    auto bm = std::make_shared<Bitmap>();
+    if (!Shape(*bm, width, height, bpp, colors, colorCount, masks, topDown, isDib)) return nullptr;
+    // calloc: a large block comes zeroed from the system, with no pass over it.
+    bm->owned_.reset(static_cast<uint8_t*>(std::calloc(bm->ByteSize(), 1)));
+    bm->bits_ = bm->owned_.get();
+    if (!bm->bits_) return nullptr;
+    return bm;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Wrap(int width, int height, int bpp, const RGBQUAD* colors,
+                                     int colorCount, const DWORD* masks, bool topDown, bool isDib,
+                                     uint8_t* bits) {
+    auto bm = std::make_shared<Bitmap>();
+    if (!bits || !Shape(*bm, width, height, bpp, colors, colorCount, masks, topDown, isDib))
+        return nullptr;
+    bm->bits_ = bits;
+    return bm;
+}
+
+std::shared_ptr<Bitmap> Bitmap::View(const std::shared_ptr<Bitmap>& parent, const RECT& area) {
+    if (!parent || parent->bpp_ < 8) return nullptr;
+    if (area.left < 0 || area.top < 0 || area.right > parent->width_ ||
+        area.bottom > parent->height_ || area.left >= area.right || area.top >= area.bottom)
+        return nullptr;
+    auto bm = std::make_shared<Bitmap>();
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    if (!Shape(*bm, w, h, parent->bpp_, parent->colors_.data(), int(parent->colors_.size()),
+               parent->hasMasks_ ? parent->masks_ : nullptr, parent->topDown_, parent->isDib_))
+        return nullptr;
+    bm->stride_ = parent->stride_;
+    // The view's first row in memory is its top row when top-down, else its bottom one.
+    const int firstRow = parent->topDown_ ? area.top : area.bottom - 1;
+    bm->bits_ = parent->Row(firstRow) + size_t(area.left) * size_t(parent->bpp_ / 8);
+    bm->parent_ = parent->parent_ ? parent->parent_ : parent;
     return bm;
 }
 

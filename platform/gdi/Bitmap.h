@@ -3,6 +3,11 @@
 // in the layout a DIB of the same header would have (rows padded to 4 bytes,
 // bottom-up unless created top-down), so GetDIBits of the native format and the
 // section's bit pointer see the same bytes. Row(y) always counts from the top.
+//
+// Most bitmaps own their pixels. Two kinds borrow them: a view onto a
+// rectangle of another bitmap (its rows keep the other's stride, and it keeps
+// that bitmap alive), and a transient wrapper of a caller's DIB bits that one
+// call reads in place instead of copying.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +29,16 @@ class Bitmap : public Object {
     static std::shared_ptr<Bitmap> Create(int width, int height, int bpp, const RGBQUAD* colors,
                                           int colorCount, const DWORD* masks, bool topDown,
                                           bool isDib);
+    // The same format over `bits`, which the bitmap does not own: rows of the
+    // DIB layout, `bits` the first row in memory. The memory must outlive the
+    // bitmap; it is written only if the caller draws into it.
+    static std::shared_ptr<Bitmap> Wrap(int width, int height, int bpp, const RGBQUAD* colors,
+                                        int colorCount, const DWORD* masks, bool topDown,
+                                        bool isDib, uint8_t* bits);
+    // A bitmap of parent's format whose pixels are the rectangle `area` of
+    // parent's (which must lie inside it); null for formats under 8 bits,
+    // whose rows cannot start at any pixel.
+    static std::shared_ptr<Bitmap> View(const std::shared_ptr<Bitmap>& parent, const RECT& area);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -33,14 +48,14 @@ class Bitmap : public Object {
     bool IsDib() const { return isDib_; }
     bool HasMasks() const { return hasMasks_; }
     const DWORD* Masks() const { return masks_; }
-    uint8_t* Bits() { return bits_.get(); }
-    const uint8_t* Bits() const { return bits_.get(); }
+    uint8_t* Bits() { return bits_; }
+    const uint8_t* Bits() const { return bits_; }
     size_t ByteSize() const { return size_t(stride_) * size_t(height_); }
     std::vector<RGBQUAD>& Colors() { return colors_; }
     const std::vector<RGBQUAD>& Colors() const { return colors_; }
 
-    uint8_t* Row(int y) { return bits_.get() + size_t(MemRow(y)) * stride_; }
-    const uint8_t* Row(int y) const { return bits_.get() + size_t(MemRow(y)) * stride_; }
+    uint8_t* Row(int y) { return bits_ + size_t(MemRow(y)) * stride_; }
+    const uint8_t* Row(int y) const { return bits_ + size_t(MemRow(y)) * stride_; }
 
     // Native pixel values (a colour index for <= 8 bits, packed bits otherwise).
     uint32_t GetNative(int x, int y) const;
@@ -62,13 +77,22 @@ class Bitmap : public Object {
     Bitmap();
 
   private:
+    struct Free {
+        void operator()(uint8_t* p) const;
+    };
+    // Everything but the pixels; false for an unknown depth or a size out
+    // of range.
+    static bool Shape(Bitmap& bm, int width, int height, int bpp, const RGBQUAD* colors,
+                      int colorCount, const DWORD* masks, bool topDown, bool isDib);
     int MemRow(int y) const { return topDown_ ? y : height_ - 1 - y; }
 
     int width_ = 0, height_ = 0, bpp_ = 1, stride_ = 4;
     bool topDown_ = false, isDib_ = false, hasMasks_ = false;
     DWORD masks_[3] = {0, 0, 0};
     int shift_[3] = {0, 0, 0}, bits_count_[3] = {0, 0, 0};
-    std::unique_ptr<uint8_t[]> bits_;
+    uint8_t* bits_ = nullptr;
+    std::unique_ptr<uint8_t, Free> owned_;  // bits_ when the bitmap owns them
+    std::shared_ptr<Bitmap> parent_;        // whose pixels a view shows
     std::vector<RGBQUAD> colors_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Dib.h"
+#include "platform/gdi/GdiExtensions.h"
 #include "platform/gdi/Stock.h"
 
 using namespace gdi;
@@ -81,6 +82,12 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
     HBITMAP h = NewBitmap(bm);
     if (h && bits) *bits = bm->Bits();
     return h;
+}
+
+HBITMAP CreateDIBSectionView(HBITMAP parent, const RECT* area) {
+    auto bm = Lookup<Bitmap>(parent, OBJ_BITMAP);
+    if (!bm || !area || !bm->IsDib()) return nullptr;
+    return NewBitmap(Bitmap::View(bm, *area));
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits) {

@@ -391,11 +391,11 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
     for (int v : {x, y, w, h, xs, ys, ws, hs})
         if (v < -kFar || v > kFar) return 0;
     uint8_t r3 = uint8_t(rop >> 16);
-    std::shared_ptr<Bitmap> src;
+    std::shared_ptr<const Bitmap> src;
     DibInfo di;
     if (Rop3UsesSource(r3)) {
         if (!bits || !ParseDibInfo(info, SIZE_MAX, usage, dc->State().palette.get(), di)) return 0;
-        src = BitmapFromDib(di, bits, SIZE_MAX);
+        src = DibInPlace(di, bits, SIZE_MAX);
         if (!src) return 0;
     }
     if (!dc->MappingValid()) return ScanLines(h);
@@ -432,7 +432,7 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int xs, int ys, U
     DibInfo band = di;
     band.height = int(avail);
     band.imageBytes = band.stride * avail;
-    auto src = BitmapFromDib(band, bits, SIZE_MAX);
+    auto src = DibInPlace(band, bits, SIZE_MAX);
     if (!src) return 0;
     if (!dc->MappingValid()) return int(avail);
     POINT d = dc->LpToDpRounded(POINT{x, y});

@@ -169,4 +169,16 @@ std::shared_ptr<Bitmap> BitmapFromDib(const DibInfo& info, const void* bits, siz
     return bm;
 }
 
+std::shared_ptr<const Bitmap> DibInPlace(const DibInfo& info, const void* bits,
+                                         size_t bitsAvailable) {
+    if (info.compression == BI_RLE8 || info.compression == BI_RLE4)
+        return BitmapFromDib(info, bits, bitsAvailable);
+    if (!bits || bitsAvailable < info.imageBytes) return nullptr;
+    // Wrap takes writable bits for the bitmaps that are drawn into; this one
+    // is handed out as const and only read.
+    return Bitmap::Wrap(info.width, info.height, info.bpp, info.colors.data(),
+                        int(info.colors.size()), info.hasMasks ? info.masks : nullptr, info.topDown,
+                        true, static_cast<uint8_t*>(const_cast<void*>(bits)));
+}
+
 }  // namespace gdi

@@ -35,5 +35,10 @@ bool ParseDibInfo(const void* info, size_t available, UINT usage, const Palette*
 // Makes a bitmap holding the DIB (RLE decoded, same bit depth otherwise);
 // null when `bitsAvailable` is too short.
 std::shared_ptr<Bitmap> BitmapFromDib(const DibInfo& info, const void* bits, size_t bitsAvailable);
+// The DIB's pixels read where they lie, for a call that only reads them and
+// is done with them before it returns (a run-length DIB is still decoded
+// into a bitmap of its own). Null as for BitmapFromDib.
+std::shared_ptr<const Bitmap> DibInPlace(const DibInfo& info, const void* bits,
+                                         size_t bitsAvailable);
 
 }  // namespace gdi

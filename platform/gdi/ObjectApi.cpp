@@ -40,7 +40,9 @@ std::shared_ptr<Brush> MakeBrush(const LOGBRUSH& lb) {
                                int(src->Colors().size()), src->HasMasks() ? src->Masks() : nullptr,
                                src->TopDown(), src->IsDib());
             if (!copy) return nullptr;
-            std::memcpy(copy->Bits(), src->Bits(), src->ByteSize());
+            // Row by row: a view's rows are further apart than the copy's.
+            for (int y = 0; y < src->Height(); ++y)
+                std::memcpy(copy->Row(y), src->Row(y), size_t(copy->Stride()));
             b->pattern = copy;
             b->monoPattern = src->Bpp() == 1 && !src->IsDib();
             break;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/GdiExtensions.h"
 #include "platform/gdi/tests/PixelFixture.h"
 
 namespace {
@@ -183,6 +184,50 @@ TEST_F(DibTest, HalftoneInterpolatesInSinglePrecisionAndMirrorsTheSource) {
     draw(GreyDib(column), 0, 0, 1, 40);
     EXPECT_EQ(GetRValue(At(0, 10)), 59);   // 52 + 13 / 2 rounded up
     EXPECT_EQ(GetRValue(At(0, 30)), 175);  // 169 + just under 13 / 2
+}
+
+// A view draws straight into its rectangle of the parent, with the parent's
+// row stride, keeps the parent's pixels alive after the parent is deleted,
+// and is refused where its rows could not start at its left edge or it would
+// reach outside the parent.
+TEST_F(DibTest, SectionViewDrawsIntoItsRectangleOfTheParent) {
+    const RECT area{2, 1, 6, 4};
+    HBITMAP view = CreateDIBSectionView(bmp_, &area);
+    ASSERT_NE(view, nullptr);
+    BITMAP b{};
+    ASSERT_EQ(GetObject(view, sizeof b, &b), int(sizeof b));
+    EXPECT_EQ(b.bmWidth, 4);
+    EXPECT_EQ(b.bmHeight, 3);
+    EXPECT_EQ(b.bmWidthBytes, 24);
+    HDC vdc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(vdc, view);
+    RECT everything{-50, -50, 50, 50};
+    FillRect(vdc, &everything, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetPixelV(vdc, 3, 2, RGB(255, 255, 255));
+    EXPECT_EQ(Picture(), "........|..####..|..####..|..###...|........|........|........|........");
+
+    Release();  // the parent goes; its pixels stay with the view
+    SetPixelV(vdc, 0, 0, RGB(9, 8, 7));
+    EXPECT_EQ(GetPixel(vdc, 0, 0), RGB(9, 8, 7));
+    EXPECT_EQ(GetPixel(vdc, 3, 2), RGB(255, 255, 255));
+    SelectObject(vdc, old);
+    DeleteObject(view);
+    DeleteDC(vdc);
+
+    Make(8, 8);
+    const RECT outside{4, 4, 9, 8}, empty{3, 3, 3, 5};
+    EXPECT_EQ(CreateDIBSectionView(bmp_, &outside), nullptr);
+    EXPECT_EQ(CreateDIBSectionView(bmp_, &empty), nullptr);
+    EXPECT_EQ(CreateDIBSectionView(bmp_, nullptr), nullptr);
+    PackedDib mono = MakeDib(1, BI_RGB, false, {0x000000, 0xFFFFFF}, {{0}, {0}});
+    void* bits = nullptr;
+    HBITMAP oneBit = CreateDIBSection(dc_, mono.Info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(oneBit, nullptr);
+    HBITMAP device = CreateBitmap(8, 8, 1, 24, nullptr);
+    for (HBITMAP parent : {oneBit, device}) {
+        EXPECT_EQ(CreateDIBSectionView(parent, &area), nullptr);
+        DeleteObject(parent);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Functions of our GDI that the platform does not have, for our own callers.
+// They are exported from libplatform_gdi.so beside the platform's API.
+#pragma once
+
+#include "platform/gdi/Gdi.h"
+
+extern "C" {
+
+// A DIB section whose pixels are the rectangle `area` (pixels from the top
+// left) of the DIB section `parent`, in parent's format: drawing into it
+// draws straight into that part of parent. The view keeps parent's pixels
+// alive after parent is deleted. Null unless parent is a DIB section of 8 or
+// more bits per pixel and `area` is non-empty and lies inside it.
+GDI_API HBITMAP CreateDIBSectionView(HBITMAP parent, const RECT* area);
+
+}  // extern "C"
