@@ -258,4 +258,28 @@ Member DispMethod(const char* name, DISPID id, std::initializer_list<Param> para
     return m;
 }
 
+HRESULT DispatchMemberNames(const InterfaceInfo& info, const std::vector<std::u16string>& extra,
+                            VARIANT* result) {
+    if (!result) return S_OK;
+    VariantInit(result);
+    std::vector<std::u16string> names;
+    auto add = [&](std::u16string name) {
+        for (const std::u16string& n : names)
+            if (n == name) return;
+        names.push_back(std::move(name));
+    };
+    for (const Member& m : info.members())
+        if (m.name) add(base::Utf8ToUtf16(m.name));
+    for (const std::u16string& n : extra) add(n);
+    SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(names.size()));
+    if (!array) return E_OUTOFMEMORY;
+    for (LONG i = 0; i < static_cast<LONG>(names.size()); ++i) {
+        Bstr text(names[static_cast<size_t>(i)]);
+        SafeArrayPutElement(array, &i, text.get());
+    }
+    result->vt = VT_ARRAY | VT_BSTR;
+    result->parray = array;
+    return S_OK;
+}
+
 }  // namespace com

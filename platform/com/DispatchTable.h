@@ -168,6 +168,14 @@ const InterfaceInfo& InfoOf() {
     }
 }
 
+// An identifier of our own, outside every interface's range: a
+// PROPERTYGET of it gives the object's member names (a SAFEARRAY of BSTR),
+// which is how a script lists a COM object's members (for...in).
+constexpr DISPID DISPID_MEMBER_NAMES = -32100;
+// The names of `info`'s members, each once, then `extra`'s.
+HRESULT DispatchMemberNames(const InterfaceInfo& info, const std::vector<std::u16string>& extra,
+                            VARIANT* result);
+
 // Text for the EXCEPINFO of the failure the current call is about to return.
 void SetErrorDescription(std::string_view utf8);
 
@@ -226,6 +234,8 @@ class DispatchImpl : public Itf {
                    EXCEPINFO* excep, UINT* argErr) override {
         if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
         const InterfaceInfo& info = InfoOf<Itf>();
+        if (id == DISPID_MEMBER_NAMES && (flags & DISPATCH_PROPERTYGET))
+            return DispatchMemberNames(info, DynamicNames(), result);
         if (!info.HasId(id)) return DynamicInvoke(id, flags, params, result, excep, argErr);
         return DispatchInvoke(info, static_cast<IUnknown*>(static_cast<Itf*>(this)), id, flags,
                               params, result, excep, argErr);
@@ -238,6 +248,8 @@ class DispatchImpl : public Itf {
     virtual HRESULT DynamicInvoke(DISPID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
         return DISP_E_MEMBERNOTFOUND;
     }
+    // The names DynamicIdOfName knows, for listing the object's members.
+    virtual std::vector<std::u16string> DynamicNames() { return {}; }
 };
 
 // ---------------------------------------------------------------------------

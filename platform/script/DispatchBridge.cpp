@@ -7,6 +7,7 @@
 #include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/DispatchTable.h"
 #include "platform/script/JsDispatch.h"
 #include "platform/script/JsText.h"
 #include "platform/script/ScriptContext.h"
@@ -166,6 +167,8 @@ void DispatchBridge::Install(duk_context* ctx) {
     duk_put_prop_string(ctx, -2, "set");
     duk_push_c_function(ctx, TrapHas, 2);
     duk_put_prop_string(ctx, -2, "has");
+    duk_push_c_function(ctx, TrapOwnKeys, 1);
+    duk_put_prop_string(ctx, -2, "ownKeys");
     duk_put_prop_string(ctx, -2, kHandler);
     duk_push_bare_object(ctx);
     duk_put_prop_string(ctx, -2, kStored);
@@ -371,6 +374,39 @@ duk_ret_t DispatchBridge::TrapHas(duk_context* ctx) {
         }
     }
     duk_push_boolean(ctx, duk_has_prop(ctx, 0));
+    return 1;
+}
+
+duk_ret_t DispatchBridge::TrapOwnKeys(duk_context* ctx) {
+    // [target]: the object's member names, when it can list them (ours can,
+    // through DISPID_MEMBER_NAMES); none for others.
+    IDispatch* object = ObjectOfTarget(ctx, 0);
+    duk_push_array(ctx);
+    if (!object) return 1;
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    Variant names;
+    if (FAILED(object->Invoke(com::DISPID_MEMBER_NAMES, IID_NULL, LOCALE_USER_DEFAULT,
+                              DISPATCH_PROPERTYGET, &none, names.put(), nullptr, nullptr)) ||
+        names.vt != (VT_ARRAY | VT_BSTR))
+        return 1;
+    LONG low = 0, high = -1;
+    SafeArrayGetLBound(names.parray, 1, &low);
+    SafeArrayGetUBound(names.parray, 1, &high);
+    duk_uarridx_t n = 0;
+    for (LONG i = low; i <= high; ++i) {
+        Bstr name;
+        if (FAILED(SafeArrayGetElement(names.parray, &i, name.put()))) continue;
+        detail::PushUtf16(ctx, name.View());
+        // The engine lists a proxy's keys only when its target has them,
+        // enumerable: each name stands there with no value (reads still go
+        // to the object).
+        duk_dup_top(ctx);
+        duk_push_undefined(ctx);
+        duk_def_prop(ctx, 0,
+                     DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_ENUMERABLE |
+                         DUK_DEFPROP_SET_CONFIGURABLE | DUK_DEFPROP_SET_WRITABLE);
+        duk_put_prop_index(ctx, -2, n++);
+    }
     return 1;
 }
 

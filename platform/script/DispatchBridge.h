@@ -69,6 +69,7 @@ class DispatchBridge {
     static duk_ret_t TrapGet(duk_context* ctx);
     static duk_ret_t TrapSet(duk_context* ctx);
     static duk_ret_t TrapHas(duk_context* ctx);
+    static duk_ret_t TrapOwnKeys(duk_context* ctx);
     static duk_ret_t CallMember(duk_context* ctx);
 
     ScriptContext& owner_;

@@ -9,13 +9,18 @@ const com::InterfaceInfo& IEngineHost::Info() {
         "IEngineHost", iid, com::InterfaceKind::Dual,
         com::Method<&IEngineHost::document>("document", 1),
         com::Method<&IEngineHost::exit>("exit", 2, {com::Optional("code", 0)}),
-        com::Method<&IEngineHost::create>("create", 20, {"progId", "object"}));
+        com::Method<&IEngineHost::create>("create", 20, {"progId", "object"}),
+        com::Method<&IEngineHost::browser>("browser", 10),
+        com::Method<&IEngineHost::sink>("sink", 11, {"source", "handlers"}),
+        com::Method<&IEngineHost::pump>("pump", 12, {com::Optional("ms", 0)}),
+        com::Method<&IEngineHost::until>("until", 13, {"condition", com::Optional("ms", 10000)}));
     return info;
 }
 
 HRESULT EngineHost::document(IDispatch** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
+    if (ComPtr<IDispatch> loaded = BrowserDocument()) return loaded.CopyTo(out);
     if (!document_) {
         html::Ref<html::Document> blank = html::Document::CreateBlank();
         ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(blank.get());
@@ -29,6 +34,11 @@ HRESULT EngineHost::document(IDispatch** out) {
         document_ = ComPtr<IDispatch>(doc.get());
     }
     return document_.CopyTo(out);
+}
+
+void EngineHost::Close() {
+    CloseBrowser();
+    document_ = nullptr;
 }
 
 HRESULT EngineHost::exit(LONG code) {

@@ -1,5 +1,6 @@
 #include "platform/html/com/DocumentObject.h"
 
+#include "platform/base/Utf.h"
 #include "platform/html/behaviors/BehaviorHost.h"
 #include "platform/html/behaviors/EditHost.h"
 #include "platform/html/com/CollectionObject.h"
@@ -12,6 +13,7 @@
 #include "platform/html/com/SelectionObject.h"
 #include "platform/html/commands/CommandTarget.h"
 #include "platform/html/docscript/DocumentScript.h"
+#include "platform/html/dom/Encoding.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/html/events/DocumentEventSource.h"
 #include "platform/html/events/WindowObject.h"
@@ -93,6 +95,16 @@ HRESULT DocumentObject::get_URL(BSTR* v) {
 }
 HRESULT DocumentObject::put_URL(BSTR v) {
     document_->set_url(std::u16string(View(v)));
+    return S_OK;
+}
+
+HRESULT DocumentObject::get_charset(BSTR* v) {
+    return OutText(base::Utf8ToUtf16(document_->charset()), v);
+}
+HRESULT DocumentObject::put_charset(BSTR v) {
+    std::optional<Encoding> encoding = EncodingForLabel(base::Utf16ToUtf8(View(v)));
+    if (!encoding) return E_INVALIDARG;
+    document_->set_charset(std::string(encoding->name));
     return S_OK;
 }
 

@@ -57,6 +57,8 @@ class DocumentObject final
     HRESULT queryCommandValue(BSTR command, VARIANT* ret) override;
     HRESULT get_Script(IDispatch** script) override;
     HRESULT get_parentWindow(IHTMLWindow2** window) override;
+    HRESULT get_charset(BSTR* v) override;
+    HRESULT put_charset(BSTR v) override;
 
     // The HTMLDocumentEvents2 sinks (events/DocumentEvents fires them).
     com::ConnectionPoint* eventPoint() const;

@@ -1,5 +1,6 @@
 #include "platform/html/com/ElementObject.h"
 
+#include "platform/base/Utf.h"
 #include "platform/html/behaviors/BehaviorHost.h"
 #include "platform/html/com/DocumentObject.h"
 
@@ -75,6 +76,16 @@ HRESULT ElementObject::DynamicIdOfName(std::u16string_view name, DISPID* id) {
         if (const com::Member* m = p.info->FindName(name)) return *id = m->id, S_OK;
     }
     return DISP_E_UNKNOWNNAME;
+}
+
+std::vector<std::u16string> ElementObject::DynamicNames() {
+    CURAT_PARTS(this);
+    std::vector<std::u16string> names;
+    for (const Part& p : parts)
+        if (p.info)
+            for (const com::Member& m : p.info->members())
+                names.push_back(base::Utf8ToUtf16(m.name));
+    return names;
 }
 
 HRESULT ElementObject::DynamicInvoke(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result,

@@ -115,6 +115,7 @@ class ElementObject final
     void* FindInterface(REFIID riid) override;
     // A script sees the members of every interface the element has.
     HRESULT DynamicIdOfName(std::u16string_view name, DISPID* id) override;
+    std::vector<std::u16string> DynamicNames() override;
     HRESULT DynamicInvoke(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result,
                           EXCEPINFO* excep, UINT* argErr) override;
 

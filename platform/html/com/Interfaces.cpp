@@ -97,7 +97,8 @@ const com::InterfaceInfo& IHTMLDocument2::Info() {
         Method<&I::queryCommandIndeterm>("queryCommandIndeterm", 1419, {"cmdID", "pfRet"}),
         Method<&I::queryCommandValue>("queryCommandValue", 1420, {"cmdID", "pcmdValue"}),
         PropGet<&I::get_Script>("Script", 1460),
-        PropGet<&I::get_parentWindow>("parentWindow", 1461));
+        PropGet<&I::get_parentWindow>("parentWindow", 1461),
+        com::Property<&I::get_charset, &I::put_charset>("charset", 1440));
     return info;
 }
 

@@ -122,6 +122,10 @@ struct IHTMLDocument2 : IDispatch {
     // (docscript/ScriptObject.h).
     virtual HRESULT get_Script(IDispatch** script) = 0;
     virtual HRESULT get_parentWindow(IHTMLWindow2** window) = 0;
+    // The encoding the page was read in ("windows-1252", "UTF-8"...); a put
+    // names the one the next save writes (any label browsers know).
+    virtual HRESULT get_charset(BSTR* v) = 0;
+    virtual HRESULT put_charset(BSTR v) = 0;
 };
 
 // Answered only by BODY elements.

@@ -285,6 +285,15 @@ TEST_F(Bridge, FailuresAreThrownWithTheirCodeAndTheMemberName) {
     EXPECT_NE(std::string::npos, error.message.find("Describe")) << error.message;
 }
 
+TEST_F(Bridge, ForInAndObjectKeysListTheMembersNames) {
+    EXPECT_EQ(
+        std::vector<std::string>(
+            {"Name,Count,Describe,TypeOf,Echo,Child,Items,Fail,Keep,Call,toString", "11 gadget 3"}),
+        Run("var names = []; for (var k in g) names.push(k); print(names.join(','));"
+            // Listing leaves the members reaching the object.
+            "print(Object.keys(g).length, g.Name, g[names[1]]);"));
+}
+
 TEST_F(Bridge, MembersNamedLikeObjectBuiltinsAreTheObjectsOwn) {
     // Once a method is cached, toString must still be the object's member.
     EXPECT_EQ(std::vector<std::string>({"gadget"}), Run("g.Describe; print(String(g));"));

@@ -2,7 +2,9 @@
 # stdout equals SCRIPT's .out file (empty when there is none); the exit status
 # is 0 unless a line `// expect exit N` says otherwise; stderr is empty unless
 # a line `// expect stderr TEXT` gives it (FILE stands for the script path).
-execute_process(COMMAND ${TOOL} --script ${SCRIPT}
+get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+# From the script's folder, so a script reaches its fixtures by relative paths.
+execute_process(COMMAND ${TOOL} --script ${SCRIPT} WORKING_DIRECTORY ${script_dir}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 
 get_filename_component(dir ${SCRIPT} DIRECTORY)

@@ -197,6 +197,9 @@ const std::vector<Row>& Rows() {
         // The document's scripts and window (tests/docscript, tests/events).
         {"d", u"Script", kGet, {}, S_OK, "[object]"},
         {"d", u"parentWindow", kGet, {}, S_OK, "[object]"},
+        // Loading and saving.
+        {"d", u"charset", kGet, {}, S_OK, "UTF-8"},
+        {"d", u"charset", kPut, {u"latin1"}, S_OK, nullptr, {}, u"charset", "windows-1252"},
         // IHTMLTable, IHTMLTable2
         {"t", u"rows", kGet, {}, S_OK, "[2]"},
         {"t",
@@ -376,6 +379,7 @@ const std::vector<Row>& Rows() {
         {"p", u"insertAdjacentHTML", kCall, {u"sideways", u"x"}, DISP_E_EXCEPTION},
         {"c", u"rowSpan", kPut, {0}, DISP_E_EXCEPTION},
         {"d", u"designMode", kPut, {u"sometimes"}, DISP_E_EXCEPTION},
+        {"d", u"charset", kPut, {u"no-such-encoding"}, DISP_E_EXCEPTION},
         {"d", u"execCommand", kCall, {u"Frobnicate"}, DISP_E_EXCEPTION},
         {"p", u"rows", kGet, {}, DISP_E_UNKNOWNNAME},
     };
