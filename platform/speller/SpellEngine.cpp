@@ -94,7 +94,7 @@ bool SpellEngine::Loaded() {
 }
 
 std::shared_ptr<SpellEngine> SpellEngine::ForProcess(std::string* error) {
-    std::shared_ptr<SpellEngine>* current = &Current();
+    std::shared_ptr<SpellEngine>& current = Current();
     const char* chosen = getenv("CURAT_DICTIONARY");
     const std::string spec = chosen && *chosen ? chosen : "en_US";
     std::string aff, dic;
@@ -102,13 +102,13 @@ std::shared_ptr<SpellEngine> SpellEngine::ForProcess(std::string* error) {
         if (error) *error = "no dictionary \"" + spec + "\" (its .aff and .dic files)";
         return nullptr;
     }
-    if (*current && (*current)->dictionary() == dic) return *current;
+    if (current && current->dictionary() == dic) return current;
     std::shared_ptr<SpellEngine> engine = Load(aff, dic);
     if (!engine) {
         if (error) *error = "cannot read the dictionary " + dic;
         return nullptr;
     }
-    *current = engine;
+    current = engine;
     return engine;
 }
 
