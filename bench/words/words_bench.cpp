@@ -9,9 +9,11 @@
 // engine once, so the extraction sees what the engine's whole-document read
 // gives it. Compare the rates, not the times: the machine is shared.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -204,4 +206,16 @@ BENCHMARK(BM_CheckWords)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Suggestions)->ArgName("warm")->Arg(0)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Suggestions)->ArgName("warm")->Arg(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The cleaner's runs note their file in the registry: a scratch one, not the
+// user's.
+int main(int argc, char** argv) {
+    const std::string registry =
+        (fs::temp_directory_path() / ("words-bench-registry-" + std::to_string(getpid()) + ".db"))
+            .string();
+    setenv("CURAT_REGISTRY", registry.c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(registry + suffix);
+    return 0;
+}
