@@ -66,7 +66,7 @@ HRESULT FromValue(const CommandValue& value, VARIANT* out) {
         SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(list->size()));
         if (!array) return E_OUTOFMEMORY;
         for (LONG i = 0; i < static_cast<LONG>(list->size()); ++i) {
-            Bstr item(std::u16string_view((*list)[static_cast<size_t>(i)]));
+            Bstr item{std::u16string_view((*list)[static_cast<size_t>(i)])};
             if (HRESULT hr = SafeArrayPutElement(array, &i, item.get()); FAILED(hr)) {
                 SafeArrayDestroy(array);
                 return hr;
