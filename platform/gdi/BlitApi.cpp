@@ -42,9 +42,21 @@ Matrix SourceToDevice(DeviceContext& dc, int x, int y, int w, int h, double sx, 
     return toLogical.Then(dc.ToDevice());
 }
 
+// A right-to-left DC mirrors a bitmap with the rest of the picture, unless
+// its layout (or the raster operation) asks to keep bitmaps the right way
+// round: then only where it lands is mirrored.
+void KeepBitmapOrientation(DeviceContext& dc, BlitParams& s, bool noMirror) {
+    if (!dc.Mirrored()) return;
+    if (!(dc.State().layout & LAYOUT_BITMAPORIENTATIONPRESERVED) && !noMirror) return;
+    // The same pixels the other way round (a negative extent covers x + w + 1
+    // to x).
+    s.dx += s.dw < 0 ? s.dw + 1 : s.dw - 1;
+    s.dw = -s.dw;
+}
+
 bool DoBlt(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws, int hs, DWORD rop,
            bool stretch, const Bitmap* mask, int mx, int my, DWORD backRop,
-           std::optional<COLORREF> transp) {
+           std::optional<COLORREF> transp, bool noMirror = false) {
     auto dc = LookupDc(hdc);
     if (!dc) return false;
     uint8_t r3 = uint8_t(rop >> 16);
@@ -101,6 +113,7 @@ bool DoBlt(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, int ws
         BlitAffine(*dc, *s.src, s.sx, s.sy, s.sw, s.sh, m, rop, mask, mx, my);
         return true;
     }
+    if (src) KeepBitmapOrientation(*dc, s, noMirror);
     // A BitBlt whose two mappings differ stretches the source rectangle (its
     // extents in the source's logical units) onto the destination's, as a
     // metafile played larger than it was recorded scales its bitmaps.
@@ -122,7 +135,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
 
 BOOL BitBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, DWORD rop) {
     return DoBlt(hdc, x, y, w, h, src, xs, ys, w, h, rop & 0x00FFFFFF, false, nullptr, 0, 0, rop,
-                 std::nullopt)
+                 std::nullopt, (rop & NOMIRRORBITMAP) != 0)
                ? TRUE
                : FALSE;
 }
@@ -130,7 +143,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, DWORD 
 BOOL StretchBlt(HDC hdc, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
                 DWORD rop) {
     return DoBlt(hdc, x, y, w, h, src, xs, ys, ws, hs, rop & 0x00FFFFFF, true, nullptr, 0, 0, rop,
-                 std::nullopt)
+                 std::nullopt, (rop & NOMIRRORBITMAP) != 0)
                ? TRUE
                : FALSE;
 }
@@ -416,6 +429,7 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
         BlitAffine(*dc, *src, s.sx, s.sy, s.sw, s.sh, m, rop, nullptr, 0, 0);
         return ScanLines(hs);
     }
+    if (src) KeepBitmapOrientation(*dc, s, (rop & NOMIRRORBITMAP) != 0);
     Blit(*dc, s);
     return ScanLines(hs);
 }
@@ -440,7 +454,8 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int xs, int ys, U
     s.src = src.get();
     s.dx = d.x;
     s.dy = d.y;
-    s.dw = int(w);
+    // Not scaled, but mirrored with a right-to-left DC.
+    s.dw = dc->Mirrored() ? -int(w) : int(w);
     s.dh = int(h);
     s.sx = xs;
     s.sw = int(w);
@@ -452,6 +467,7 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD w, DWORD h, int xs, int ys, U
         int top = int(startScan) + int(avail) - 1;  // highest scan held, counted from the bottom
         s.sy = top - (ys + int(h) - 1);
     }
+    KeepBitmapOrientation(*dc, s, false);
     Blit(*dc, s);
     return int(avail);
 }

@@ -47,7 +47,8 @@ int ExtSelectClipRgn(HDC hdc, HRGN h, int mode) {
     if (!h) return mode == RGN_COPY ? CombineClip(*dc, nullptr, RGN_COPY) : ERROR;
     auto obj = Lookup<RegionObject>(h, OBJ_REGION);
     if (!obj) return ERROR;
-    return CombineClip(*dc, &obj->rgn, mode);
+    const Region rgn = dc->MirrorRegion(obj->rgn);
+    return CombineClip(*dc, &rgn, mode);
 }
 
 int SelectClipRgn(HDC hdc, HRGN h) {
@@ -73,7 +74,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
     auto dc = LookupDc(hdc);
     if (!dc) return ERROR;
     if (dc->State().clip) {
-        PointD v = dc->PageMatrix().ApplyVector(dx, dy);
+        PointD v = dc->PageMatrix().Then(dc->Mirror()).ApplyVector(dx, dy);
         dc->State().clip->Offset(RoundCoord(v.x), RoundCoord(v.y));
         dc->InvalidateClip();
     }
@@ -97,7 +98,7 @@ int GetMetaRgn(HDC hdc, HRGN out) {
     auto obj = Lookup<RegionObject>(out, OBJ_REGION);
     if (!dc || !obj) return -1;
     if (!dc->State().meta) return 0;
-    obj->rgn = *dc->State().meta;
+    obj->rgn = dc->MirrorRegion(*dc->State().meta);
     return 1;
 }
 
@@ -106,7 +107,7 @@ int GetClipRgn(HDC hdc, HRGN out) {
     auto obj = Lookup<RegionObject>(out, OBJ_REGION);
     if (!dc || !obj) return -1;
     if (!dc->State().clip) return 0;
-    obj->rgn = *dc->State().clip;
+    obj->rgn = dc->MirrorRegion(*dc->State().clip);
     return 1;
 }
 

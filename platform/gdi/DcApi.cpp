@@ -100,6 +100,7 @@ DWORD SetLayout(HDC hdc, DWORD layout) {
     if (!dc) return GDI_ERROR;
     DWORD old = dc->State().layout;
     dc->State().layout = layout;
+    dc->InvalidateMapping();
     return old;
 }
 

@@ -31,10 +31,28 @@ Matrix DeviceContext::PageMatrix() const {
     return m;
 }
 
+Matrix DeviceContext::Mirror() const {
+    if (!Mirrored()) return Matrix{};
+    const Bitmap* bm = s_.bitmap.get();
+    return Matrix{-1, 0, 0, 1, double(bm ? bm->Width() : 1) - 1, 0};
+}
+
+Region DeviceContext::MirrorRegion(const Region& rgn) const {
+    if (!Mirrored()) return rgn;
+    const Bitmap* bm = s_.bitmap.get();
+    const int64_t w = bm ? bm->Width() : 1;
+    std::vector<RECT> rects;
+    rects.reserve(rgn.Rects().size());
+    for (const RECT& r : rgn.Rects())
+        rects.push_back(RECT{LONG(w - r.right), r.top, LONG(w - r.left), r.bottom});
+    return Region::FromRects(std::move(rects));
+}
+
 const Matrix& DeviceContext::ToDevice() {
     if (mappingDirty_) {
         Matrix page = PageMatrix();
         toDevice_ = s_.graphicsMode == GM_ADVANCED ? s_.world.Then(page) : page;
+        if (Mirrored()) toDevice_ = toDevice_.Then(Mirror());
         mappingValid_ = toDevice_.Invertible();
         for (double v : {toDevice_.m11, toDevice_.m12, toDevice_.m21, toDevice_.m22, toDevice_.dx,
                          toDevice_.dy})

@@ -24,10 +24,17 @@ class DeviceContext : public Object {
 
     Bitmap* Surface() { return s_.bitmap.get(); }
 
-    // Logical to device (world transform, then window/viewport mapping).
+    // Logical to device (world transform, window/viewport mapping, then the
+    // right-to-left layout's mirror).
     const Matrix& ToDevice();
     // The page part alone (window/viewport), and device to logical.
     Matrix PageMatrix() const;
+    // LAYOUT_RTL: device x runs from the surface's right edge, x' = (w - 1) - x.
+    bool Mirrored() const { return (s_.layout & LAYOUT_RTL) != 0; }
+    Matrix Mirror() const;
+    // A region given in device units, as a right-to-left DC takes it (its
+    // pixels mirrored across the surface); the same call maps one back.
+    Region MirrorRegion(const Region& rgn) const;
     const Matrix& ToLogical();
     PointD LpToDp(double x, double y) { return ToDevice().Apply(x, y); }
     POINT LpToDpRounded(POINT p);

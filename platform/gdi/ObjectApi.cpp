@@ -107,6 +107,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
             old = HandleOf(s.bitmap.get());
             s.bitmap = bm;
             dc->InvalidateClip();
+            dc->InvalidateMapping();  // a right-to-left DC mirrors across its width
             break;
         }
         case OBJ_REGION: {

@@ -74,6 +74,11 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
     if (advanced) {
         const Matrix& m = dc.ToDevice();
         Matrix lin{m.m11, m.m12, m.m21, m.m22, 0, 0};
+        // A right-to-left layout mirrors where text goes, not its glyphs.
+        if (dc.Mirrored()) {
+            lin.m11 = -lin.m11;
+            lin.m21 = -lin.m21;
+        }
         // The font is realized (and hinted, and its smoothing chosen) at the
         // size the page alone makes; the world transform then carries the
         // hinted outlines to the device. A world transform that only scales

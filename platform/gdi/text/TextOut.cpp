@@ -388,7 +388,10 @@ BOOL DrawText(DeviceContext& dc, int x, int y, UINT options, const RECT* rc, con
     DcState& st = dc.State();
     PreparedRun run;
     if (!PrepareRun(dc, text, count, dx, options, run)) return FALSE;
-    const UINT align = st.textAlign;
+    // A right-to-left layout mirrors the reference point but not the run,
+    // which then ends where it would start: left and right alignment swap.
+    UINT align = st.textAlign;
+    if (dc.Mirrored() && (align & TA_CENTER) != TA_CENTER) align ^= TA_RIGHT;
     const POINT ref = (align & TA_UPDATECP) ? st.curPos : POINT{x, y};
     const PointD start = AlignedOrigin(dc, run.lay, ref, align);
     const PlacedGlyphs placed = PlaceGlyphs(run, start);

@@ -56,6 +56,7 @@ enum : uint32_t {
     kExtCreateFontIndirectW = 82,
     kExtTextOutA = 83,
     kExtTextOutW = 84,
+    kSetLayout = 115,
 };
 constexpr uint32_t kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 constexpr uint32_t kStock = 0x80000000u;
@@ -446,6 +447,15 @@ TEST(EmfPlayer, NarrowTextInASymbolFaceIsTheFontsOwnCodes) {
     const Art narrow = run(kExtTextOutA, {0xC3, 0xA9});
     EXPECT_EQ(narrow, run(kExtTextOutW, {0xC3, 0xF0, 0xA9, 0xF0}));
     EXPECT_NE(narrow, Art(24, std::string(40, '.')));
+}
+
+TEST(EmfPlayer, RightToLeftLayoutMirrorsThePictureUntilPlaybackEnds) {
+    EmfBuilder b(8, 4);
+    PenAndBrush(b).Add(kSetLayout, {LAYOUT_RTL}).Add(kRectangle, {0, 0, 2, 1});
+    Canvas c(8, 4);
+    ASSERT_TRUE(Play(c, b.Finish(), {0, 0, 8, 4}));
+    EXPECT_EQ(c.Art(), Art({".....rrr", ".....rrr", "........", "........"}));
+    EXPECT_EQ(GetLayout(c.Dc()), 0u);
 }
 
 TEST(EmfPlayer, CommentsAndUnknownRecordsAreSkipped) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/gdi/text/GlyphBlend.h"
@@ -359,6 +360,61 @@ TEST(TextOut, EscapementTurnsTheBaseline) {
     EXPECT_LE(b.right, 30 + 15);
     EXPECT_LE(b.bottom, 80);
     EXPECT_GE(b.top, 80 - 4 * 12 - 1);
+}
+
+// In the compatible mode the escapement is an angle from the device's x
+// axis: a window flipped upside down moves the reference point but turns
+// the baseline no other way, and the glyphs stay upright.
+TEST(TextOut, CompatibleEscapementIsMeasuredOnTheDeviceUnderAFlippedWindow) {
+    auto draw = [](bool flipped) {
+        TextCanvas c(80, 80);
+        c.UseFont(u"Arial", -14, FW_NORMAL, 300);
+        if (flipped) {
+            SetMapMode(c.dc(), MM_ANISOTROPIC);
+            SetWindowOrgEx(c.dc(), 0, 80, nullptr);
+            SetWindowExtEx(c.dc(), 80, -80, nullptr);
+            SetViewportExtEx(c.dc(), 80, 80, nullptr);
+        }
+        // Device (10, 60) either way.
+        TextOutW(c.dc(), 10, flipped ? 20 : 60, u"Wave", 4);
+        const Box b = c.Ink();
+        // The topmost ink in the run's first and last few columns.
+        auto top = [&](int x0, int x1) {
+            for (int y = 0; y < 80; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (c.At(x, y) != RGB(255, 255, 255)) return y;
+            return 80;
+        };
+        std::vector<COLORREF> px;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) px.push_back(c.At(x, y));
+        return std::tuple{top(b.left, b.left + 4), top(b.right - 4, b.right), px};
+    };
+    const auto [startTop, endTop, pixels] = draw(false);
+    EXPECT_LT(endTop, startTop - 10);  // rising to the right
+    EXPECT_EQ(std::get<2>(draw(true)), pixels);
+}
+
+// A right-to-left layout mirrors the reference point but not the glyphs: a
+// left-aligned run ends where it would have started, drawing the same pixels
+// as a right-aligned one at the mirrored device point drawn left to right.
+TEST(TextOut, RightToLeftLayoutEndsARunAtItsMirroredReferencePoint) {
+    auto draw = [](bool rtl) {
+        TextCanvas c(40, 16);
+        c.UseFont(u"Arial", -12);
+        SetBkMode(c.dc(), TRANSPARENT);
+        if (rtl) SetLayout(c.dc(), LAYOUT_RTL);
+        SetTextAlign(c.dc(), rtl ? TA_LEFT : TA_RIGHT);
+        TextOutW(c.dc(), rtl ? 2 : 37, 2, u"Fj7", 3);
+        std::vector<COLORREF> px;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 40; ++x) px.push_back(c.At(x, y));
+        return std::pair{c.Ink(), px};
+    };
+    const auto [ink, ltr] = draw(false);
+    EXPECT_FALSE(ink.Empty());
+    EXPECT_LE(ink.right, 38);
+    EXPECT_EQ(draw(true).second, ltr);
 }
 
 // Offsets along a turned baseline come from the plain sine and cosine, and
