@@ -107,16 +107,22 @@ TEST_F(DocumentScriptTest, ScriptsReachTheSelectionsRange) {
 }
 
 TEST_F(DocumentScriptTest, BudgetsStopRunawayScriptsAndTheDocumentStaysUsable) {
-    Load(
-        u"<script>function spin() { for (;;) {} }\n"
-        u"function hog() { var a = []; for (;;) a.push('x' + a.length + 'padding padding'); }\n"
-        u"function ok() { return 7; }</script>",
-        {.timeMs = 300, .memoryBytes = size_t{4} << 20});
+    // Each case has room in the other budget, so a loaded machine cannot make
+    // the memory hog run out of time first.
     struct Case {
         const char16_t* name;
+        script::ScriptLimits limits;
         const char* message;
-    } cases[] = {{u"spin", "time limit of 300 ms"}, {u"hog", "out of memory"}};
+    } cases[] = {
+        {u"spin", {.timeMs = 300, .memoryBytes = size_t{64} << 20}, "time limit of 300 ms"},
+        {u"hog", {.timeMs = 60000, .memoryBytes = size_t{4} << 20}, "out of memory"},
+    };
     for (const Case& c : cases) {
+        Load(
+            u"<script>function spin() { for (;;) {} }\n"
+            u"function hog() { var a = []; for (;;) a.push('x' + a.length + 'padding padding'); }\n"
+            u"function ok() { return 7; }</script>",
+            c.limits);
         std::string error;
         EXPECT_EQ(CallFunction(c.name, {}, nullptr, &error), DISP_E_EXCEPTION);
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
