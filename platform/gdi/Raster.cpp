@@ -10,9 +10,13 @@
 namespace gdi {
 namespace {
 
-// Fills n 24-bit pixels with one colour: 4 pixels (12 bytes) per step.
-void Fill24(uint8_t* p, int n, uint32_t v) {
-    uint8_t b0 = uint8_t(v), b1 = uint8_t(v >> 8), b2 = uint8_t(v >> 16);
+// Fills n 24-bit pixels with one colour by storing a block of whole pixels
+// again and again, kBlock pixels a step: 16 pixels are three 16-byte
+// stores, 64 are three of 64 bytes. Built for the widest stores the
+// processor has (chosen once, below), as memset is.
+template <int kBlock>
+inline void Fill24Blocks(uint8_t* p, int n, uint32_t v) {
+    const uint8_t b0 = uint8_t(v), b1 = uint8_t(v >> 8), b2 = uint8_t(v >> 16);
     if (n < 8) {
         for (int i = 0; i < n; ++i, p += 3) {
             p[0] = b0;
@@ -21,16 +25,36 @@ void Fill24(uint8_t* p, int n, uint32_t v) {
         }
         return;
     }
-    uint8_t block[48];
-    for (int i = 0; i < 16; ++i) {
-        block[3 * i] = b0;
-        block[3 * i + 1] = b1;
-        block[3 * i + 2] = b2;
-    }
+    // Eight pixels are three 64-bit words (little-endian bytes).
+    const uint64_t c = v & 0xFFFFFF;
+    const uint64_t eight[3] = {c | c << 24 | c << 48, c >> 16 | c << 8 | c << 32 | c << 56,
+                               c >> 8 | c << 16 | c << 40};
+    alignas(64) uint8_t block[3 * kBlock];
+    for (int k = 0; k < kBlock / 8; ++k) std::memcpy(block + 24 * k, eight, 24);
     int i = 0;
+    for (; i + kBlock <= n; i += kBlock, p += 3 * kBlock) std::memcpy(p, block, 3 * kBlock);
     for (; i + 16 <= n; i += 16, p += 48) std::memcpy(p, block, 48);
     std::memcpy(p, block, size_t(n - i) * 3);
 }
+
+__attribute__((target("avx512f"))) void Fill24Avx512(uint8_t* p, int n, uint32_t v) {
+    Fill24Blocks<64>(p, n, v);
+}
+__attribute__((target("avx2"))) void Fill24Avx2(uint8_t* p, int n, uint32_t v) {
+    Fill24Blocks<32>(p, n, v);
+}
+void Fill24Plain(uint8_t* p, int n, uint32_t v) {
+    Fill24Blocks<16>(p, n, v);
+}
+
+using Fill24Fn = void (*)(uint8_t*, int, uint32_t);
+Fill24Fn PickFill24() {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) return Fill24Avx512;
+    if (__builtin_cpu_supports("avx2")) return Fill24Avx2;
+    return Fill24Plain;
+}
+const Fill24Fn Fill24 = PickFill24();
 
 void Fill32(uint8_t* p, int n, uint32_t v) {
     uint32_t* q = reinterpret_cast<uint32_t*>(p);
