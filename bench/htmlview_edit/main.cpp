@@ -1,0 +1,183 @@
+// Edit-to-repaint latency of the design view at 10 KB, 100 KB and 1 MB:
+// one typed character, a pasted paragraph, a table row inserted, each
+// measured from the edit to the viewport painted again (800 x 600,
+// offscreen); and the first paint of a document just completed. The
+// figures to quote are the medians of the repetitions.
+// Usage: htmlview_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/base/Utf.h"
+#include "platform/html/dom/Document.h"
+#include "platform/html/dom/Table.h"
+#include "platform/html/edit/EditContext.h"
+#include "platform/html/edit/TextRange.h"
+#include "platform/htmlview/HtmlView.h"
+
+namespace {
+
+// Paragraphs of words with some bold, a small table every 40 paragraphs, a
+// list every 25: about `bytes` of markup; all of it in one DIV when
+// `wrapped`, as many real pages have it.
+std::string MakeMarkup(size_t bytes, bool wrapped = false) {
+    static const char* const kWords[] = {"lorem", "ipsum", "dolor",  "sit",   "amet",
+                                         "table", "cell",  "editor", "range", "pointer"};
+    std::mt19937 rng(7);
+    std::string out = "<html><head><title>t</title></head><body>";
+    if (wrapped) out += "<div id=wrapper>";
+    for (int n = 0; out.size() < bytes; ++n) {
+        if (n % 40 == 5) {
+            out += "<table border=1 id=t" + std::to_string(n) + ">";
+            for (int r = 0; r < 3; ++r) out += "<tr><td>one</td><td>two</td><td>three</td></tr>";
+            out += "</table>\n";
+            continue;
+        }
+        if (n % 25 == 10) {
+            out += "<ul><li>first item</li><li>second item</li></ul>\n";
+            continue;
+        }
+        out += "<p>";
+        const int words = 20 + int(rng() % 40);
+        for (int w = 0; w < words; ++w) {
+            const bool bold = rng() % 12 == 0;
+            if (bold) out += "<b>";
+            out += kWords[rng() % 10];
+            if (bold) out += "</b>";
+            out += ' ';
+        }
+        out += "</p>\n";
+    }
+    return out + (wrapped ? "</div>" : "") + "</body></html>";
+}
+
+size_t SizeOf(const benchmark::State& state) {
+    return size_t(state.range(0)) * 1024;
+}
+
+// A document shown in the design view, the caret in the paragraph at the
+// middle of the document, scrolled into view.
+struct Shown {
+    html::Ref<html::Document> doc;
+    htmlview::HtmlView view;
+    html::Element* middle = nullptr;
+
+    explicit Shown(const benchmark::State& state) {
+        doc = html::Document::Parse(
+            base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+        view.resize(800, 600);
+        view.SetDocument(doc.get());
+        view.SetDesignMode(true);
+        view.show();
+        view.FinishLayout();
+        std::vector<html::Element*> paragraphs;
+        for (html::Node* n = doc->body(); n; n = n->NextInOrder(doc->body()))
+            if (html::Element* e = html::AsElement(n); e && e->Is(html::TAGID_P))
+                paragraphs.push_back(e);
+        middle = paragraphs[paragraphs.size() / 2];
+        html::Node* text = middle->firstChild();
+        while (text && !text->IsText()) text = text->firstChild();
+        view.context()->selection().CollapseTo({text, 2});
+        view.ScrollIntoView(view.context()->selection().caret());
+        Repaint();
+    }
+    // What the window system asks for after an edit: the viewport painted.
+    void Repaint() { view.viewport()->render(&screen); }
+    QImage screen{800, 600, QImage::Format_RGB32};
+};
+
+void BM_TypeCharacter(benchmark::State& state) {
+    Shown s(state);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(&s.view, &press);
+        s.Repaint();
+    }
+}
+
+void BM_PasteParagraph(benchmark::State& state) {
+    Shown s(state);
+    const std::u16string paragraph =
+        u"<p>A pasted paragraph of a few words, <b>some bold</b> and some not, long enough to "
+        u"wrap across the width of the view at least once when it lands.</p>";
+    for (auto _ : state) {
+        const html::Position caret = s.view.context()->selection().caret();
+        auto range = html::TextRange::Create(html::EditContext::For(s.doc.get()), caret, caret);
+        range->pasteHTML(paragraph);
+        s.Repaint();
+    }
+}
+
+void BM_InsertTableRow(benchmark::State& state) {
+    Shown s(state);
+    // The table nearest the middle paragraph, scrolled into view.
+    html::Element* table = nullptr;
+    for (html::Node* n = s.middle; n && !table; n = n->nextSibling())
+        if (html::Element* e = html::AsElement(n); e && e->Is(html::TAGID_TABLE)) table = e;
+    for (html::Node* n = s.middle; n && !table; n = n->previousSibling())
+        if (html::Element* e = html::AsElement(n); e && e->Is(html::TAGID_TABLE)) table = e;
+    if (!table) {
+        state.SkipWithError("no table");
+        return;
+    }
+    QRect r;
+    s.view.layout()->ElementRect(table, &r);
+    s.view.verticalScrollBar()->setValue(r.top());
+    s.Repaint();
+    html::UndoManager& undo = s.view.context()->undo();
+    for (auto _ : state) {
+        undo.BeginUnit(u"row");
+        html::Ref<html::Element> row = html::Table::InsertRow(table, 1);
+        for (int i = 0; i < 3; ++i) html::Table::InsertCell(row.get(), i);
+        undo.EndUnit();
+        s.Repaint();
+    }
+}
+
+// From a completed document to its first screen painted.
+void BM_FirstPaint(benchmark::State& state) {
+    html::Ref<html::Document> doc = html::Document::Parse(
+        base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+    htmlview::HtmlView view;
+    view.resize(800, 600);
+    view.show();
+    QImage screen(800, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.SetDocument(doc.get());
+        view.SetDesignMode(true);
+        view.viewport()->render(&screen);
+        state.PauseTiming();
+        view.SetDocument(nullptr);
+        state.ResumeTiming();
+    }
+}
+
+// Sizes in KB; the second argument wraps the body's content in one DIV.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"kb", "wrapped"});
+    for (int kb : {10, 100, 1024}) b->Args({kb, 0});
+    b->Args({100, 1})->Args({1024, 1});
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_TypeCharacter)->Apply(Sizes);
+BENCHMARK(BM_PasteParagraph)->Apply(Sizes);
+BENCHMARK(BM_InsertTableRow)->Apply(Sizes);
+BENCHMARK(BM_FirstPaint)->Apply(Sizes)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
