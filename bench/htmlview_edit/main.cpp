@@ -141,8 +141,8 @@ void BM_InsertTableRow(benchmark::State& state) {
 
 // From a completed document to its first screen painted.
 void BM_FirstPaint(benchmark::State& state) {
-    html::Ref<html::Document> doc = html::Document::Parse(
-        base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+    html::Ref<html::Document> doc =
+        html::Document::Parse(base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
     htmlview::HtmlView view;
     view.resize(800, 600);
     view.show();

@@ -95,15 +95,18 @@ litehtml::element::ptr BoxBuilder::MakeElement(Element* e) {
     return box;
 }
 
-void BoxBuilder::AddText(Node* node, const litehtml::element::ptr& parent) {
-    auto* text = static_cast<html::Text*>(node);
-    const std::u16string& data = text->data();
-    const uint32_t first = uint32_t(chunk_.pieces().size());
+void BoxBuilder::AddPieces(const std::u16string& data, html::Text* text, Element* owner,
+                           bool cutCjk, const litehtml::element::ptr& parent) {
     auto addPiece = [&](size_t start, size_t length, bool space) {
         TextPiece piece;
-        piece.text = text;
-        piece.start = uint32_t(start);
-        piece.length = uint32_t(length);
+        if (text) {
+            piece.text = text;
+            piece.start = uint32_t(start);
+            piece.length = uint32_t(length);
+        } else {
+            piece.anchor = owner;
+            piece.shown = true;
+        }
         uint32_t index = chunk_.AddPiece(piece);
         const std::u16string_view part(data.data() + start, length);
         const std::string utf8 = base::Utf16ToUtf8(part);
@@ -119,43 +122,26 @@ void BoxBuilder::AddText(Node* node, const litehtml::element::ptr& parent) {
     size_t word = 0;
     for (size_t i = 0; i < data.size(); ++i) {
         const char16_t c = data[i];
-        if (IsSpace(c) || IsCjk(c)) {
+        if (IsSpace(c) || (cutCjk && IsCjk(c))) {
             if (i > word) addPiece(word, i - word, false);
             addPiece(i, 1, IsSpace(c));
             word = i + 1;
         }
     }
     if (data.size() > word) addPiece(word, data.size() - word, false);
+}
+
+void BoxBuilder::AddText(Node* node, const litehtml::element::ptr& parent) {
+    auto* text = static_cast<html::Text*>(node);
+    const uint32_t first = uint32_t(chunk_.pieces().size());
+    AddPieces(text->data(), text, nullptr, true, parent);
     chunk_.NoteText(text, first, uint32_t(chunk_.pieces().size()));
 }
 
 void BoxBuilder::AddShownText(const std::u16string& text, Element* owner,
                               const litehtml::element::ptr& parent) {
-    std::u16string shown = text.empty() ? std::u16string(1, kZeroWidthSpace) : text;
-    size_t word = 0;
-    auto addPiece = [&](size_t start, size_t length, bool space) {
-        TextPiece piece;
-        piece.anchor = owner;
-        piece.shown = true;
-        uint32_t index = chunk_.AddPiece(piece);
-        const std::u16string_view part(shown.data() + start, length);
-        const std::string utf8 = base::Utf16ToUtf8(part);
-        QString q = QString::fromUtf16(part.data(), qsizetype(part.size()));
-        litehtml::element::ptr box;
-        if (space)
-            box = std::make_shared<SpaceBox>(utf8.c_str(), doc_, &chunk_, index, std::move(q));
-        else
-            box = std::make_shared<WordBox>(utf8.c_str(), doc_, &chunk_, index, std::move(q));
-        chunk_.SetPieceBox(index, box.get());
-        parent->appendChild(box);
-    };
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (IsSpace(shown[i])) {
-            if (i > word) addPiece(word, i - word, false);
-            addPiece(i, 1, true);
-            word = i + 1;
-        }
-    if (shown.size() > word) addPiece(word, shown.size() - word, false);
+    AddPieces(text.empty() ? std::u16string(1, kZeroWidthSpace) : text, nullptr, owner, false,
+              parent);
 }
 
 void BoxBuilder::AddAnchor(Element* e, const litehtml::element::ptr& box) {
@@ -183,7 +169,7 @@ void BoxBuilder::AddGlyphs(Node* node, bool closing, const litehtml::element::pt
         if (!fits) continue;
         litehtml::element::ptr glyph = doc_->create_element("curat-glyph", {});
         style_.container().AddImageSource(g.url);
-        glyphStyles_.push_back(
+        ownStyles_.push_back(
             {glyph.get(), "width: " + std::to_string(std::clamp(g.width, 1, 400)) +
                               "px; height: " + std::to_string(std::clamp(g.height, 1, 400)) +
                               "px; background-image: url(\"" + g.url + "\");"});
@@ -234,8 +220,29 @@ bool BoxBuilder::FormControl(Element* e, const litehtml::element::ptr& box) {
     }
 }
 
+litehtml::element::ptr BoxBuilder::Wrap(Element* wrapper, const litehtml::element::ptr& body,
+                                        bool first, bool last) {
+    body_ = body.get();
+    litehtml::element::ptr box = MakeElement(wrapper);
+    body->appendChild(box);
+    roots_.push_back(box);
+    chunk_.Map(box.get(), wrapper, uint32_t(chunk_.pieces().size()));
+    elements_.push_back({box.get(), wrapper});
+    std::string edges;
+    if (!first) edges += "margin-top: 0; padding-top: 0; border-top: 0 none; ";
+    if (!last) edges += "margin-bottom: 0; padding-bottom: 0; border-bottom: 0 none;";
+    if (!edges.empty()) ownStyles_.push_back({box.get(), edges});
+    if (first) AddGlyphs(wrapper, false, box);
+    return box;
+}
+
+void BoxBuilder::EndWrap(Element* wrapper, const litehtml::element::ptr& box, bool last) {
+    if (last) AddGlyphs(wrapper, true, box);
+    chunk_.CloseRange(box.get());
+}
+
 void BoxBuilder::Build(Node* root, const litehtml::element::ptr& parent) {
-    body_ = parent.get();
+    if (!body_) body_ = parent.get();
     std::vector<Frame> frames;
     auto visit = [&](Node* node, const litehtml::element::ptr& into, int depth) {
         if (node->IsText()) {

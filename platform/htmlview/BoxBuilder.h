@@ -14,6 +14,7 @@
 namespace html {
 class Element;
 class Node;
+class Text;
 }  // namespace html
 
 namespace htmlview {
@@ -28,16 +29,24 @@ class BoxBuilder {
     BoxBuilder(LayoutChunk& chunk, LayoutStyle& style, std::shared_ptr<litehtml::document> doc)
         : chunk_(chunk), style_(style), doc_(std::move(doc)) {}
 
-    // Builds `node` (a body child) and its subtree under `parent`.
+    // Builds `node` (a run's member) and its subtree under `parent`: the
+    // chunk's BODY, or the box Wrap made.
     void Build(html::Node* node, const litehtml::element::ptr& parent);
+    // The lone block that holds the body's content, when runs are cut inside
+    // it: its box in `body`, for the run's members. Only the first run shows
+    // its top edge (margin, padding, border) and opening glyph, only the last
+    // its bottom edge; End closes it.
+    litehtml::element::ptr Wrap(html::Element* wrapper, const litehtml::element::ptr& body,
+                                bool first, bool last);
+    void EndWrap(html::Element* wrapper, const litehtml::element::ptr& box, bool last);
 
     const std::vector<litehtml::element::ptr>& roots() const { return roots_; }
     const std::vector<std::pair<litehtml::element*, html::Element*>>& elements() const {
         return elements_;
     }
-    // Style of the view's own boxes (glyphs), applied last.
-    const std::vector<std::pair<litehtml::element*, std::string>>& glyphStyles() const {
-        return glyphStyles_;
+    // Style the view sets itself (glyphs, a wrapper's cut edges), applied last.
+    const std::vector<std::pair<litehtml::element*, std::string>>& ownStyles() const {
+        return ownStyles_;
     }
 
   private:
@@ -46,6 +55,10 @@ class BoxBuilder {
     void AddText(html::Node* text, const litehtml::element::ptr& parent);
     void AddShownText(const std::u16string& text, html::Element* owner,
                       const litehtml::element::ptr& parent);
+    // Words and spaces of `data` as pieces: the text node's own (`text`
+    // set) or what a control shows for `owner`.
+    void AddPieces(const std::u16string& data, html::Text* text, html::Element* owner, bool cutCjk,
+                   const litehtml::element::ptr& parent);
     void AddGlyphs(html::Node* node, bool closing, const litehtml::element::ptr& parent);
     void AddAnchor(html::Element* e, const litehtml::element::ptr& box);
     bool FormControl(html::Element* e, const litehtml::element::ptr& box);
@@ -55,7 +68,7 @@ class BoxBuilder {
     std::shared_ptr<litehtml::document> doc_;
     std::vector<litehtml::element::ptr> roots_;
     std::vector<std::pair<litehtml::element*, html::Element*>> elements_;
-    std::vector<std::pair<litehtml::element*, std::string>> glyphStyles_;
+    std::vector<std::pair<litehtml::element*, std::string>> ownStyles_;
     litehtml::element* body_ = nullptr;
 };
 

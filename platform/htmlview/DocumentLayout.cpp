@@ -98,6 +98,7 @@ void DocumentLayout::SetGlyphs(std::vector<GlyphSpec> glyphs) {
 
 void DocumentLayout::InvalidateAll() {
     styleDirty_ = partitionDirty_ = stackDirty_ = true;
+    checked_ = nullptr;
     for (auto& c : chunks_) c->MarkDirty();
 }
 
@@ -108,8 +109,30 @@ bool DocumentLayout::pending() const {
     return false;
 }
 
-Node* DocumentLayout::BodyChildOf(const Node* n, const Node* parentIfRemoved) const {
+const Element* DocumentLayout::RunParent() const {
+    return wrapper_ ? wrapper_.get() : document_->body();
+}
+
+Element* DocumentLayout::LoneWrapper() const {
     const Element* body = document_->body();
+    Element* found = nullptr;
+    for (Node* n = body->firstChild(); n; n = n->nextSibling()) {
+        if (IsBlank(n)) continue;
+        Element* e = html::AsElement(n);
+        if (found || !e ||
+            !(e->Is(html::TAGID_DIV) || e->Is(html::TAGID_CENTER) || e->Is(html::TAGID_FORM)))
+            return nullptr;
+        found = e;
+    }
+    // Worth it only when there is more than one run's worth inside.
+    size_t members = 0;
+    for (Node* c = found ? found->firstChild() : nullptr; c; c = c->nextSibling())
+        if (++members > size_t(kChunkMembers)) return found;
+    return nullptr;
+}
+
+Node* DocumentLayout::BodyChildOf(const Node* n, const Node* parentIfRemoved) const {
+    const Element* body = RunParent();
     const Node* cur = parentIfRemoved ? parentIfRemoved : n;
     const Node* child = parentIfRemoved ? n : nullptr;
     while (cur && cur != body) {
@@ -139,7 +162,12 @@ void DocumentLayout::Touched(Node* node, Node* parentIfRemoved) {
         if (!n->IsElement()) break;  // a cheap look: a subtree's root and its first line
     }
     stackDirty_ = true;
-    if (start == body) {
+    if (wrapper_ && (start == body || node == wrapper_.get())) {
+        // Around the wrapper: whether to cut inside it is asked again.
+        partitionDirty_ = true;
+        return;
+    }
+    if (start == RunParent()) {
         partitionDirty_ = true;
         if (auto it = chunkOf_.find(node); it != chunkOf_.end()) it->second->MarkDirty();
         return;
@@ -159,15 +187,16 @@ void DocumentLayout::Touched(Node* node, Node* parentIfRemoved) {
 }
 
 void DocumentLayout::DidInsert(Node* node) {
-    Touched(node, node->parent() == document_->body() ? node->parent() : nullptr);
+    Touched(node, node->parent() == RunParent() ? node->parent() : nullptr);
 }
 
 void DocumentLayout::WillRemove(Node* node) {
-    Touched(node, node->parent() == document_->body() ? node->parent() : nullptr);
+    Touched(node, node->parent() == RunParent() ? node->parent() : nullptr);
 }
 
 void DocumentLayout::DidRemove(Node*, Node* oldParent, Node*) {
-    if (oldParent == document_->body()) partitionDirty_ = stackDirty_ = true;
+    if (oldParent == document_->body() || oldParent == RunParent())
+        partitionDirty_ = stackDirty_ = true;
 }
 
 void DocumentLayout::DidChangeText(html::CharacterData* node, size_t, const std::u16string&,
@@ -178,7 +207,7 @@ void DocumentLayout::DidChangeText(html::CharacterData* node, size_t, const std:
 void DocumentLayout::DidChangeAttribute(Element* element, const std::u16string&,
                                         const std::optional<std::u16string>&, size_t) {
     if (element == document_->body() || element == document_->documentElement() ||
-        IsStyleSource(element))
+        element == wrapper_ || IsStyleSource(element))
         return InvalidateAll();
     Touched(element, nullptr);
 }
@@ -197,6 +226,14 @@ void DocumentLayout::Partition() {
     }
     const Element* body = document_->body();
     if (!body) return;
+    Element* lone = LoneWrapper();
+    if (lone && lone != checked_) {
+        checkedStyle_ = style_.CheckWrapper(lone);
+        checked_ = lone;
+    }
+    wrapper_ = lone && checkedStyle_.sound ? lone : nullptr;
+    wrapperStyle_ = wrapper_ ? checkedStyle_ : WrapperStyle();
+    const Element* parent = RunParent();
 
     std::vector<html::Ref<Node>> group;
     LayoutChunk* source = nullptr;
@@ -218,7 +255,7 @@ void DocumentLayout::Partition() {
         source = nullptr;
         lastSolid = nullptr;
     };
-    for (Node* n = body->firstChild(); n; n = n->nextSibling()) {
+    for (Node* n = parent->firstChild(); n; n = n->nextSibling()) {
         auto it = oldOf.find(n);
         LayoutChunk* from = it == oldOf.end() ? nullptr : it->second;
         const bool blank = IsBlank(n);
@@ -234,6 +271,8 @@ void DocumentLayout::Partition() {
         if (!blank) lastSolid = n;
     }
     close();
+    for (size_t i = 0; i < chunks_.size(); ++i)
+        chunks_[i]->set_wrapper(wrapper_.get(), i == 0, i + 1 == chunks_.size());
 }
 
 void DocumentLayout::Stack() {
@@ -510,6 +549,15 @@ bool DocumentLayout::ElementRect(const Element* e, QRect* out) {
         *out = QRect(f.contentLeft, f.marginTop, f.contentWidth, std::max(1, bottom - f.marginTop));
         return true;
     }
+    if (e == wrapper_ && !chunks_.empty()) {
+        // Its parts in every run, as one.
+        for (LayoutChunk* c : {chunks_.front().get(), chunks_.back().get()}) EnsureLaidOut(c);
+        litehtml::element* a = chunks_.front()->BoxOf(e);
+        litehtml::element* b = chunks_.back()->BoxOf(e);
+        if (!a || !b) return false;
+        *out = BorderBox(a, chunks_.front()->originY()) | BorderBox(b, chunks_.back()->originY());
+        return true;
+    }
     LayoutChunk* c = ChunkOf(e);
     if (!c) return false;
     EnsureLaidOut(c);
@@ -679,7 +727,14 @@ void DocumentLayout::PaintZeroBorders(QPainter& p, LayoutChunk* c, const QRect& 
 void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& options,
                            Position selStart, Position selEnd) {
     if (pending()) Update(std::chrono::milliseconds(0), clip.top(), clip.bottom());
-    if (!options.textOnly) PaintCanvas(p, clip);
+    if (!options.textOnly) {
+        PaintCanvas(p, clip);
+        if (wrapper_ && wrapperStyle_.background.alpha() > 0 && !chunks_.empty()) {
+            const int top = chunks_.front()->top(), bottom = chunks_.back()->bottom();
+            p.fillRect(QRect(wrapperStyle_.left, top, wrapperStyle_.width, bottom - top) & clip,
+                       wrapperStyle_.background);
+        }
+    }
     auto layer = [&](PaintLayer l) {
         if (options.layer && !options.textOnly) options.layer(p, clip, l);
     };

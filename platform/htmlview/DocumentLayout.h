@@ -1,7 +1,10 @@
 #pragma once
 // The laid-out document: the BODY's children cut into runs (LayoutChunk),
 // each laid out by litehtml on its own, stacked with their margins
-// collapsed as browsers collapse them. It watches the tree and lays out
+// collapsed as browsers collapse them. When the body holds one plain block
+// and nothing else (a wrapper DIV, CENTER or FORM, as many pages have), the
+// runs are cut among that block's children instead, each run showing its
+// part of the wrapper. It watches the tree and lays out
 // again only the runs a change touched; a change to the style sheets, the
 // HTML or BODY element, the width or the design options lays out all.
 // Layout can be spread over time (Update with a budget): runs not yet laid
@@ -122,6 +125,10 @@ class DocumentLayout final : public html::MutationObserver {
     LayoutChunk* ChunkAt(int y);
     LayoutChunk* ChunkOf(const html::Node* n) const;
     html::Node* BodyChildOf(const html::Node* n, const html::Node* parentIfRemoved) const;
+    // The element whose children the runs are made of: the body, or its
+    // lone wrapper.
+    const html::Element* RunParent() const;
+    html::Element* LoneWrapper() const;
     // Where a DOM position falls in a chunk's pieces.
     PiecePoint Locate(LayoutChunk* c, html::Position p) const;
     bool PieceRect(LayoutChunk* c, uint32_t piece, uint32_t offset, QRect* out);
@@ -133,6 +140,11 @@ class DocumentLayout final : public html::MutationObserver {
 
     html::Ref<html::Document> document_;
     LayoutStyle style_;
+    html::Ref<html::Element> wrapper_;
+    WrapperStyle wrapperStyle_;
+    // The last wrapper looked at, and what was found (until the style changes).
+    html::Ref<html::Element> checked_;
+    WrapperStyle checkedStyle_;
     std::vector<std::unique_ptr<LayoutChunk>> chunks_;
     std::unordered_map<const html::Node*, LayoutChunk*> chunkOf_;
     int width_ = 800, viewportHeight_ = 600;

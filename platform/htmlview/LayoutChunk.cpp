@@ -22,6 +22,14 @@ LayoutChunk::LayoutChunk(std::vector<html::Ref<html::Node>> members)
 
 LayoutChunk::~LayoutChunk() = default;
 
+void LayoutChunk::set_wrapper(html::Element* wrapper, bool first, bool last) {
+    if (wrapper == wrapper_.get() && first == firstRun_ && last == lastRun_) return;
+    wrapper_ = wrapper;
+    firstRun_ = first;
+    lastRun_ = last;
+    dirty_ = true;
+}
+
 void LayoutChunk::Release() {
     doc_.reset();
     pieces_.clear();
@@ -76,8 +84,11 @@ void LayoutChunk::Layout(LayoutStyle& style) {
     litehtml::element::ptr body;
     doc_ = style.NewChunkDocument(&body);
     BoxBuilder builder(*this, style, doc_);
-    for (const auto& m : members_) builder.Build(m.get(), body);
-    style.Style(*doc_, builder.roots(), builder.elements(), builder.glyphStyles());
+    litehtml::element::ptr into =
+        wrapper_ ? builder.Wrap(wrapper_.get(), body, firstRun_, lastRun_) : body;
+    for (const auto& m : members_) builder.Build(m.get(), into);
+    if (wrapper_) builder.EndWrap(wrapper_.get(), into, lastRun_);
+    style.Style(*doc_, builder.roots(), builder.elements(), builder.ownStyles());
     elements_ = builder.elements();
     doc_->render(style.width());
     Measure();

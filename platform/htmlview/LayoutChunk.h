@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/html/dom/Element.h"
 #include "platform/html/dom/Node.h"
 #include "platform/html/dom/Ref.h"
 #include "platform/htmlview/TextPiece.h"
@@ -49,6 +50,10 @@ class LayoutChunk {
     bool dirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
     bool laidOut() const { return doc_ != nullptr; }
+    // Runs cut inside the body's lone wrapper block: the wrapper, and
+    // whether this run is its first and its last (null: the members are
+    // the body's). A change marks the run dirty.
+    void set_wrapper(html::Element* wrapper, bool first, bool last);
 
     // Builds and lays out the run at the layout's width.
     void Layout(LayoutStyle& style);
@@ -109,6 +114,8 @@ class LayoutChunk {
     void FindPositioned(litehtml::element* root);
 
     std::vector<html::Ref<html::Node>> members_;
+    html::Ref<html::Element> wrapper_;
+    bool firstRun_ = true, lastRun_ = true;
     bool dirty_ = true;
     std::shared_ptr<litehtml::document> doc_;
     std::vector<TextPiece> pieces_;

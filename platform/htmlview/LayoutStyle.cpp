@@ -159,6 +159,41 @@ void LayoutStyle::ComputeFrame() {
     }
 }
 
+WrapperStyle LayoutStyle::CheckWrapper(const html::Element* wrapper) {
+    WrapperStyle out;
+    litehtml::element::ptr html, body;
+    std::shared_ptr<litehtml::document> doc = Skeleton(&html, &body);
+    const std::string tag = Utf8(wrapper->localName());
+    litehtml::element::ptr box = doc->create_element(tag.c_str(), {});
+    if (!box) return out;
+    CopyAttributes(wrapper, *box);
+    body->appendChild(box);
+    box->apply_stylesheet(context_.master_css());
+    box->parse_attributes();
+    if (std::string hints = PresentationalHints::For(wrapper); !hints.empty())
+        box->add_style(hints, base_);
+    StyleRoot(html, body);
+    AddInlineStyle(wrapper, *box, base_);
+    html->parse_styles();
+    html->init();
+    doc->render(width_);
+    const litehtml::element_position position = box->get_element_position();
+    const litehtml::background* bg = box->get_background(true);
+    // Empty, it must have no height: a height or min-height would hold for
+    // every run.
+    out.sound = box->get_display() == litehtml::display_block &&
+                (position == litehtml::element_position_static ||
+                 position == litehtml::element_position_relative) &&
+                box->get_float() == litehtml::float_none && box->border_left() == 0 &&
+                box->border_right() == 0 && (!bg || bg->m_image.empty()) &&
+                box->get_placement().height == 0;
+    if (bg && bg->m_color.alpha > 0) out.background = PaintContainer::ToQColor(bg->m_color);
+    const litehtml::position p = box->get_placement();
+    out.left = p.x - box->padding_left();
+    out.width = p.width + box->padding_left() + box->padding_right();
+    return out;
+}
+
 std::shared_ptr<litehtml::document> LayoutStyle::NewChunkDocument(litehtml::element::ptr* body) {
     litehtml::element::ptr html;
     return Skeleton(&html, body);

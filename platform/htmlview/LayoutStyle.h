@@ -33,6 +33,17 @@ struct Frame {
     litehtml::background_repeat canvasRepeat = litehtml::background_repeat_repeat;
 };
 
+// Whether runs may be cut inside the body's lone wrapper block: only when
+// every run can draw its part of the wrapper alone and the parts add up to
+// the whole (a plain block in the flow, no height of its own, no side
+// borders, no background picture). A background colour is painted behind
+// all runs at once, so the gaps between them show it too.
+struct WrapperStyle {
+    bool sound = false;
+    QColor background = Qt::transparent;
+    int left = 0, width = 0;  // its border box across the page
+};
+
 class LayoutStyle {
   public:
     LayoutStyle();
@@ -52,6 +63,8 @@ class LayoutStyle {
 
     // Reads the document's sheets and lays out the frame at `width`.
     void Reload(html::Document* document, int width, int viewportHeight);
+
+    WrapperStyle CheckWrapper(const html::Element* wrapper);
 
     // The new chunk document, with HTML and BODY ready for children.
     std::shared_ptr<litehtml::document> NewChunkDocument(litehtml::element::ptr* body);

@@ -207,5 +207,66 @@ TEST(Layout, GlyphsStandAtTheirTagsInTheDesignViewOnly) {
     EXPECT_EQ(b.left(), a.left());
 }
 
+// A body that is one wrapper block is cut into runs inside it, and lays out
+// as one run would; a wrapper that cannot be cut stays whole.
+TEST(Layout, RunsAreCutInsideALoneWrapperBlock) {
+    std::string inner;
+    for (int i = 0; i < 40; ++i)
+        inner += "<p id=p" + std::to_string(i) + ">Paragraph " + std::to_string(i) + "</p>" +
+                 (i % 10 == 5 ? "<table border=1><tr><td>cell</td></tr></table>" : "");
+    Laid flat(inner), wrapped("<div id=w>" + inner + "</div>");
+    EXPECT_GT(wrapped.layout->chunkCount(), 3u);
+    for (int i = 0; i < 40; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        ASSERT_EQ(wrapped.rect(id.c_str()), flat.rect(id.c_str())) << id;
+    }
+    EXPECT_EQ(wrapped.layout->height(), flat.layout->height());
+    EXPECT_EQ(wrapped.rect("w"), QRect(8, 16, 584, wrapped.rect("p39").bottom() - 15));
+
+    // An edit inside lays out its run only; edits around the wrapper stay right.
+    size_t before = wrapped.layout->layoutsDone();
+    FirstText(wrapped.byId("p20"))->InsertData(0, u"More ");
+    wrapped.layout->Update();
+    EXPECT_EQ(wrapped.layout->layoutsDone() - before, 1u);
+    html::Ref<html::Element> after = wrapped.doc->CreateElement(u"p");
+    after->AppendChild(wrapped.doc->CreateText(u"after"));
+    wrapped.doc->body()->AppendChild(after);
+    wrapped.layout->Update();
+    QRect lastInside = wrapped.rect("p39"), r;
+    ASSERT_TRUE(wrapped.layout->ElementRect(after.get(), &r));
+    EXPECT_EQ(r.top() - lastInside.bottom() - 1, 16) << "laid out after the wrapper";
+    after->Remove();
+    wrapped.layout->Update();
+    EXPECT_EQ(wrapped.rect("p39"), lastInside);
+
+    // Its edges show once, its background all along, the gaps included.
+    Laid framed(
+        "<div id=w style=\"padding:10px; border-top:3px solid #000; margin-top:20px; "
+        "background:#ff0\">" +
+        inner + "</div>");
+    EXPECT_GT(framed.layout->chunkCount(), 3u);
+    // The wrapper's margin collapses with the body's; the paragraph's stays
+    // inside its padding.
+    EXPECT_EQ(framed.rect("p0").top(), 20 + 3 + 10 + 16);
+    for (int i = 1; i < 40; ++i) {
+        const std::string a = "p" + std::to_string(i - 1), b = "p" + std::to_string(i);
+        if (i % 10 == 6) continue;  // a table between
+        ASSERT_EQ(framed.rect(b.c_str()).top() - framed.rect(a.c_str()).bottom() - 1, 16) << b;
+    }
+    const QRect area(0, 0, 600, framed.layout->height());
+    QImage img = framed.paint(area);
+    for (int i = 1; i < 40; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        const QPoint gap(300, framed.rect(id.c_str()).top() - 8);
+        ASSERT_EQ(img.pixelColor(gap), QColor(255, 255, 0)) << "above " << id;
+    }
+
+    // Floated, sized or with side borders, it is one run.
+    for (const char* style : {"float:left", "height:3000px", "border:1px solid #000"}) {
+        Laid whole("<div style=\"" + std::string(style) + "\">" + inner + "</div>");
+        EXPECT_EQ(whole.layout->chunkCount(), 1u) << style;
+    }
+}
+
 }  // namespace
 }  // namespace htmlview::test
