@@ -6,6 +6,16 @@
 
 namespace ui {
 
+ScopedScriptedDriver::ScopedScriptedDriver() {
+    auto owned = std::make_unique<ScriptedUiDriver>();
+    driver_ = owned.get();
+    InstallDriver(std::move(owned));
+}
+
+ScopedScriptedDriver::~ScopedScriptedDriver() {
+    InstallDriver(nullptr);
+}
+
 void ScriptedUiDriver::Queue(ScriptedAnswer answer) {
     answers_.push_back(std::move(answer));
 }

@@ -63,4 +63,19 @@ class ScriptedUiDriver : public UiDriver {
     std::vector<std::string> problems_;
 };
 
+// Installs a new scripted driver for its lifetime (a test, a scripted run),
+// then puts the default back.
+class ScopedScriptedDriver {
+  public:
+    ScopedScriptedDriver();
+    ~ScopedScriptedDriver();
+    ScopedScriptedDriver(const ScopedScriptedDriver&) = delete;
+    ScopedScriptedDriver& operator=(const ScopedScriptedDriver&) = delete;
+    ScriptedUiDriver* operator->() const { return driver_; }
+    ScriptedUiDriver& operator*() const { return *driver_; }
+
+  private:
+    ScriptedUiDriver* driver_;
+};
+
 }  // namespace ui

@@ -14,13 +14,7 @@ using fixture::SampleDialog;
 
 class Scripted : public ::testing::Test {
   protected:
-    Scripted() {
-        auto owned = std::make_unique<ui::ScriptedUiDriver>();
-        driver = owned.get();
-        ui::InstallDriver(std::move(owned));
-    }
-    ~Scripted() override { ui::InstallDriver(nullptr); }
-    ui::ScriptedUiDriver* driver;
+    ui::ScopedScriptedDriver driver;
 };
 
 TEST_F(Scripted, UnansweredBoxesTakeTheirDefaultButtonAndAreAllRecorded) {

@@ -107,13 +107,7 @@ TEST(QtClipboard, OnlyTheCopiedFragmentOfAnotherProgramsMarkupIsTaken) {
 
 class Prompts : public ::testing::Test {
   protected:
-    Prompts() {
-        auto owned = std::make_unique<ui::ScriptedUiDriver>();
-        driver = owned.get();
-        ui::InstallDriver(std::move(owned));
-    }
-    ~Prompts() override { ui::InstallDriver(nullptr); }
-    ui::ScriptedUiDriver* driver;
+    ui::ScopedScriptedDriver driver;
     ui::UiPromptService prompts;
 };
 
