@@ -94,28 +94,64 @@ void SolidRun(Bitmap& bm, int y, int x0, int x1, uint32_t pen, int rop2) {
         bm.SetNative(x, y, ApplyRop2(rop2, pen, bm.GetNative(x, y)) & mask);
 }
 
-}  // namespace
+// Writes a brush cycle over [x0, x1) of row y with a ROP2, as the pixel by
+// pixel path would: kept pixels only, the ROP2 result masked to the format.
+void CycleRun(Bitmap& bm, int y, int x0, int x1, const BrushCycle& c, int rop2) {
+    const uint32_t mask = bm.NativeMask();
+    int i = c.start;
+    if (bm.Bpp() == 24) {
+        uint8_t* p = bm.Row(y) + 3 * size_t(x0);
+        for (int x = x0; x < x1; ++x, p += 3) {
+            const int k = i;
+            if (++i == c.period) i = 0;
+            if (c.keep && !c.keep[k]) continue;
+            uint32_t v = c.values[k];
+            if (rop2 != R2_COPYPEN)
+                v = ApplyRop2(rop2, v, uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16);
+            p[0] = uint8_t(v);
+            p[1] = uint8_t(v >> 8);
+            p[2] = uint8_t(v >> 16);
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x) {
+        const int k = i;
+        if (++i == c.period) i = 0;
+        if (c.keep && !c.keep[k]) continue;
+        uint32_t v = c.values[k];
+        if (rop2 != R2_COPYPEN) v = ApplyRop2(rop2, v, bm.GetNative(x, y)) & mask;
+        bm.SetNative(x, y, v);
+    }
+}
 
-void FillSpansSolid(DeviceContext& dc, const Span* spans, size_t count, COLORREF color, int rop2) {
-    Bitmap* bm = dc.Surface();
-    if (!bm) return;
-    uint32_t pen = bm->ToNative(dc.ResolveColor(color));
-    const Region& vis = dc.Visible();
+// Calls f(y, a, b) for every run of the spans inside the visible region.
+template <class F>
+void ForEachVisibleRun(const Region& vis, const Span* spans, size_t count, F&& f) {
     if (vis.Rects().size() == 1) {
         // One visible rectangle (the usual case): clip directly.
         const RECT r = vis.Rects()[0];
         for (size_t i = 0; i < count; ++i) {
             const Span& s = spans[i];
             if (s.y < r.top || s.y >= r.bottom) continue;
-            int a = std::max<int>(s.x0, r.left), b = std::min<int>(s.x1, r.right);
-            if (a < b) SolidRun(*bm, s.y, a, b, pen, rop2);
+            const int a = std::max<int>(s.x0, r.left), b = std::min<int>(s.x1, r.right);
+            if (a < b) f(s.y, a, b);
         }
         return;
     }
     for (size_t i = 0; i < count; ++i) {
         const Span& s = spans[i];
-        vis.ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) { SolidRun(*bm, s.y, a, b, pen, rop2); });
+        vis.ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) { f(s.y, a, b); });
     }
+}
+
+}  // namespace
+
+void FillSpansSolid(DeviceContext& dc, const Span* spans, size_t count, COLORREF color, int rop2) {
+    Bitmap* bm = dc.Surface();
+    if (!bm) return;
+    uint32_t pen = bm->ToNative(dc.ResolveColor(color));
+    ForEachVisibleRun(dc.Visible(), spans, count,
+                      [&](int y, int a, int b) { SolidRun(*bm, y, a, b, pen, rop2); });
 }
 
 void FillSpansBrush(DeviceContext& dc, const Span* spans, size_t count, const Brush& brush,
@@ -123,20 +159,18 @@ void FillSpansBrush(DeviceContext& dc, const Span* spans, size_t count, const Br
     Bitmap* bm = dc.Surface();
     if (!bm || brush.IsNull()) return;
     BrushSampler sampler(dc, brush);
-    const Region& vis = dc.Visible();
     uint32_t mask = bm->NativeMask();
-    for (size_t i = 0; i < count; ++i) {
-        const Span& s = spans[i];
-        vis.ForEachRun(s.y, s.x0, s.x1, [&](int a, int b) {
-            if (sampler.Solid()) return SolidRun(*bm, s.y, a, b, sampler.SolidNative(), rop2);
-            for (int x = a; x < b; ++x) {
-                uint32_t v;
-                if (!sampler.At(x, s.y, v)) continue;
-                if (rop2 != R2_COPYPEN) v = ApplyRop2(rop2, v, bm->GetNative(x, s.y)) & mask;
-                bm->SetNative(x, s.y, v);
-            }
-        });
-    }
+    BrushCycle cycle;
+    ForEachVisibleRun(dc.Visible(), spans, count, [&](int y, int a, int b) {
+        if (sampler.Solid()) return SolidRun(*bm, y, a, b, sampler.SolidNative(), rop2);
+        if (sampler.Cycle(a, y, cycle)) return CycleRun(*bm, y, a, b, cycle, rop2);
+        for (int x = a; x < b; ++x) {
+            uint32_t v;
+            if (!sampler.At(x, y, v)) continue;
+            if (rop2 != R2_COPYPEN) v = ApplyRop2(rop2, v, bm->GetNative(x, y)) & mask;
+            bm->SetNative(x, y, v);
+        }
+    });
 }
 
 void FillRectSolid(DeviceContext& dc, const RECT& rc, COLORREF color) {

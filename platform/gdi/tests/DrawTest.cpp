@@ -445,6 +445,44 @@ TEST_F(DrawRuleTest, HatchesAreAnchoredAtTheBrushOrigin) {
     DeleteObject(cross);
 }
 
+// A mono pattern repeats from the brush origin, its 0 bits in the text
+// colour and its 1 bits in the background colour, and mixes with the
+// destination by the ROP2; a 32-bit surface gets the same colours.
+TEST_F(DrawRuleTest, PatternBrushesRepeatFromTheOriginUnderTheRop2) {
+    const BYTE rows[4] = {0x80, 0, 0x40, 0};  // 100 / 010, rows padded to 16 bits
+    HBITMAP bits = CreateBitmap(3, 2, 1, 1, rows);
+    HBRUSH pattern = CreatePatternBrush(bits);
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 8, 8, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* deepBits = nullptr;
+    HDC deep = CreateCompatibleDC(nullptr);
+    HBITMAP deepBmp = CreateDIBSection(deep, &bi, DIB_RGB_COLORS, &deepBits, nullptr, 0);
+    HGDIOBJ deepOld = SelectObject(deep, deepBmp);
+    auto draw = [&](HDC dc) {
+        RECT all{0, 0, 8, 8};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBrushOrgEx(dc, 1, 0, nullptr);
+        RECT top{0, 0, 8, 2};
+        FillRect(dc, &top, pattern);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        SelectObject(dc, pattern);
+        SetROP2(dc, R2_XORPEN);
+        Rectangle(dc, -1, 2, 9, 5);
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    };
+    draw(dc_);
+    draw(deep);
+    EXPECT_EQ(Picture(), "#.##.##.|##.##.##|#..#..#.|.#..#..#|........|........|........|........");
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(GetPixel(deep, x, y), At(x, y)) << x << "," << y;
+    SelectObject(deep, deepOld);
+    DeleteObject(deepBmp);
+    DeleteDC(deep);
+    DeleteObject(pattern);
+    DeleteObject(bits);
+}
+
 TEST_F(DrawRuleTest, TriangleGradientUsesExactWeights) {
     TRIVERTEX v[3] = {{0, 0, 0xFF00, 0, 0, 0}, {8, 0, 0, 0xFF00, 0, 0}, {0, 8, 0, 0, 0xFF00, 0}};
     GRADIENT_TRIANGLE t{0, 1, 2};
