@@ -7,10 +7,21 @@ namespace {
 
 // Realizations kept per font; older ones are dropped first.
 constexpr size_t kMaxRealized = 16;
+// Entries kept for the requests used last, so a font made again (each
+// playback of a metafile makes its own) finds its match, its realizations
+// and their glyph images.
+constexpr size_t kMaxRecent = 64;
 
 std::mutex& AttachMutex() {
     static std::mutex m;
     return m;
+}
+
+// Most recent last. Guarded by AttachMutex(). Never destroyed: the faces
+// its fonts hold close with FreeType, which may be gone before it at exit.
+std::vector<std::shared_ptr<FontEntry>>& Recent() {
+    static auto* recent = new std::vector<std::shared_ptr<FontEntry>>;
+    return *recent;
 }
 
 }  // namespace
@@ -37,10 +48,23 @@ FontRequest SpecFromLog(const LOGFONTW& lf) {
 std::shared_ptr<FontEntry> FontEntry::Of(Font& font) {
     std::lock_guard<std::mutex> lock(AttachMutex());
     if (font.cache) return std::static_pointer_cast<FontEntry>(font.cache);
+    const FontRequest request = SpecFromLog(font.log);
+    auto& recent = Recent();
+    for (size_t i = recent.size(); i-- > 0;) {
+        if (recent[i]->request_ == request) {
+            auto e = recent[i];
+            recent.erase(recent.begin() + ptrdiff_t(i));
+            recent.push_back(e);
+            font.cache = e;
+            return e;
+        }
+    }
     auto e = std::make_shared<FontEntry>();
-    e->request_ = SpecFromLog(font.log);
+    e->request_ = request;
     if (!FontMatcher::Match(e->request_, e->face_)) return nullptr;
     font.cache = e;
+    if (recent.size() >= kMaxRecent) recent.erase(recent.begin());
+    recent.push_back(e);
     return e;
 }
 

@@ -13,7 +13,8 @@ FontRequest SpecFromLog(const LOGFONTW& lf);
 
 // What the text layer keeps behind a font object (in Font::cache): the
 // matched face and the sizes it has been realized at. The LOGFONTW never
-// changes after creation, so the match is made once.
+// changes after creation, so the match is made once; font objects of the
+// same request share one entry while it is among the recently used.
 class FontEntry {
   public:
     // The entry of `font`, made on first use. Null when no face can be found.
