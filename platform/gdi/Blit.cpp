@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gdi/BrushSampler.h"
@@ -109,16 +110,35 @@ int HalftoneLerp(int a, int b, float t) {
     float v = float(a) + float(b - a) * t;
     return int(std::floor(double(v) + 0.5));
 }
-COLORREF HalftoneSample(const ColorMap& cm, const HalftoneTap& tx, const HalftoneTap& ty) {
-    COLORREF c00 = cm.SourceColor(tx.p0, ty.p0), c10 = cm.SourceColor(tx.p1, ty.p0);
-    COLORREF c01 = cm.SourceColor(tx.p0, ty.p1), c11 = cm.SourceColor(tx.p1, ty.p1);
-    auto ch = [&](int shift) {
-        auto v = [&](COLORREF c) { return int((c >> shift) & 0xFF); };
-        int top = HalftoneLerp(v(c00), v(c10), tx.t);
-        int bottom = HalftoneLerp(v(c01), v(c11), tx.t);
-        return DWORD(std::clamp(HalftoneLerp(top, bottom, ty.t), 0, 255)) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
+// One source row interpolated across at every destination column's tap,
+// each channel rounded: the first half of a halftone sample, which every
+// destination row reading that source row shares.
+struct HalftoneRow {
+    int source = -1;
+    std::vector<int> channels;  // three per column
+};
+void InterpolateAcross(const ColorMap& cm, const std::vector<HalftoneTap>& taps, int row,
+                       HalftoneRow& out) {
+    out.source = row;
+    out.channels.resize(taps.size() * 3);
+    for (size_t k = 0; k < taps.size(); ++k) {
+        const COLORREF c0 = cm.SourceColor(taps[k].p0, row), c1 = cm.SourceColor(taps[k].p1, row);
+        for (int ch = 0; ch < 3; ++ch) {
+            const int shift = 8 * ch;
+            out.channels[3 * k + size_t(ch)] =
+                HalftoneLerp(int((c0 >> shift) & 0xFF), int((c1 >> shift) & 0xFF), taps[k].t);
+        }
+    }
+}
+// The second half: the two rows' values at column k combined down.
+COLORREF HalftoneSample(const HalftoneRow& top, const HalftoneRow& bottom, size_t k, float t) {
+    COLORREF c = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        const int v =
+            HalftoneLerp(top.channels[3 * k + size_t(ch)], bottom.channels[3 * k + size_t(ch)], t);
+        c |= DWORD(std::clamp(v, 0, 255)) << (8 * ch);
+    }
+    return c;
 }
 
 COLORREF Combine(const ColorMap& cm, int mode, int x0, int x1, int y0, int y1, int cx, int cy) {
@@ -216,6 +236,7 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
     const int bytesPP = dst->Bpp() / 8;
     const bool halftone = useSrc && mode == HALFTONE && (sw != dw || sh != dh);
     std::vector<HalftoneTap> tapsX, tapsY;
+    HalftoneRow halftoneRows[2];  // the last two source rows interpolated across
     if (halftone) {
         tapsX = HalftoneTaps(sx, sw, dw, mirrorX, x0 - dx, x1 - dx, s.src->Width());
         tapsY = HalftoneTaps(sy, sh, dh, mirrorY, y0 - dy, y1 - dy, s.src->Height());
@@ -245,6 +266,23 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
         int64_t j = mirrorY ? dh - 1 - i : i;
         const int64_t myp = s.my + (maskScaled ? Map(i, sh, dh, false).c : i);
         int srow0 = 0, srow1 = 1, srowc = 0;
+        const HalftoneRow* htTop = nullptr;
+        const HalftoneRow* htBottom = nullptr;
+        if (halftone) {
+            auto across = [&](int row) -> const HalftoneRow* {
+                for (HalftoneRow& r : halftoneRows)
+                    if (r.source == row) return &r;
+                // Replace the row this destination row does not also need.
+                const HalftoneTap& t = tapsY[size_t(py - y0)];
+                HalftoneRow& r = halftoneRows[0].source == t.p0 || halftoneRows[0].source == t.p1
+                                     ? halftoneRows[1]
+                                     : halftoneRows[0];
+                InterpolateAcross(*cm, tapsX, row, r);
+                return &r;
+            };
+            htTop = across(tapsY[size_t(py - y0)].p0);
+            htBottom = across(tapsY[size_t(py - y0)].p1);
+        }
         if (useSrc && !halftone) {
             SourceSpan m = Map(j, sh, dh, !s.src->TopDown());
             srowc = int(sy + m.c);
@@ -277,38 +315,78 @@ void Blit(DeviceContext& dc, const BlitParams& s) {
                                 s.src->Row(srowc) + ca * bytesPP, size_t(cb - ca) * bytesPP);
                 return;
             }
-            for (int px = a; px < b; ++px) {
-                int64_t ii = px - dx;
-                uint32_t srcN = 0, patN = 0;
-                if (halftone) {
-                    COLORREF c =
-                        HalftoneSample(*cm, tapsX[size_t(px - x0)], tapsY[size_t(py - y0)]);
-                    if (s.transparent && c == *s.transparent) continue;
-                    srcN = cm->ToDest(c);
-                } else if (rowCache) {
-                    if (!rowOk[size_t(px - x0)]) continue;
-                    srcN = rowN[size_t(px - x0)];
-                } else if (useSrc) {
-                    const SourceSpan& m = cols[size_t(px - x0)];
-                    int scc = int(sx + m.c);
-                    if (scc < 0 || scc >= s.src->Width()) continue;
-                    int sc0 = int(std::max<int64_t>(0, sx + m.k0));
-                    int sc1 = int(std::min<int64_t>(s.src->Width(), sx + m.k1));
-                    COLORREF c = Combine(*cm, mode, sc0, sc1, srow0, srow1, scc, srowc);
-                    if (s.transparent && c == *s.transparent) continue;
-                    srcN = cm->ToDest(c);
+            // The pixels one by one, read and written in place for the
+            // 24- and 32-bit formats.
+            auto pixels = [&](auto bits) {
+                constexpr int kBits = decltype(bits)::value;
+                uint8_t* row = dst->Row(int(py));
+                auto get = [&](int px) -> uint32_t {
+                    if constexpr (kBits == 24) {
+                        const uint8_t* q = row + 3 * size_t(px);
+                        return uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16;
+                    } else if constexpr (kBits == 32) {
+                        uint32_t v;
+                        std::memcpy(&v, row + 4 * size_t(px), 4);
+                        return v;
+                    } else {
+                        return dst->GetNative(px, int(py));
+                    }
+                };
+                auto put = [&](int px, uint32_t v) {
+                    if constexpr (kBits == 24) {
+                        uint8_t* q = row + 3 * size_t(px);
+                        q[0] = uint8_t(v);
+                        q[1] = uint8_t(v >> 8);
+                        q[2] = uint8_t(v >> 16);
+                    } else if constexpr (kBits == 32) {
+                        std::memcpy(row + 4 * size_t(px), &v, 4);
+                    } else {
+                        dst->SetNative(px, int(py), v);
+                    }
+                };
+                for (int px = a; px < b; ++px) {
+                    int64_t ii = px - dx;
+                    uint32_t srcN = 0, patN = 0;
+                    if (halftone) {
+                        COLORREF c = HalftoneSample(*htTop, *htBottom, size_t(px - x0),
+                                                    tapsY[size_t(py - y0)].t);
+                        if (s.transparent && c == *s.transparent) continue;
+                        srcN = cm->ToDest(c);
+                    } else if (rowCache) {
+                        if (!rowOk[size_t(px - x0)]) continue;
+                        srcN = rowN[size_t(px - x0)];
+                    } else if (useSrc) {
+                        const SourceSpan& m = cols[size_t(px - x0)];
+                        int scc = int(sx + m.c);
+                        if (scc < 0 || scc >= s.src->Width()) continue;
+                        int sc0 = int(std::max<int64_t>(0, sx + m.k0));
+                        int sc1 = int(std::min<int64_t>(s.src->Width(), sx + m.k1));
+                        COLORREF c = Combine(*cm, mode, sc0, sc1, srow0, srow1, scc, srowc);
+                        if (s.transparent && c == *s.transparent) continue;
+                        srcN = cm->ToDest(c);
+                    }
+                    if (pat && !pat->At(px, int(py), patN)) patN = get(px);
+                    uint8_t r = rop;
+                    if (s.mask) {
+                        const int64_t mxp = s.mx + (maskScaled ? Map(ii, sw, dw, false).c : ii);
+                        bool bit = mxp >= 0 && myp >= 0 && mxp < s.mask->Width() &&
+                                   myp < s.mask->Height() && s.mask->GetNative(int(mxp), int(myp));
+                        if (!bit) r = backRop;
+                    }
+                    if (r == 0xCC) {  // SRCCOPY, the usual operation
+                        put(px, srcN & nmask);
+                        continue;
+                    }
+                    uint32_t d = Rop3UsesDest(r) ? get(px) : 0;
+                    put(px, ApplyRop3(r, patN, srcN, d) & nmask);
                 }
-                if (pat && !pat->At(px, int(py), patN)) patN = dst->GetNative(px, int(py));
-                uint8_t r = rop;
-                if (s.mask) {
-                    const int64_t mxp = s.mx + (maskScaled ? Map(ii, sw, dw, false).c : ii);
-                    bool bit = mxp >= 0 && myp >= 0 && mxp < s.mask->Width() &&
-                               myp < s.mask->Height() && s.mask->GetNative(int(mxp), int(myp));
-                    if (!bit) r = backRop;
-                }
-                uint32_t d = Rop3UsesDest(r) ? dst->GetNative(px, int(py)) : 0;
-                dst->SetNative(px, int(py), ApplyRop3(r, patN, srcN, d) & nmask);
-            }
+            };
+            if (dst->Bpp() == 24)
+                pixels(std::integral_constant<int, 24>{});
+            else if (dst->Bpp() == 32)
+                pixels(std::integral_constant<int, 32>{});
+            else
+                pixels(std::integral_constant<int, 0>{});
         });
     }
 }
