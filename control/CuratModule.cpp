@@ -3,6 +3,7 @@
 // and the unload check.
 #include "control/Curator.h"
 #include "control/EditorFrame.h"
+#include "host/DesignSurface.h"
 #include "host/Grid.h"
 #include "host/NEditor.h"
 #include "host/Snap.h"
@@ -45,8 +46,10 @@ HRESULT UpdateRegistration(bool registering) {
 
 COM_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv) {
     // Every object of the module is made through here, so the control finds
-    // its editor frame before the first one exists.
+    // its editor frame, and the frame its design surface, before the first
+    // one exists.
     control::SetFrameFactory(&control::EditorFrame::Create);
+    host::InstallDesignSurface();
     return com::GetClassObject(kClasses, clsid, riid, ppv);
 }
 

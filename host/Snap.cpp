@@ -2,39 +2,39 @@
 
 namespace host {
 
-void SnapToGrid(LONG n, int corner, SnapRectangle& r) {
+void SnapToGrid(LONG n, int corner, RECT& r) {
     if (n <= 0) return;  // no grid to snap to (and no division by zero)
     auto low = [n](LONG v) { return n * ((v + n / 2) / n) - 2; };
     auto high = [n](LONG v) { return n * ((v + n / 2) / n) + 1; };
     switch (corner) {
-        case 0: {
+        case ELEMENT_CORNER_NONE: {
             const LONG top = low(r.top), left = low(r.left);
             r.bottom += top - r.top, r.right += left - r.left;
             r.top = top, r.left = left;
             break;
         }
-        case 1:
+        case ELEMENT_CORNER_TOP:
             r.top = low(r.top);
             break;
-        case 2:
+        case ELEMENT_CORNER_LEFT:
             r.left = low(r.left);
             break;
-        case 3:
+        case ELEMENT_CORNER_BOTTOM:
             r.bottom = high(r.bottom);
             break;
-        case 4:
+        case ELEMENT_CORNER_RIGHT:
             r.right = high(r.right);
             break;
-        case 5:
+        case ELEMENT_CORNER_TOPLEFT:
             r.top = low(r.top), r.left = low(r.left);
             break;
-        case 6:
+        case ELEMENT_CORNER_TOPRIGHT:
             r.top = low(r.top), r.right = high(r.right);
             break;
-        case 7:
+        case ELEMENT_CORNER_BOTTOMLEFT:
             r.bottom = high(r.bottom), r.left = low(r.left);
             break;
-        case 8:
+        case ELEMENT_CORNER_BOTTOMRIGHT:
             r.bottom = high(r.bottom), r.right = high(r.right);
             break;
         default:
@@ -64,9 +64,15 @@ HRESULT Snap::put_SnapOn(LONG value) {
     return S_OK;
 }
 
-HRESULT Snap::SnapRect(SnapRectangle& rect, int corner) {
-    if (on_) SnapToGrid(increment_, corner, rect);
+HRESULT Snap::SnapRect(IHTMLElement*, RECT* rect, ELEMENT_CORNER corner) {
+    if (rect && on_) SnapToGrid(increment_, corner, *rect);
     return S_OK;
+}
+
+ComPtr<ISnap>& CurrentSnap() {
+    // Never destroyed, as the engine references are not.
+    static ComPtr<ISnap>* snap = new ComPtr<ISnap>;
+    return *snap;
 }
 
 }  // namespace host

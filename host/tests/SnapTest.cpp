@@ -2,7 +2,7 @@
 
 #include "host/Snap.h"
 
-using host::SnapRectangle;
+using SnapRectangle = RECT;
 
 TEST(Snap, EdgesSnapToTheGridAsTheEngineMovesThem) {
     struct Case {
@@ -31,14 +31,17 @@ TEST(Snap, EdgesSnapToTheGridAsTheEngineMovesThem) {
 
 TEST(Snap, OnlyWhenSwitchedOn) {
     ComPtr<host::Snap> snap = com::MakeCom<host::Snap>();
+    ComPtr<IHTMLEditHost> host;  // as the engine holds it
+    ASSERT_EQ(snap->QueryInterface(IID_PPV_ARGS(host.put())), S_OK);
     SnapRectangle r{74, 0, 0, 0};
-    EXPECT_EQ(snap->SnapRect(r, 2), S_OK);
+    EXPECT_EQ(host->SnapRect(nullptr, &r, ELEMENT_CORNER_LEFT), S_OK);
     EXPECT_EQ(r.left, 74);
     snap->put_SnapIncrement(50);
     snap->put_SnapOn(1);
-    EXPECT_EQ(snap->SnapRect(r, 2), S_OK);
+    EXPECT_EQ(host->SnapRect(nullptr, &r, ELEMENT_CORNER_LEFT), S_OK);
     EXPECT_EQ(r.left, 48);
     snap->put_SnapIncrement(0);  // no grid: nothing moves, nothing divides by zero
-    EXPECT_EQ(snap->SnapRect(r, 2), S_OK);
+    EXPECT_EQ(host->SnapRect(nullptr, &r, ELEMENT_CORNER_LEFT), S_OK);
     EXPECT_EQ(r.left, 48);
+    EXPECT_EQ(host->SnapRect(nullptr, nullptr, ELEMENT_CORNER_LEFT), S_OK);
 }

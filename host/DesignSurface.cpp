@@ -1,0 +1,107 @@
+#include "host/DesignSurface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "control/CuratInterfaces.h"
+#include "frame/CViewContainer.h"
+#include "host/EngineReferences.h"
+#include "platform/com/Activation.h"
+#include "platform/com/OleInPlace.h"
+#include "platform/com/OleObject.h"
+#include "platform/html/browser/BrowserView.h"
+#include "platform/htmlview/HtmlView.h"
+#include "platform/ui/Window.h"
+
+namespace host {
+namespace {
+
+constexpr int kEditorControlId = 555;
+
+class DesignSurfaceView final : public html::BrowserView {
+  public:
+    explicit DesignSurfaceView(QWidget* parent) : view_(new htmlview::HtmlView(parent)) {
+        view_->show();
+    }
+    ~DesignSurfaceView() override {
+        if (view_) {
+            view_->SetDocument(nullptr);
+            delete view_.data();
+        }
+    }
+    HWND Window() override { return ui::HwndOf(view_.data()); }
+    void SetRects(const RECT& p, const RECT&) override {
+        if (view_) view_->setGeometry(p.left, p.top, p.right - p.left, p.bottom - p.top);
+    }
+    void SetDocument(html::Document* document) override {
+        if (view_) view_->SetDocument(document);
+    }
+
+  private:
+    QPointer<htmlview::HtmlView> view_;  // its parent may destroy it first
+};
+
+class DesignSurfaceFactory final : public html::BrowserViewFactory {
+  public:
+    std::unique_ptr<html::BrowserView> CreateView(HWND parent, const RECT& position,
+                                                  const RECT& clip) override {
+        QWidget* parentWidget = ui::WidgetOf(parent);
+        if (!parentWidget) return nullptr;
+        auto view = std::make_unique<DesignSurfaceView>(parentWidget);
+        view->SetRects(position, clip);
+        return view;
+    }
+};
+
+// Closes and releases the container's NEditor when the container goes.
+class EditorHolder final : public QObject {
+  public:
+    EditorHolder(QObject* container, ComPtr<IOleObject> editor)
+        : QObject(container), editor_(std::move(editor)) {}
+    ~EditorHolder() override {
+        ComPtr<IOleObject> editor = std::move(editor_);
+        if (!editor) return;
+        editor->Close(OLECLOSE_NOSAVE);
+        editor->SetClientSite(nullptr);
+    }
+
+  private:
+    ComPtr<IOleObject> editor_;
+};
+
+void AddEditor(CViewContainer& container) {
+    ComPtr<IOleObject> editor;
+    if (FAILED(CoCreateInstance(CLSID_NEditor, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(editor.put()))))
+        return;  // no design surface: the engine is never ready
+    const QRect inside = container.contentsRect();
+    const RECT r{inside.left(), inside.top(), inside.right() + 1, inside.bottom() + 1};
+    if (FAILED(editor->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, ui::HwndOf(&container),
+                              &r)))
+        return;
+    ComPtr<IOleInPlaceObject> inPlace;
+    HWND window = nullptr;
+    if (FAILED(editor.As(&inPlace)) || FAILED(inPlace->GetWindow(&window))) {
+        editor->Close(OLECLOSE_NOSAVE);
+        return;
+    }
+    SetDlgCtrlID(window, kEditorControlId);
+    container.AddFillingChild(ui::WidgetOf(window));
+    new EditorHolder(&container, std::move(editor));
+}
+
+}  // namespace
+
+void InstallDesignSurfaceView() {
+    static DesignSurfaceFactory factory;
+    if (!html::BrowserViewFactory::Installed()) html::BrowserViewFactory::Install(&factory);
+}
+
+void InstallDesignSurface() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    CViewContainer::AddCreateHook(&AddEditor);
+}
+
+}  // namespace host

@@ -1,0 +1,284 @@
+#include "host/NEditor.h"
+
+#include "frame/CNSDIMenuFrameWnd.h"
+#include "frame/FrameMessages.h"
+#include "host/DesignSurface.h"
+#include "host/EngineOperations.h"
+#include "host/NEditorWindow.h"
+#include "host/Snap.h"
+#include "host/TagGlyphs.h"
+#include "platform/com/EventSink.h"
+#include "platform/html/browser/WebBrowser.h"
+#include "platform/ui/Window.h"
+
+namespace host {
+namespace {
+
+NEditor* current = nullptr;
+
+// Same as Curator's: recompose on resize, cannot link inside, inside-out,
+// activate when visible, set client site first.
+constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE |
+                              OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+                              OLEMISC_SETCLIENTSITEFIRST;
+
+CNSDIMenuFrameWnd* Frame() {
+    return CNSDIMenuFrameWnd::Current();
+}
+
+// The event the document's window is firing, and its client point.
+bool CurrentEventPoint(IHTMLDocument2* document, LONG* x, LONG* y) {
+    ComPtr<IHTMLWindow2> window;
+    ComPtr<IHTMLEventObj> event;
+    if (!document || FAILED(document->get_parentWindow(window.put())) || !window ||
+        FAILED(window->get_event(event.put())) || !event)
+        return false;
+    return SUCCEEDED(event->get_clientX(x)) && SUCCEEDED(event->get_clientY(y));
+}
+
+}  // namespace
+
+NEditor::NEditor() : ControlBase(CLSID_NEditor, kMiscStatus, SIZEL{2540, 2540}) {}
+
+NEditor::~NEditor() {
+    ControlBase::InPlaceDeactivate();
+}
+
+NEditor* NEditor::Current() {
+    return current;
+}
+
+void* NEditor::FindInterface(REFIID riid) {
+    // The browser's events come to the control's own IDispatch.
+    if (riid == DWebBrowserEvents2::iid)
+        return static_cast<IDispatch*>(static_cast<com::DispatchImpl<INEditor>*>(this));
+    return ComObject::FindInterface(riid);
+}
+
+HWND NEditor::SiteWindow() const {
+    return window_ ? ui::HwndOf(window_) : nullptr;
+}
+
+RECT NEditor::SiteRect() const {
+    return window_ ? RECT{0, 0, window_->width(), window_->height()} : RECT{};
+}
+
+HWND NEditor::CreateControlWindow(HWND parent, const RECT& position) {
+    QWidget* parentWidget = ui::WidgetOf(parent);
+    if (!parentWidget) return nullptr;
+    window_ = new NEditorWindow(*this, parentWidget);
+    window_->setGeometry(position.left, position.top, position.right - position.left,
+                         position.bottom - position.top);
+    window_->show();
+    if (!CreateBrowser()) {  // a missing interface: no design surface at all
+        window_->Detach();
+        delete std::exchange(window_, nullptr);
+        return nullptr;
+    }
+    return ui::HwndOf(window_);
+}
+
+void NEditor::ShowControlWindow(bool show) {
+    if (window_) window_->setVisible(show);
+}
+
+bool NEditor::CreateBrowser() {
+    InstallDesignSurfaceView();
+    // 1. The browser, in process.
+    if (FAILED(html::CreateWebBrowser(IID_PPV_ARGS(browserObject_.put())))) return false;
+    // 2. This control is its site; it comes in place in this window.
+    const RECT client = SiteRect();
+    if (FAILED(browserObject_->SetClientSite(static_cast<IOleClientSite*>(this))) ||
+        FAILED(browserObject_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr,
+                                      static_cast<IOleClientSite*>(this), 0, SiteWindow(),
+                                      &client))) {
+        ReleaseBrowser();
+        return false;
+    }
+    // 3. The browser reference, and its events.
+    if (FAILED(browserObject_.As(&browser_)) ||
+        FAILED(com::Advise(browser_.get(), DWebBrowserEvents2::iid,
+                           static_cast<IDispatch*>(static_cast<com::DispatchImpl<INEditor>*>(this)),
+                           &browserCookie_))) {
+        ReleaseBrowser();
+        return false;
+    }
+    // 4. Its in-place object, placed over the client area.
+    if (FAILED(browserObject_.As(&inPlaceObject_)) ||
+        FAILED(inPlaceObject_->SetObjectRects(&client, &client))) {
+        ReleaseBrowser();
+        return false;
+    }
+    // 5. Its command target.
+    if (FAILED(browserObject_.As(&commandTarget_))) {
+        ReleaseBrowser();
+        return false;
+    }
+    // This design surface takes the engine over (a second editor in the
+    // process replaces the first).
+    current = this;
+    EngineReferences& engine = Engine();
+    engine.document = nullptr;
+    engine.browser = browser_;
+    engine.commandTarget = commandTarget_;
+    // 6. The blank document.
+    Variant blank("about:blank");
+    if (FAILED(browser_->Navigate2(&blank, nullptr, nullptr, nullptr, nullptr))) {
+        ReleaseBrowser();
+        return false;
+    }
+    return true;
+}
+
+void NEditor::DisconnectDocument() {
+    if (!sink_) return;
+    sink_->Detach();  // late events of this document do nothing
+    if (sinkDocument_) com::Unadvise(sinkDocument_.get(), HTMLDocumentEvents2::iid, sinkCookie_);
+    sinkCookie_ = kNoCookie;
+    sink_ = nullptr;
+    sinkDocument_ = nullptr;
+}
+
+void NEditor::ReleaseBrowser() {
+    DisconnectDocument();
+    if (browser_ && browserCookie_)
+        com::Unadvise(browser_.get(), DWebBrowserEvents2::iid, browserCookie_);
+    browserCookie_ = 0;
+    inPlaceObject_ = nullptr;
+    if (Owns()) {
+        ClearEngine();
+        current = nullptr;
+    }
+    commandTarget_ = nullptr;
+    browser_ = nullptr;
+    if (ComPtr<IOleObject> browser = std::move(browserObject_)) {
+        browser->Close(OLECLOSE_NOSAVE);  // its view goes before this window does
+        browser->SetClientSite(nullptr);
+    }
+    browserInPlace_ = false;
+}
+
+void NEditor::DestroyControlWindow() {
+    ReleaseBrowser();
+    if (!window_) return;
+    window_->Detach();
+    delete std::exchange(window_, nullptr);
+}
+
+void NEditor::WindowGone() {
+    ReleaseBrowser();
+    if (window_) window_->Detach();
+    window_ = nullptr;
+    WindowDestroyed();
+}
+
+void NEditor::MoveControlWindow(const RECT& position) {
+    if (window_)
+        window_->setGeometry(position.left, position.top, position.right - position.left,
+                             position.bottom - position.top);
+    OnSize();
+}
+
+void NEditor::OnSize() {
+    if (!browser_ || !inPlaceObject_) return;
+    const RECT client = SiteRect();
+    inPlaceObject_->SetObjectRects(&client, &client);
+}
+
+void NEditor::SetBusy(bool busy) {
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return;
+    frame->Settings().busy = busy;
+    if (window_) window_->ShowBusy(busy);
+}
+
+HRESULT NEditor::DynamicInvoke(DISPID id, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) {
+    if (id == DISPID_AMBIENT_DLCONTROL) {
+        if (!result) return E_POINTER;
+        CNSDIMenuFrameWnd* frame = Frame();
+        *static_cast<Variant*>(result) =
+            Variant(static_cast<int32_t>(frame ? frame->Settings().downloadControl : 0x70));
+        return S_OK;
+    }
+    switch (id) {
+        case DISPID_BEFORENAVIGATE2:
+        case DISPID_DOWNLOADBEGIN:
+            if (Owns()) SetBusy(true);
+            return S_OK;
+        case DISPID_DOWNLOADCOMPLETE:
+            if (Owns()) SetBusy(false);
+            return S_OK;
+        case DISPID_NAVIGATECOMPLETE2:
+            return S_OK;
+        case DISPID_COMMANDSTATECHANGE:
+            if (Owns() && Frame()) PostMessage(Frame()->Hwnd(), WM_CURAT_COMMANDSTATE, 0, 0);
+            return S_OK;
+        case DISPID_DOCUMENTCOMPLETE:
+            OnDocumentComplete();
+            return S_OK;
+        default:
+            return DISP_E_MEMBERNOTFOUND;
+    }
+}
+
+void NEditor::OnDocumentComplete() {
+    // 1, 2. The previous document goes, its sink first.
+    DisconnectDocument();
+    if (Owns()) Engine().document = nullptr;
+    // 3. The browser's document.
+    ComPtr<IDispatch> disp;
+    ComPtr<IHTMLDocument2> document;
+    if (!browser_ || FAILED(browser_->get_Document(disp.put())) || !disp ||
+        FAILED(disp.As(&document)))
+        return;
+    if (Owns()) Engine().document = document;
+    // 4. A sink of its own for the new document's events.
+    sink_ = com::MakeCom<DocumentEventsSink>(this);
+    if (SUCCEEDED(com::Advise(document.get(), HTMLDocumentEvents2::iid, sink_->GetUnknown(),
+                              &sinkCookie_)))
+        sinkDocument_ = document;
+    else
+        sink_ = nullptr, sinkCookie_ = kNoCookie;
+    // 5. The frame's view of it.
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame || !Owns()) return;
+    SetBusy(false);
+    SetDesignMode(frame->Settings().designMode != 0);
+    SendMessage(frame->Hwnd(), WM_CURAT_DOCUMENTCOMPLETE, 0, 0);
+    // The frame may have gone in the meantime (a handler closing the editor).
+    if ((frame = Frame())) ShowTagGlyphs(frame->Settings().showTags != 0);
+}
+
+HRESULT NEditor::OnDocumentEvent(DISPID id, VARIANT* result) {
+    if (!Owns()) return S_OK;
+    CNSDIMenuFrameWnd* frame = Frame();
+    LONG x = 0, y = 0;
+    switch (id) {
+        case DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEMOVE:
+            if (frame && CurrentEventPoint(sinkDocument_.get(), &x, &y))
+                SendMessage(frame->Hwnd(), WM_CURAT_MOUSEMOVE, static_cast<WPARAM>(x), y);
+            return S_OK;
+        case DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU:
+            if (!EngineReady()) return E_FAIL;
+            if (!IsDesignMode()) return S_OK;  // the engine shows its own menu
+            if (result) *static_cast<Variant*>(result) = Variant(false);
+            if (frame && CurrentEventPoint(sinkDocument_.get(), &x, &y))
+                SendMessage(frame->Hwnd(), WM_CURAT_CONTEXTMENU, static_cast<WPARAM>(x), y);
+            return S_OK;
+        default:
+            return S_OK;
+    }
+}
+
+HRESULT NEditor::NewEditHost(REFIID riid, void** object) {
+    if (riid != IHTMLEditHost::iid) return E_NOINTERFACE;
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_NOTIMPL;
+    ComPtr<Snap> snap = com::MakeCom<Snap>();
+    HRESULT hr = snap->QueryInterface(riid, object);
+    if (FAILED(hr)) return hr;
+    CurrentSnap() = ComPtr<ISnap>(snap.get());
+    return snap->put_SnapIncrement(frame->Settings().snapIncrement);
+}
+
+}  // namespace host
