@@ -217,6 +217,12 @@ void Curator::ShowControlWindow(bool show) {
     if (window_) window_->setVisible(show);
 }
 
+HRESULT Curator::Probe(IDispatch** probe) {
+    if (!probe) return E_POINTER;
+    *probe = EditorProbe::Make().Detach();
+    return S_OK;
+}
+
 bool Curator::TranslateControlAccelerator(const MSG& message) {
     return frame_ && frame_->TranslateAccelerator(message);
 }

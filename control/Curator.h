@@ -12,6 +12,7 @@
 // initialisation.
 #include "control/ControlFrame.h"
 #include "control/CuratInterfaces.h"
+#include "control/EditorProbe.h"
 #include "control/Paths.h"
 #include "control/activex/ClassInfoImpl.h"
 #include "control/activex/InPlaceObjectImpl.h"
@@ -39,7 +40,7 @@ class Curator : public com::ComObject<
                     activex::PersistPropertyBagImpl<Curator>,
                     activex::ObjectSafetyImpl<Curator, INTERFACESAFE_FOR_UNTRUSTED_CALLER |
                                                            INTERFACESAFE_FOR_UNTRUSTED_DATA>,
-                    com::ConnectionPointContainerImpl>,
+                    com::ConnectionPointContainerImpl, IEditorAccess>,
                 public activex::ControlBase,
                 public FrameOwner {
   public:
@@ -95,6 +96,9 @@ class Curator : public com::ComObject<
                         VARIANT lHSpace, VARIANT lVSpace) override;
     HRESULT AddCustomButton(BSTR bsIconPath, BSTR bsJSActionName) override;
     HRESULT AddCustomCSS(BSTR bsFilePath) override;
+
+    // A probe of this editor for hosting tools (EditorProbe.h).
+    HRESULT Probe(IDispatch** probe) override;
 
     // Keyboard messages the container offers (IOleInPlaceActiveObject).
     bool TranslateControlAccelerator(const MSG& message);

@@ -6,6 +6,7 @@
 #include "control/CuratInterfaces.h"
 #include "frame/CViewContainer.h"
 #include "host/EngineReferences.h"
+#include "host/NEditor.h"
 #include "platform/com/Activation.h"
 #include "platform/com/OleInPlace.h"
 #include "platform/com/OleObject.h"
@@ -91,6 +92,15 @@ void AddEditor(CViewContainer& container) {
 }
 
 }  // namespace
+
+htmlview::HtmlView* CurrentView() {
+    NEditor* editor = NEditor::Current();
+    QWidget* window = editor ? editor->surface() : nullptr;
+    if (!window) return nullptr;
+    for (QObject* child : window->children())
+        if (auto* view = dynamic_cast<htmlview::HtmlView*>(child)) return view;
+    return nullptr;
+}
 
 void InstallDesignSurfaceView() {
     static DesignSurfaceFactory factory;

@@ -3,7 +3,14 @@
 // engine's browser shows its documents in (platform/htmlview's HtmlView, a
 // child of the browser's container window), and the view container's hook
 // that puts an NEditor into every view container the frame makes.
+namespace htmlview {
+class HtmlView;
+}
+
 namespace host {
+
+// The view of the design surface that owns the engine now, or null.
+htmlview::HtmlView* CurrentView();
 
 // Installs the browser's view factory, once, unless another is installed.
 void InstallDesignSurfaceView();

@@ -55,6 +55,10 @@ void* NEditor::FindInterface(REFIID riid) {
     return ComObject::FindInterface(riid);
 }
 
+QWidget* NEditor::surface() const {
+    return window_;
+}
+
 HWND NEditor::SiteWindow() const {
     return window_ ? ui::HwndOf(window_) : nullptr;
 }

@@ -23,6 +23,8 @@
 #include "platform/com/ComObject.h"
 #include "platform/html/browser/BrowserInterfaces.h"
 
+class QWidget;
+
 namespace host {
 
 class NEditorWindow;
@@ -44,6 +46,8 @@ class NEditor
     static NEditor* Current();
 
     bool browserInPlace() const { return browserInPlace_; }
+    // The window the browser's view lives in, while there is one.
+    QWidget* surface() const;
     bool documentSinkConnected() const { return sink_ != nullptr; }
 
     // The site side (BrowserSite.h).

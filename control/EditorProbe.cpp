@@ -1,0 +1,121 @@
+#include "control/EditorProbe.h"
+
+#include "frame/CNSDIMenuFrameWnd.h"
+#include "frame/CViewTabs.h"
+#include "host/DesignSurface.h"
+#include "host/EngineReferences.h"
+#include "platform/htmlview/ViewScriptHost.h"
+#include "platform/ui/Messages.h"
+
+const com::InterfaceInfo& IEditorProbe::Info() {
+    using I = IEditorProbe;
+    static const com::InterfaceInfo info(
+        "IEditorProbe", iid, com::InterfaceKind::Dual,
+        com::Method<&I::document>("document", 1, {"document"}),
+        com::Method<&I::command>("command", 2, {"id"}),
+        com::Method<&I::state>("state", 3, {"id", "state"}),
+        com::Method<&I::toolbarVisible>("toolbarVisible", 4, {"title", "visible"}),
+        com::Method<&I::currentTab>("currentTab", 5, {"tab"}));
+    return info;
+}
+
+namespace control {
+namespace {
+
+struct ICommandState : IDispatch {
+    COM_INTERFACE(ICommandState, IDispatch, "5E0A3C71-9B24-4F18-8D6E-2A7C4B1F9E03");
+    static const com::InterfaceInfo& Info();
+    virtual HRESULT get_enabled(VARIANT_BOOL* v) = 0;
+    virtual HRESULT get_checked(VARIANT_BOOL* v) = 0;
+};
+
+const com::InterfaceInfo& ICommandState::Info() {
+    static const com::InterfaceInfo info("ICommandState", iid, com::InterfaceKind::Dual,
+                                         com::PropGet<&ICommandState::get_enabled>("enabled", 1),
+                                         com::PropGet<&ICommandState::get_checked>("checked", 2));
+    return info;
+}
+
+class CommandState : public com::ComObject<CommandState, com::DispatchImpl<ICommandState>> {
+  public:
+    CommandState(bool enabled, bool checked) : enabled_(enabled), checked_(checked) {}
+    HRESULT get_enabled(VARIANT_BOOL* v) override { return Give(enabled_, v); }
+    HRESULT get_checked(VARIANT_BOOL* v) override { return Give(checked_, v); }
+
+  private:
+    static HRESULT Give(bool value, VARIANT_BOOL* v) {
+        if (!v) return E_POINTER;
+        *v = value ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
+    bool enabled_, checked_;
+};
+
+CNSDIMenuFrameWnd* Frame() {
+    return CNSDIMenuFrameWnd::Current();
+}
+
+}  // namespace
+
+ComPtr<IDispatch> EditorProbe::Make() {
+    ComPtr<EditorProbe> probe = com::MakeCom<EditorProbe>();
+    ComPtr<IDispatch> inner(static_cast<IDispatch*>(probe.get()));
+    htmlview::HtmlView* view = host::CurrentView();
+    if (!view) return inner;
+    auto withView = com::MakeCom<htmlview::ViewScriptHost>(view, inner);
+    return ComPtr<IDispatch>(static_cast<IDispatch*>(withView.get()));
+}
+
+HRESULT EditorProbe::document(IDispatch** document) {
+    if (!document) return E_POINTER;
+    *document = nullptr;
+    if (!host::EngineReady()) return S_OK;
+    return host::Engine().document->QueryInterface(IID_PPV_ARGS(document));
+}
+
+HRESULT EditorProbe::command(LONG id) {
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_FAIL;
+    if (id < 0 || id > 0xFFFF) return E_INVALIDARG;
+    SendMessage(frame->Hwnd(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
+    return S_OK;
+}
+
+HRESULT EditorProbe::state(LONG id, IDispatch** state) {
+    if (!state) return E_POINTER;
+    *state = nullptr;
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_FAIL;
+    if (frame->hooks().updateCommandUI) frame->hooks().updateCommandUI();
+    for (const FrameBar& info : FrameBars()) {
+        CFrameToolBar* bar = frame->Bar(info.barId);
+        QAction* action = bar ? bar->ActionOf(static_cast<unsigned>(id)) : nullptr;
+        if (!action) continue;
+        *state = static_cast<IDispatch*>(
+            com::MakeCom<CommandState>(action->isEnabled(), action->isChecked()).Detach());
+        return S_OK;
+    }
+    return E_INVALIDARG;  // no button carries that command
+}
+
+HRESULT EditorProbe::toolbarVisible(BSTR title, VARIANT_BOOL* visible) {
+    if (!visible) return E_POINTER;
+    *visible = VARIANT_FALSE;
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_FAIL;
+    CFrameToolBar* bar = frame->BarByTitle(QString::fromStdU16String(Bstr(title).View().data()));
+    if (!bar) return E_INVALIDARG;
+    *visible = bar->isVisibleTo(frame) ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT EditorProbe::currentTab(LONG* tab) {
+    if (!tab) return E_POINTER;
+    *tab = 0;
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame || !frame->ViewTabs()) return E_FAIL;
+    *tab = frame->ViewTabs()->CurSel();
+    return S_OK;
+}
+
+}  // namespace control
