@@ -20,10 +20,15 @@ bool IsRelative(const std::string& path) {
     return path.find(':') == std::string::npos;
 }
 
-HRESULT Paste(const std::string& markup) {
+// Pastes into the selection's text range; the caret then stands after what
+// was pasted, as the platform's engine leaves it, so insertions one after
+// another come out in order.
+HRESULT Paste(BSTR markup) {
     ComPtr<IHTMLTxtRange> range;
     if (FAILED(host::GetSelectionRange(&range)) || !range) return E_FAIL;
-    return range->pasteHTML(Bstr(markup).get());
+    HRESULT hr = range->pasteHTML(markup);
+    if (SUCCEEDED(hr) && SUCCEEDED(range->collapse(VARIANT_FALSE))) range->select();
+    return hr;
 }
 
 }  // namespace
@@ -141,9 +146,7 @@ HRESULT Curator::SetHTMLSource(LONG bBodyOnly, BSTR source) {
 
 HRESULT Curator::InsertHTML(BSTR source) {
     if (!frame_ || !host::EngineReady()) return E_FAIL;
-    ComPtr<IHTMLTxtRange> range;
-    if (FAILED(host::GetSelectionRange(&range)) || !range) return E_FAIL;
-    return range->pasteHTML(source);
+    return Paste(source);
 }
 
 HRESULT Curator::SetBaseURL(BSTR bsURL) {
@@ -165,7 +168,7 @@ HRESULT Curator::InsertImage(BSTR bsURL, VARIANT bsAltText, VARIANT bsAlign, VAR
     if (!frame_) return S_OK;
     if (!host::EngineReady()) return E_FAIL;
     const std::string source = IsRelative(url) ? ResolveAndRecord(url, '/') : url;
-    return Paste(ImageMarkup(source, bsAltText, bsAlign, vBorder, lHSpace, lVSpace));
+    return Paste(Bstr(ImageMarkup(source, bsAltText, bsAlign, vBorder, lHSpace, lVSpace)).get());
 }
 
 HRESULT Curator::AddCustomButton(BSTR bsIconPath, BSTR bsJSActionName) {

@@ -1,5 +1,6 @@
 #include "host/DesignSurface.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,12 +8,17 @@
 #include "frame/CViewContainer.h"
 #include "host/EngineReferences.h"
 #include "host/NEditor.h"
+#include "platform/base/Utf.h"
 #include "platform/com/Activation.h"
 #include "platform/com/OleInPlace.h"
 #include "platform/com/OleObject.h"
 #include "platform/html/browser/BrowserView.h"
+#include "platform/html/browser/ImageStore.h"
+#include "platform/html/com/ElementObject.h"
 #include "platform/htmlview/HtmlView.h"
+#include "platform/htmlview/ResourceResolver.h"
 #include "platform/ui/Window.h"
+#include "resources/ModuleImages.h"
 
 namespace host {
 namespace {
@@ -91,6 +97,38 @@ void AddEditor(CViewContainer& container) {
     new EditorHolder(&container, std::move(editor));
 }
 
+// The module's glyph images: the file beside the module, else the copy
+// compiled in.
+htmlview::Resource ModuleResource(std::string_view url) {
+    htmlview::Resource r;
+    const std::string path = resources::ResolveResourceUrl(url);
+    if (path.empty()) return r;
+    if (QFileInfo(QString::fromStdString(path)).isFile()) {
+        r.kind = htmlview::Resource::Kind::File, r.path = path;
+        return r;
+    }
+    std::span<const unsigned char> bytes =
+        resources::ModuleImage(resources::ResolveResourceUrl(url, ""));
+    if (bytes.empty()) return r;
+    r.kind = htmlview::Resource::Kind::Bytes;
+    r.bytes.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return r;
+}
+
+// The images the browser fetched for the current document.
+bool FetchedImage(std::string_view url, std::string* bytes) {
+    ComPtr<IHTMLElement> body;
+    if (!Engine().document || FAILED(Engine().document->get_body(body.put())) || !body)
+        return false;
+    html::Element* element = html::ElementObject::ElementOf(body.get());
+    const html::ImageStore* store = element ? html::ImageStore::Of(element->document()) : nullptr;
+    const html::StoredImage* image =
+        store ? store->Find(base::Utf8ToUtf16(std::string(url))) : nullptr;
+    if (!image) return false;
+    *bytes = image->bytes;
+    return true;
+}
+
 }  // namespace
 
 htmlview::HtmlView* CurrentView() {
@@ -104,7 +142,10 @@ htmlview::HtmlView* CurrentView() {
 
 void InstallDesignSurfaceView() {
     static DesignSurfaceFactory factory;
-    if (!html::BrowserViewFactory::Installed()) html::BrowserViewFactory::Install(&factory);
+    if (html::BrowserViewFactory::Installed()) return;
+    html::BrowserViewFactory::Install(&factory);
+    htmlview::ResourceResolver::SetModuleHook(&ModuleResource);
+    htmlview::ResourceResolver::SetFetchedHook(&FetchedImage);
 }
 
 void InstallDesignSurface() {

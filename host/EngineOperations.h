@@ -19,7 +19,8 @@ HRESULT ClearSelection();
 HRESULT ReadMarkup(bool bodyOnly, BSTR* markup);
 // Replaces the body's inner HTML, or with bodyOnly false the whole
 // document (select all, delete, then the document's write), as one undo
-// step. The result is the last call's.
+// step. The result is the last call's. The selection becomes a caret (after
+// the new body content), never a selection of all that was written.
 HRESULT WriteMarkup(BSTR markup, bool bodyOnly);
 
 // Sets the document's design mode and records it in the frame.

@@ -1,5 +1,7 @@
 #include "host/Grid.h"
 
+#include "platform/htmlview/ViewDC.h"
+
 namespace host {
 
 std::vector<GridLine> GridLines(const RECT& b, LONG size) {
@@ -68,8 +70,21 @@ HRESULT Grid::HitTestPoint(POINT, BOOL* hit, LONG* partId) {
     return E_NOTIMPL;
 }
 
-HRESULT Grid::Draw(RECT, RECT, LONG, HDC, void*) {
-    return E_NOTIMPL;  // the view's device context comes with its drawing calls
+HRESULT Grid::Draw(RECT bounds, RECT, LONG, HDC hdc, void*) {
+    using namespace viewdc;
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(255, 153, 153));
+    HGDIOBJ old = pen ? SelectObject(hdc, pen) : nullptr;
+    if (!old) {
+        if (pen) DeleteObject(pen);
+        return E_FAIL;  // not a device context of the view's
+    }
+    for (const GridLine& line : GridLines(bounds, size_)) {
+        MoveToEx(hdc, line.x1, line.y1, nullptr);
+        LineTo(hdc, line.x2, line.y2);
+    }
+    SelectObject(hdc, old);
+    DeleteObject(pen);
+    return S_OK;
 }
 
 }  // namespace host

@@ -36,7 +36,8 @@ class Grid
     HRESULT Notify(LONG event, VARIANT* var) override;
     HRESULT Detach() override;
     // IHTMLPainter: transparent, below the content, no expansion, drawn on
-    // the device context; hit testing is not supported.
+    // the view's device context with a dotted pen of red 255, green 153,
+    // blue 153; hit testing is not supported.
     HRESULT Draw(RECT bounds, RECT update, LONG flags, HDC hdc, void* drawObject) override;
     HRESULT OnResize(SIZE size) override;
     HRESULT GetPainterInfo(HTML_PAINTER_INFO* info) override;

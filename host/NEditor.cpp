@@ -10,6 +10,7 @@
 #include "platform/com/EventSink.h"
 #include "platform/html/browser/WebBrowser.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/services/UiServices.h"
 
 namespace host {
 namespace {
@@ -87,6 +88,10 @@ void NEditor::ShowControlWindow(bool show) {
 }
 
 bool NEditor::CreateBrowser() {
+    // The engine runs its steps on Qt's loop, and asks the window layer for
+    // its clipboard and prompts; there is an application by now (this
+    // control has a window).
+    ui::InstallEngineServices();
     InstallDesignSurfaceView();
     // 1. The browser, in process.
     if (FAILED(html::CreateWebBrowser(IID_PPV_ARGS(browserObject_.put())))) return false;

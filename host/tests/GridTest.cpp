@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "host/Grid.h"
 #include "platform/html/behaviors/BehaviorHost.h"
 #include "platform/html/behaviors/BehaviorListener.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/com/ElementObject.h"
+#include "platform/htmlview/ViewDC.h"
 
 namespace {
 
@@ -32,6 +36,45 @@ TEST(Grid, LinesStartAtTheTopLeftCornerEveryStepUpToTheFarEdges) {
     EXPECT_EQ(Text(host::GridLines({0, 0, 9, 9}, 10)), (V{"0,0-0,9", "0,0-9,0"}));
     EXPECT_TRUE(host::GridLines({0, 0, 100, 100}, 0).empty());
     EXPECT_EQ(host::GridLines({0, 0, 2000000000, 0}, 1000000000).size(), 4u);  // no overflow
+}
+
+TEST(Grid, DrawsDottedPinkLinesOnTheViewsDeviceContext) {
+    QImage img(12, 12, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    ComPtr<host::Grid> grid = com::MakeCom<host::Grid>();
+    grid->put_GridSize(5);
+    {
+        QPainter p(&img);
+        htmlview::ViewDC dc(&p, img.rect());
+        EXPECT_EQ(grid->Draw(RECT{1, 1, 11, 11}, RECT{}, 0, dc.handle(), nullptr), S_OK);
+    }
+    std::vector<std::string> rows;
+    for (int y = 0; y < 12; ++y) {
+        std::string row;
+        for (int x = 0; x < 12; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            row += c == Qt::white ? '.' : c == QColor(255, 153, 153) ? 'o' : '?';
+        }
+        rows.push_back(row);
+    }
+    // Lines at 1, 6 and 11 each way, dotted three on and three off (the dots
+    // run on from line to line), the last pixel of each left out: nothing
+    // at row or column 11 beyond the lines' starts.
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "............",  //
+                        ".ooo..oooo.o",  //
+                        ".o....o....o",  //
+                        ".o....o....o",  //
+                        "............",  //
+                        "............",  //
+                        ".ooo...ooo..",  //
+                        ".o....o....o",  //
+                        ".o....o....o",  //
+                        ".o....o....o",  //
+                        "............",  //
+                        ".ooo...ooo..",  //
+                    }));
+    EXPECT_EQ(grid->Draw(RECT{0, 0, 5, 5}, RECT{}, 0, reinterpret_cast<HDC>(8), nullptr), E_FAIL);
 }
 
 TEST(Grid, AttachesToTheBodyAsAPainterBelowTheContentAndRepaintsOnChange) {

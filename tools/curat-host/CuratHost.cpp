@@ -7,6 +7,7 @@
 #include "control/CuratInterfaces.h"
 #include "platform/com/Activation.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/OleObject.h"
 #include "platform/html/browser/BrowserInterfaces.h"
 #include "platform/html/events/EventInterfaces.h"
 #include "platform/script/ScriptContext.h"
@@ -19,7 +20,7 @@ const com::InterfaceInfo& ICuratHost::Info() {
     static const com::InterfaceInfo info(
         "ICuratHost", iid, com::InterfaceKind::Dual,
         Method<&I::create>("create", 1, {"progId", "object"}),
-        Method<&I::activate>("activate", 2, {"object"}),
+        Method<&I::activate>("activate", 2, {"object"}), Method<&I::close>("close", 6, {"object"}),
         Method<&I::sink>("sink", 3, {"source", "handlers"}),
         Method<&I::pump>("pump", 4, {Optional("ms", 0)}),
         Method<&I::until>("until", 5, {"condition", Optional("ms", 10000), "last"}),
@@ -74,6 +75,12 @@ HRESULT CuratHost::activate(IDispatch* object) {
     }
     lastPlaced_ = object;
     return S_OK;
+}
+
+HRESULT CuratHost::close(IDispatch* object) {
+    ComPtr<IOleObject> ole;
+    if (!object || FAILED(object->QueryInterface(IID_PPV_ARGS(ole.put())))) return E_INVALIDARG;
+    return ole->Close(OLECLOSE_NOSAVE);
 }
 
 HRESULT CuratHost::sink(IDispatch* source, IDispatch* handlers) {

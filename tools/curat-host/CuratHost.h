@@ -28,6 +28,8 @@ struct ICuratHost : IDispatch {
     virtual HRESULT create(BSTR progId, IDispatch** object) = 0;
     // Placed in the host window (its window and frame are made).
     virtual HRESULT activate(IDispatch* object) = 0;
+    // Its window closed (destroyed with its frame); the object lives on.
+    virtual HRESULT close(IDispatch* object) = 0;
     virtual HRESULT sink(IDispatch* source, IDispatch* handlers) = 0;
     virtual HRESULT pump(LONG ms) = 0;
     virtual HRESULT until(IDispatch* condition, LONG ms, VARIANT* last) = 0;
@@ -61,6 +63,7 @@ class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>
 
     HRESULT create(BSTR progId, IDispatch** object) override;
     HRESULT activate(IDispatch* object) override;
+    HRESULT close(IDispatch* object) override;
     HRESULT sink(IDispatch* source, IDispatch* handlers) override;
     HRESULT pump(LONG ms) override;
     HRESULT until(IDispatch* condition, LONG ms, VARIANT* last) override;
