@@ -6,20 +6,11 @@
 #include <memory>
 
 #include "platform/base/Utf.h"
+#include "platform/html/dom/Ascii.h"
 #include "platform/html/dom/FileUrl.h"
 
 namespace html {
 namespace {
-
-bool IsSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
-
-std::u16string_view Trim(std::u16string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // The scheme in front of ':' in lower case, or empty when there is none.
 std::u16string SchemeOf(std::u16string_view s) {
@@ -33,20 +24,8 @@ std::u16string SchemeOf(std::u16string_view s) {
     }
     if (i == 0 || i >= s.size() || s[i] != u':') return {};
     std::u16string scheme(s.substr(0, i));
-    for (char16_t& c : scheme)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    for (char16_t& c : scheme) c = ascii::Lower(c);
     return scheme;
-}
-
-bool EqualsAbout(std::u16string_view s) {
-    constexpr std::u16string_view kBlank = u"about:blank";
-    if (s.size() != kBlank.size()) return false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char16_t c = s[i];
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-        if (c != kBlank[i]) return false;
-    }
-    return true;
 }
 
 struct UrlHandle {
@@ -92,7 +71,7 @@ std::optional<Address> HttpAddress(const UrlHandle& u, std::string* why) {
 }  // namespace
 
 std::optional<Address> Address::Parse(std::u16string_view text, std::string* why) {
-    text = Trim(text);
+    text = ascii::Trim(text);
     if (text.empty()) {
         if (why) *why = "the address is empty";
         return std::nullopt;
@@ -116,7 +95,7 @@ std::optional<Address> Address::Parse(std::u16string_view text, std::string* why
         return FileAddress(path + base::Utf16ToUtf8(text));
     }
     if (scheme == u"about") {
-        if (EqualsAbout(text)) {
+        if (ascii::EqualsIgnoringCase(text, u"about:blank")) {
             Address a;
             a.url = u"about:blank";
             return a;
@@ -143,7 +122,7 @@ std::optional<Address> Address::Parse(std::u16string_view text, std::string* why
 }
 
 std::optional<Address> Address::Resolve(std::u16string_view reference) const {
-    reference = Trim(reference);
+    reference = ascii::Trim(reference);
     if (reference.empty() || kind == Kind::Blank) return std::nullopt;
     for (char16_t c : reference)
         if (c < 0x20 || c == 0x7F) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/html/dom/Ascii.h"
 #include "platform/html/dom/EncodingSniffer.h"
 
 namespace html {
@@ -142,11 +143,8 @@ FetchResult Download(const std::string& url, size_t limit, const std::atomic<boo
     char* type = nullptr;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
         std::string value = type;
-        std::string media = value.substr(0, value.find(';'));
-        while (!media.empty() && (media.back() == ' ' || media.back() == '\t')) media.pop_back();
-        while (!media.empty() && (media.front() == ' ' || media.front() == '\t')) media.erase(0, 1);
-        for (char& ch : media)
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+        std::string media(ascii::Trim(std::string_view(value).substr(0, value.find(';'))));
+        for (char& ch : media) ch = ascii::Lower(ch);
         r.mediaType = media;
         if (auto e = EncodingSniffer::FromContentType(value)) r.charset = std::string(e->name);
     }

@@ -1,6 +1,7 @@
 #include "platform/html/browser/PageBuilder.h"
 
 #include "platform/base/Utf.h"
+#include "platform/html/dom/Ascii.h"
 #include "platform/html/dom/EncodingSniffer.h"
 #include "platform/html/dom/PageParser.h"
 #include "platform/html/dom/TextDecoder.h"
@@ -11,13 +12,8 @@ namespace {
 enum class Kind { Html, Text, Binary };
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
-    if (s.size() < suffix.size()) return false;
-    for (size_t i = 0; i < suffix.size(); ++i) {
-        char c = s[s.size() - suffix.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != suffix[i]) return false;
-    }
-    return true;
+    return s.size() >= suffix.size() &&
+           ascii::EqualsIgnoringCase(s.substr(s.size() - suffix.size()), suffix);
 }
 
 Kind KindOf(const Address& address, const FetchResult& f) {

@@ -4,6 +4,7 @@
 #include "platform/html/commands/CommandIds.h"
 #include "platform/html/commands/CommandSupport.h"
 #include "platform/html/dom/DocumentWriter.h"
+#include "platform/html/dom/FileUrl.h"
 #include "platform/html/edit/TextRange.h"
 #include "platform/html/services/PrintService.h"
 #include "platform/html/services/PromptService.h"
@@ -11,33 +12,14 @@
 namespace html {
 
 bool LocalPath(std::u16string_view address, std::string* path) {
-    std::string a = base::Utf16ToUtf8(address);
-    if (a.empty()) return false;
-    if (a.size() >= 7 && EqualsIgnoringCase(address.substr(0, 7), u"file://")) {
-        a = a.substr(7);
-        if (a.rfind("localhost/", 0) == 0) a = a.substr(9);
-        if (a.empty() || a[0] != '/') return false;
-        std::string decoded;
-        for (size_t i = 0; i < a.size(); ++i) {
-            auto hex = [](char c) {
-                return c >= '0' && c <= '9'   ? c - '0'
-                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                              : -1;
-            };
-            if (a[i] == '%' && i + 2 < a.size() && hex(a[i + 1]) >= 0 && hex(a[i + 2]) >= 0) {
-                decoded += static_cast<char>(hex(a[i + 1]) * 16 + hex(a[i + 2]));
-                i += 2;
-            } else {
-                decoded += a[i];
-            }
-        }
-        // A NUL would cut the path short at the system call.
-        if (decoded.find('\0') != std::string::npos) return false;
-        *path = decoded;
+    if (address.empty()) return false;
+    if (std::optional<std::string> local = PathFromFileUrl(address)) {
+        *path = std::move(*local);
         return true;
     }
-    // Any other scheme ("http:", "about:") is not a file here.
+    std::string a = base::Utf16ToUtf8(address);
+    // Any other scheme ("http:", "about:", a file: URL of another host) is
+    // not a file here.
     size_t colon = a.find(':');
     size_t slash = a.find('/');
     if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) return false;

@@ -9,19 +9,6 @@
 namespace html {
 namespace {
 
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// The windows-1252 byte for a character, or -1.
-int Windows1252Byte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kWindows1252High[i] == c) return 0x80 + i;
-    return -1;
-}
-
 iconv_t Closed() {
     return reinterpret_cast<iconv_t>(-1);
 }
@@ -83,7 +70,7 @@ bool CharsetEncoder::CanEncode(char32_t c) {
         case Kind::Utf16Be:
             return true;
         case Kind::Windows1252:
-            return Windows1252Byte(c) >= 0;
+            return UnicodeToWindows1252(c) >= 0;
         case Kind::Iconv:
             break;
     }
@@ -118,7 +105,7 @@ bool CharsetEncoder::Encode(std::u16string_view text, std::string* out) {
         case Kind::Windows1252: {
             out->reserve(out->size() + text.size());
             for (char16_t c : text) {
-                int b = Windows1252Byte(c);
+                int b = UnicodeToWindows1252(c);
                 if (b < 0) return false;
                 *out += static_cast<char>(b);
             }

@@ -1,27 +1,29 @@
 #include "platform/html/dom/Doctype.h"
 
 #include <array>
+#include <string>
+
+#include "platform/html/dom/Ascii.h"
 
 namespace html {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+using ascii::IsSpace;
+using ascii::Lower;
+
+std::string Lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = Lower(c);
+    return out;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
+// The identifier lists below are in their usual mixed case.
 bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(s[i]) != Lower(prefix[i])) return false;
-    return true;
+    return ascii::StartsWithIgnoringCase(s, Lowered(prefix));
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && StartsWithIgnoringCase(a, b);
+    return ascii::EqualsIgnoringCase(a, Lowered(b));
 }
 
 // Reads the declaration from just past `<!DOCTYPE` to its `>` (or the end

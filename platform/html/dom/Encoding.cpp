@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/html/dom/Ascii.h"
+
 namespace html {
 namespace {
 
@@ -77,19 +79,29 @@ constexpr std::array<Entry, 39> kEncodings = {{
     {{"x-user-defined", ""}, "x-user-defined"},
 }};
 
-bool IsLabelSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 }  // namespace
 
+char16_t Windows1252ToUnicode(unsigned char b) {
+    return b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : b;
+}
+
+int UnicodeToWindows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kWindows1252High[i] == c) return 0x80 + i;
+    return -1;
+}
+
 std::optional<Encoding> EncodingForLabel(std::string_view label) {
-    while (!label.empty() && IsLabelSpace(label.front())) label.remove_prefix(1);
-    while (!label.empty() && IsLabelSpace(label.back())) label.remove_suffix(1);
+    label = ascii::Trim(label);
     if (label.empty() || label.size() > 32) return std::nullopt;
     std::string lower(label);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    for (char& c : lower) c = ascii::Lower(c);
     for (const Entry& e : kEncodings) {
         std::string_view labels = e.labels;
         size_t at = 0;

@@ -24,6 +24,11 @@ struct Encoding {
 // ASCII case and surrounding white space are ignored.
 std::optional<Encoding> EncodingForLabel(std::string_view label);
 
+// windows-1252 both ways, done here: glibc's table lacks the five bytes the
+// web maps to the C1 controls of the same value. -1: not in the encoding.
+char16_t Windows1252ToUnicode(unsigned char byte);
+int UnicodeToWindows1252(char32_t c);
+
 inline constexpr Encoding kUtf8{"UTF-8", "UTF-8"};
 inline constexpr Encoding kWindows1252{"windows-1252", "CP1252"};
 

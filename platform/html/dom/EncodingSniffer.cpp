@@ -2,26 +2,20 @@
 
 #include <string>
 
+#include "platform/html/dom/Ascii.h"
+
 namespace html {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
+using ascii::IsSpace;
+using ascii::Lower;
 
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool StartsWithIgnoringCase(std::string_view s, size_t at, std::string_view prefix) {
-    if (at > s.size() || s.size() - at < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(s[at + i]) != prefix[i]) return false;
-    return true;
+    return at <= s.size() && ascii::StartsWithIgnoringCase(s.substr(at), prefix);
 }
 
 struct Attribute {

@@ -1,28 +1,12 @@
 #include "platform/html/dom/FileUrl.h"
 
 #include "platform/base/Utf.h"
+#include "platform/html/dom/Ascii.h"
 
 namespace html {
-namespace {
 
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
-bool StartsWithIgnoringCase(std::u16string_view s, std::u16string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char16_t c = s[i];
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
+using ascii::HexValue;
+using ascii::StartsWithIgnoringCase;
 
 std::optional<std::string> PathFromFileUrl(std::u16string_view url) {
     if (!url.empty() && url[0] == u'/') return base::Utf16ToUtf8(url);

@@ -22,11 +22,6 @@ void AppendUtf8(std::string* out, char32_t c) {
     }
 }
 
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 void DecodeSingleByte(std::string_view bytes, bool userDefined, std::string* out) {
     out->reserve(out->size() + bytes.size() + bytes.size() / 4);
     for (unsigned char b : bytes) {
@@ -34,10 +29,8 @@ void DecodeSingleByte(std::string_view bytes, bool userDefined, std::string* out
             *out += static_cast<char>(b);
         else if (userDefined)
             AppendUtf8(out, 0xF780 + (b - 0x80));
-        else if (b < 0xA0)
-            AppendUtf8(out, kWindows1252High[b - 0x80]);
         else
-            AppendUtf8(out, b);
+            AppendUtf8(out, Windows1252ToUnicode(b));
     }
 }
 
