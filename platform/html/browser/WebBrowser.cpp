@@ -7,6 +7,7 @@
 #include "platform/html/behaviors/EditHost.h"
 #include "platform/html/browser/Fetcher.h"
 #include "platform/html/browser/NavigationJob.h"
+#include "platform/html/browser/PageBuilder.h"
 #include "platform/html/browser/WorkerThreads.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/docscript/DocumentScript.h"
@@ -148,7 +149,7 @@ void WebBrowser::Start(uint64_t id) {
     pending_->job = job;
     EventLoop* loop = &EventLoop::Current();
     std::shared_ptr<Link> link = link_;
-    WorkerThreads::Start(
+    const bool started = WorkerThreads::Start(
         [job, loop, link, id] {
             job->Run();
             if (*job->cancelled) return;
@@ -159,6 +160,14 @@ void WebBrowser::Start(uint64_t id) {
             });
         },
         job->cancelled);
+    if (!started) {  // no thread for the fetch: complete at once, with the reason
+        job->finalAddress = job->address;
+        job->document =
+            PageBuilder::ErrorPage(job->address.url, u"The engine could not start the download.");
+        job->document->set_url(job->address.url);
+        job->failed = true;
+        Finish(id, job);
+    }
 }
 
 void WebBrowser::Finish(uint64_t id, const std::shared_ptr<NavigationJob>& job) {

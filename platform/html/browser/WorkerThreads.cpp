@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -49,16 +50,23 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void WorkerThreads::Start(std::function<void()> work, std::shared_ptr<std::atomic<bool>> cancel) {
+bool WorkerThreads::Start(std::function<void()> work, std::shared_ptr<std::atomic<bool>> cancel) {
     Registry& r = TheRegistry();
     r.Started(cancel);
     com::module::ObjectCreated();
-    std::thread([work = std::move(work), &r]() mutable {
-        work();
-        work = nullptr;  // what the work held goes before the process may exit
+    try {
+        std::thread([work = std::move(work), &r]() mutable {
+            work();
+            work = nullptr;  // what the work held goes before the process may exit
+            r.Finished();
+            com::module::ObjectDestroyed();
+        }).detach();
+    } catch (const std::system_error&) {
         r.Finished();
         com::module::ObjectDestroyed();
-    }).detach();
+        return false;
+    }
+    return true;
 }
 
 size_t WorkerThreads::Running() {

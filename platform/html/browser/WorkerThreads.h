@@ -13,7 +13,8 @@ namespace html {
 class WorkerThreads {
   public:
     // Runs `work` on a new thread; `cancel` is set when the process exits.
-    static void Start(std::function<void()> work, std::shared_ptr<std::atomic<bool>> cancel);
+    // False when no thread could be made (then `work` never runs).
+    static bool Start(std::function<void()> work, std::shared_ptr<std::atomic<bool>> cancel);
     static size_t Running();
 };
 
