@@ -1,6 +1,6 @@
-// Random sequences of editing calls on a parsed document. After every step
-// the tree and the live pointers must be sound; at the end, undoing every
-// step must give back the first markup exactly.
+// Random sequences of editing calls and engine commands on a parsed
+// document. After every step the tree and the live pointers must be sound;
+// at the end, undoing every step must give back the first markup exactly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/base/Utf.h"
+#include "platform/html/commands/CommandIds.h"
+#include "platform/html/commands/CommandTarget.h"
 #include "platform/html/dom/Document.h"
 #include "platform/html/dom/Markup.h"
 #include "platform/html/dom/Serializer.h"
@@ -19,6 +21,7 @@
 #include "platform/html/edit/MarkupServices.h"
 #include "platform/html/edit/TextRange.h"
 #include "platform/html/edit/TreeCheck.h"
+#include "platform/html/services/InProcessClipboard.h"
 
 using namespace html;
 
@@ -74,6 +77,48 @@ void Fail(const std::string& why, const std::u16string& first, const std::u16str
     std::abort();
 }
 
+// The commands that edit, with arguments of every kind: the file commands
+// are left out (they write files), the rest all run.
+const uint32_t kCommands[] = {
+    IDM_BOLD,           IDM_ITALIC,
+    IDM_UNDERLINE,      IDM_SUBSCRIPT,
+    IDM_SUPERSCRIPT,    IDM_FONTNAME,
+    IDM_FONTSIZE,       IDM_FORECOLOR,
+    IDM_BACKCOLOR,      IDM_JUSTIFYLEFT,
+    IDM_JUSTIFYCENTER,  IDM_JUSTIFYRIGHT,
+    IDM_INDENT,         IDM_OUTDENT,
+    IDM_ORDERLIST,      IDM_UNORDERLIST,
+    IDM_BLOCKFMT,       IDM_GETBLOCKFMTS,
+    IDM_HORIZONTALLINE, IDM_INSINPUTBUTTON,
+    IDM_TEXTBOX,        IDM_TEXTAREA,
+    IDM_LISTBOX,        IDM_HYPERLINK,
+    IDM_IMAGE,          IDM_ABSOLUTE_POSITION,
+    IDM_2D_POSITION,    IDM_CUT,
+    IDM_COPY,           IDM_PASTE,
+    IDM_DELETE,         IDM_SELECTALL,
+    IDM_REDO,           IDM_SHOWZEROBORDERATDESIGNTIME,
+};
+const char16_t* const kFormats[] = {u"Normal",        u"Formatted",       u"Heading 2",
+                                    u"Numbered List", u"Bulleted List",   u"Menu List",
+                                    u"Definition",    u"Definition Term", u"Address"};
+
+CommandValue RandomValue(Input& in) {
+    switch (in.Byte() % 6) {
+        case 0:
+            return std::monostate{};
+        case 1:
+            return (in.Byte() & 1) != 0;
+        case 2:
+            return static_cast<int32_t>(static_cast<int8_t>(in.Byte()));
+        case 3:
+            return static_cast<int32_t>(in.Byte() % 9);
+        case 4:
+            return std::u16string(kFormats[in.Byte() % 9]);
+        default:
+            return in.Text(10);
+    }
+}
+
 const char16_t* const kSeed[] = {
     u"<p>one <b>two three</b> four</p><p>five <img src=x> six</p>",
     u"<table><tr><td>a b</td><td>c</td></tr></table><div><i>d<u>e</u></i>f</div>",
@@ -87,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string source = in.Byte() & 1 ? in.Text(200) : kSeed[in.Byte() % 3];
     Ref<Document> doc = Document::Parse(u"<body>" + source);
     Ref<Document> other = Document::Parse(u"<p>other</p>");
+    doc->set_designMode(u"On");
+    // A clipboard of this run's own, so each input runs the same way.
+    InProcessClipboard clipboard;
+    ScopedService<ClipboardService> clipboardInstalled(&clipboard);
     auto ctx = EditContext::For(doc.get());
     auto otherCtx = EditContext::For(other.get());
     ctx->undo().set_limit(100000);
@@ -113,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     int open = 0;
     for (int step = 0; step < 40 && !in.empty(); ++step) {
-        switch (in.Byte() % 22) {
+        switch (in.Byte() % 25) {
             case 0:
                 range().put_text(in.Text(8));
                 break;
@@ -205,6 +254,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 range().htmlText();
                 range().parentElement();
                 break;
+            default: {
+                CommandArgs args;
+                args.in = RandomValue(in);
+                args.wantsValue = in.Byte() & 1;
+                CommandValue out;
+                uint32_t id = kCommands[in.Byte() % std::size(kCommands)];
+                CommandTarget::Status(*ctx, CommandGroup::Engine, id);
+                CommandTarget::Exec(*ctx, CommandGroup::Engine, id, args, &out);
+                break;
+            }
         }
         std::string problem = TreeCheck::Check(doc.get(), ctx->pointers());
         if (problem.empty() && !doc->body()) problem = "the body is gone";

@@ -90,18 +90,22 @@ std::vector<Node*> FormatRange::Contained() const {
     return TreeEdit::ContainedNodes(start(), end());
 }
 
-std::vector<Text*> FormatRange::Texts(bool withBlank) const {
-    std::vector<Text*> out;
-    auto take = [&](Node* n) {
-        if (n->IsText() && (withBlank || !IsBlank(static_cast<Text*>(n))) &&
-            !IsHiddenContainer(n->parentElement()))
-            out.push_back(static_cast<Text*>(n));
+namespace {
+
+// The text of [s, e] in document order, and with `replaced` the replaced
+// elements too; text the ends cut through counts as inside.
+template <class Take>
+void Walk(Position s, Position e, bool replaced, Take take) {
+    if (s == e) return;
+    auto visit = [&](Node* n) {
+        if (n->IsText()) {
+            if (!IsHiddenContainer(n->parentElement())) take(n);
+        } else if (replaced && IsReplaced(AsElement(n))) {
+            take(n);
+        }
     };
-    Position s = start(), e = end();
-    if (s == e) return out;
-    // Text the start cuts through comes first, text the end cuts through last.
-    if (s.node->IsText() && s.offset < Position::MaxOffset(s.node)) take(s.node);
-    for (Node* top : Contained()) {
+    if (s.node->IsText() && s.offset < Position::MaxOffset(s.node)) visit(s.node);
+    for (Node* top : TreeEdit::ContainedNodes(s, e)) {
         Node* n = top;
         while (n) {
             // Nothing in a script or style is text a reader sees.
@@ -109,11 +113,29 @@ std::vector<Text*> FormatRange::Texts(bool withBlank) const {
                 n = n->NextSkippingChildren(top);
                 continue;
             }
-            take(n);
+            visit(n);
             n = n->NextInOrder(top);
         }
     }
-    if (e.node->IsText() && e.offset > 0 && e.node != s.node) take(e.node);
+    if (e.node->IsText() && e.offset > 0 && e.node != s.node) visit(e.node);
+}
+
+}  // namespace
+
+std::vector<Text*> FormatRange::Texts(bool withBlank) const {
+    std::vector<Text*> out;
+    Walk(start(), end(), false, [&](Node* n) {
+        auto* t = static_cast<Text*>(n);
+        if (withBlank || !IsBlank(t)) out.push_back(t);
+    });
+    return out;
+}
+
+std::vector<Node*> FormatRange::Anchors() const {
+    std::vector<Node*> out;
+    Walk(start(), end(), true, [&](Node* n) {
+        if (!n->IsText() || !IsBlank(static_cast<Text*>(n))) out.push_back(n);
+    });
     return out;
 }
 

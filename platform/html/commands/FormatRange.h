@@ -38,6 +38,9 @@ class FormatRange {
     // white space alone included only when `withBlank`; text the ends cut
     // through counts as inside. Changes nothing.
     std::vector<Text*> Texts(bool withBlank) const;
+    // The text (white space alone left out) and the replaced elements
+    // inside, in document order. Changes nothing.
+    std::vector<Node*> Anchors() const;
     // Makes the range the selection (a text selection, even over an image).
     void Select();
 

@@ -45,6 +45,27 @@ Element* FlowBlockOf(Node* n) {
     return e;
 }
 
+// A block that text may stand in loose (and a new paragraph may go into).
+bool TakesParagraphs(const Element* e) {
+    if (IsVoidTag(e->tagId()) || IsList(e)) return false;
+    switch (e->tagId()) {
+        case TAGID_TABLE:
+        case TAGID_TBODY:
+        case TAGID_THEAD:
+        case TAGID_TFOOT:
+        case TAGID_TR:
+        case TAGID_COLGROUP:
+        case TAGID_DL:
+        case TAGID_SELECT:
+        case TAGID_OPTGROUP:
+        case TAGID_OPTION:
+        case TAGID_HTML:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool InlineNode(const Node* n) {
     const Element* e = AsElement(n);
     return !e || !IsFlowBlock(e);
@@ -65,24 +86,19 @@ Element* MakeParagraph(EditContext& context, Node* n) {
 
 std::vector<Element*> Paragraphs(FormatRange& range, bool make) {
     EditContext& context = range.context();
-    std::vector<Node*> anchors;
-    for (Text* t : range.Texts(false)) anchors.push_back(t);
-    for (Node* top : range.Contained())
-        for (Node* n = top; n; n = n->NextInOrder(top))
-            if (IsReplaced(AsElement(n))) anchors.push_back(n);
+    std::vector<Node*> anchors = range.Anchors();
     if (anchors.empty()) {
         Position p = range.start();
         Node* at = p.node->IsCharacterData() ? p.node : p.NodeAfter();
         if (!at && p.offset > 0) at = p.node->childAt(p.offset - 1);
         anchors.push_back(at ? at : p.node);
     }
-    std::sort(anchors.begin(), anchors.end(),
-              [](Node* a, Node* b) { return Node::CompareOrder(a, b) < 0; });
     std::vector<Element*> out;
     std::unordered_set<Element*> seen;
     for (Node* a : anchors) {
         Element* block = FlowBlockOf(a);
         if (!block || !context.InBody(block)) continue;
+        if (!IsParagraph(block) && !TakesParagraphs(block)) continue;  // a line, a table row
         if (!IsParagraph(block) && make) {
             if (a == block) {
                 // A caret in an empty container: an empty paragraph for it.

@@ -195,9 +195,19 @@ class TreeBuilder {
             auto* g = static_cast<const GumboNode*>(children.data[i]);
             Ref<Node> n = Convert(g);
             if (!n) continue;
-            if (g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE)
-                ConvertChildren(g->v.element.children, n.get());
+            std::vector<Ref<Node>> after;
+            if (g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE) {
+                if (HtmlParser::IsVoidElement(AsElement(n.get()))) {
+                    // As below: what the library put inside follows it.
+                    Ref<Node> holder = Element::Create(document_, u"div");
+                    ConvertChildren(g->v.element.children, holder.get());
+                    while (Node* c = holder->firstChild()) after.push_back(holder->RemoveChild(c));
+                } else {
+                    ConvertChildren(g->v.element.children, n.get());
+                }
+            }
             out.push_back(std::move(n));
+            for (Ref<Node>& a : after) out.push_back(std::move(a));
         }
         return out;
     }

@@ -10,7 +10,12 @@ Selection::Selection(EditContext* context)
 }
 
 Selection::Kind Selection::kind() const {
-    if (control_) return controls_.empty() ? Kind::None : Kind::Control;
+    if (control_) {
+        // Elements that have left the body are selected no more.
+        for (const Ref<Element>& e : controls_)
+            if (!context_->InBody(e.get())) return Kind::None;
+        return controls_.empty() ? Kind::None : Kind::Control;
+    }
     return start() == end() ? Kind::None : Kind::Text;
 }
 

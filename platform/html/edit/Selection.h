@@ -1,7 +1,8 @@
 #pragma once
 // The document's one selection: nothing (a caret), text between two live
 // pointers, or a set of whole elements (a control selection). The caret
-// lies at the end of a text selection; a control selection has none.
+// lies at the end of a text selection; a control selection has none, and
+// ends when one of its elements leaves the body.
 // Positions always lie inside the body.
 #include <vector>
 

@@ -103,7 +103,7 @@ class UndoManager final : public MutationObserver {
     };
     struct Step {
         std::u16string title;
-        std::vector<Change> changes;
+        std::deque<Change> changes;  // no copying as a large step grows
         SelectionState selectionBefore, selectionAfter;
         bool afterPending = false;
     };

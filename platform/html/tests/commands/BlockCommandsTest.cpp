@@ -183,3 +183,20 @@ TEST(BlockFormatCommands, GivesTheFormatOfTheSelection) {
     EXPECT_EQ(d.Exec(IDM_BLOCKFMT, int32_t{1}), CommandError::WrongType);
     EXPECT_EQ(d.Body(), "<P>a</P>");
 }
+
+TEST(ParagraphCommands, NoParagraphGoesWhereNoneMay) {
+    // A caret inside a line or between table rows has no paragraph; the
+    // commands change nothing there rather than put one inside.
+    for (const char* body : {"<hr><p>a</p>", "<table><tr><td>a</td></tr></table>"}) {
+        CommandDoc d(body);
+        Element* inside = AsElement(d.body()->firstChild());
+        if (inside->Is(TAGID_TABLE)) inside = AsElement(inside->firstChild());  // the TBODY
+        d.ctx->selection().CollapseTo(Position::StartOf(inside));
+        const std::string before = d.Body();
+        for (uint32_t id : {IDM_UNORDERLIST, IDM_JUSTIFYCENTER, IDM_INDENT}) {
+            ASSERT_EQ(d.Exec(id), CommandError::None);
+            EXPECT_EQ(d.Body(), before) << body << " " << id;
+            EXPECT_EQ(d.Check(), "");
+        }
+    }
+}

@@ -126,3 +126,14 @@ TEST(Caret, PointsGoThroughTheLayoutService) {
     EXPECT_EQ(d.Mark(r->start()), "<P>ab|cd</P>");
     d.ctx->set_layout(nullptr);
 }
+
+TEST(Selection, AControlSelectionEndsWhenItsElementLeaves) {
+    Doc d("<p>a<img id=i src=x.png>b</p>");
+    html::Element* img = d.doc->GetElementById(u"i");
+    ASSERT_TRUE(d.ctx->selection().SelectControls({img}));
+    EXPECT_EQ(d.ctx->selection().kind(), html::Selection::Kind::Control);
+    img->Remove();
+    // Commands asking for the selected element must not reach one outside
+    // the document, where their changes could not be undone.
+    EXPECT_EQ(d.ctx->selection().kind(), html::Selection::Kind::None);
+}

@@ -259,3 +259,11 @@ TEST(TextRange, SurvivesRemovalOfItsContent) {
     EXPECT_TRUE(r->put_text(u"Q"));
     EXPECT_EQ(d.Check(), "");
 }
+
+TEST(TextRange, PastedContentOfAVoidElementFollowsIt) {
+    // The parsing library nests what follows NEXTID or SPACER inside it.
+    Doc d("<ul><li>y[</li></ul>");
+    ASSERT_TRUE(d.Range()->pasteHTML(u"<NEXTID x><b>b</b><spacer>s"));
+    EXPECT_EQ(d.Check(), "");
+    EXPECT_EQ(d.Body(), "<UL><LI>y<NEXTID x=\"\"><B>b</B><SPACER>s</LI></UL>");
+}
