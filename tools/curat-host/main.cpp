@@ -112,6 +112,8 @@ int RunInteractive(QApplication& app, HostWindow& window) {
     if (!context) return 1;
     console = new HostConsole(*context, &window);
     window.addDockWidget(Qt::BottomDockWidgetArea, console);
+    window.resize(1000, 820);
+    window.resizeDocks({console}, {140}, Qt::Vertical);  // the editor keeps most of the window
     ComPtr<CuratHost> host = com::MakeCom<CuratHost>(*context, window, nullptr);
     context->AddObject("host", host.get());
     script::ScriptError error;
