@@ -18,17 +18,7 @@ HRESULT ClassTypeInfo::GetTypeAttr(TYPEATTR** attr) {
     return S_OK;
 }
 
-HRESULT ClassTypeInfo::GetTypeComp(ITypeComp** comp) {
-    if (comp) *comp = nullptr;
-    return E_NOTIMPL;
-}
-
 HRESULT ClassTypeInfo::GetFuncDesc(UINT, FUNCDESC** desc) {
-    if (desc) *desc = nullptr;
-    return TYPE_E_ELEMENTNOTFOUND;
-}
-
-HRESULT ClassTypeInfo::GetVarDesc(UINT, VARDESC** desc) {
     if (desc) *desc = nullptr;
     return TYPE_E_ELEMENTNOTFOUND;
 }

@@ -8,15 +8,13 @@
 
 namespace activex {
 
-class ClassTypeInfo : public com::ComObject<ClassTypeInfo, ITypeInfo> {
+class ClassTypeInfo : public com::ComObject<ClassTypeInfo, TypeInfoBase> {
   public:
     ClassTypeInfo(const com::TypeLibraryInfo& library, const com::CoClassInfo& coclass)
         : library_(library), coclass_(coclass) {}
 
     HRESULT GetTypeAttr(TYPEATTR** attr) override;
-    HRESULT GetTypeComp(ITypeComp** comp) override;
     HRESULT GetFuncDesc(UINT index, FUNCDESC** desc) override;
-    HRESULT GetVarDesc(UINT index, VARDESC** desc) override;
     HRESULT GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) override;
     HRESULT GetRefTypeOfImplType(UINT index, HREFTYPE* type) override;
     HRESULT GetImplTypeFlags(UINT index, INT* flags) override;
@@ -26,15 +24,7 @@ class ClassTypeInfo : public com::ComObject<ClassTypeInfo, ITypeInfo> {
     }
     HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* context,
                              BSTR* helpFile) override;
-    HRESULT GetDllEntry(MEMBERID, INVOKEKIND, BSTR*, BSTR*, WORD*) override { return E_NOTIMPL; }
     HRESULT GetRefTypeInfo(HREFTYPE type, ITypeInfo** info) override;
-    HRESULT AddressOfMember(MEMBERID, INVOKEKIND, void**) override { return E_NOTIMPL; }
-    HRESULT CreateInstance(IUnknown*, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT GetMops(MEMBERID, BSTR*) override { return E_NOTIMPL; }
-    HRESULT GetContainingTypeLib(ITypeLib**, UINT*) override { return E_NOTIMPL; }
-    void ReleaseTypeAttr(TYPEATTR* attr) override { delete attr; }
-    void ReleaseFuncDesc(FUNCDESC*) override {}
-    void ReleaseVarDesc(VARDESC*) override {}
 
     // The class's default event interface, or null when it fires none.
     static const com::InterfaceInfo* DefaultSource(const com::CoClassInfo& coclass);

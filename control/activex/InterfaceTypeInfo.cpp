@@ -36,19 +36,9 @@ HRESULT InterfaceTypeInfo::GetTypeAttr(TYPEATTR** attr) {
     return S_OK;
 }
 
-HRESULT InterfaceTypeInfo::GetTypeComp(ITypeComp** comp) {
-    if (comp) *comp = nullptr;
-    return E_NOTIMPL;
-}
-
 HRESULT InterfaceTypeInfo::GetFuncDesc(UINT, FUNCDESC** desc) {
     if (desc) *desc = nullptr;
     return E_NOTIMPL;
-}
-
-HRESULT InterfaceTypeInfo::GetVarDesc(UINT, VARDESC** desc) {
-    if (desc) *desc = nullptr;
-    return TYPE_E_ELEMENTNOTFOUND;  // our interfaces have no variables
 }
 
 HRESULT InterfaceTypeInfo::GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) {
