@@ -1,60 +1,60 @@
-// Render speed over the EMF reference corpus at the caller's size: per file
-// and destination scale (--dst, default 1,2,4: the base size times that in
-// width and height), the median over runs of the mean milliseconds per
-// EMF_render call, from SetEnhMetaFileBits to the end of playback, without a
-// target DC (the Java path's work) and with one (the native caller's path,
-// which adds the copy into the DC), beside the reference's timings.tsv
-// columns ms_1x, ms_2x, ms_4x. Then per scale the median ratio to the
-// reference with its quartiles, the files slower than it, and the ratio of
-// the two paths; the solid-fill rate against memset; and peak memory of one
-// render at a very large destination against its bitmap.
+// Render speed and memory over the EMF reference corpus.
 //
-//   emf_render_bench [--ref DIR] [--runs N] [--renders M] [--only NAME]
-//                    [--dst 1,2,4] [--peak MEGAPIXELS] [--no-fill]
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// For every file of timings.tsv and every scale of --dst (the destination is
+// that many times the base size), in alternating runs: EMF_render without a
+// target DC; with one (a 24-bit DIB section of the destination's size, the
+// native caller's path); and through the JNI entry from a Java VM in this
+// process. Each time is the mean per render from SetEnhMetaFileBits to the
+// end, as the reference's were taken. Per scale it reports the median ratio
+// to the reference with its quartiles and the files slower than it, the
+// target path against the plain one, and the JNI entry against the native
+// call. Then the peak memory of one very large render on each path, and the
+// raw fill rates: a full-bitmap solid fill against memset of the same bytes,
+// and 10,000 random polygons.
+//
+//   emf_render_bench [--ref DIR] [--dst 1,2,4] [--runs N] [--budget MS | --renders M]
+//                    [--only NAME] [--no-jni] [--no-fill] [--peak MEGAPIXELS]
+//                    [--peak-file NAME]
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/emf_render/Corpus.h"
+#include "bench/emf_render/JavaCaller.h"
+#include "bench/emf_render/PeakMemory.h"
+#include "bench/emf_render/Stats.h"
 #include "pixmeld/Pixmeld.h"
 
 namespace {
 
+using bench::CorpusFile;
+using bench::Median;
+using bench::Quantile;
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+constexpr COLORREF kBackground = 0xFFFFFF;
 
-double Quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const double at = q * double(v.size() - 1);
-    const size_t i = size_t(at);
-    const double f = at - double(i);
-    return i + 1 < v.size() ? v[i] * (1 - f) + v[i + 1] * f : v[i];
-}
+struct Options {
+    std::string ref = PIXMELD_DEFAULT_REF, only, classes = PIXMELD_BENCH_CLASSES;
+    std::vector<int> scales{1, 2, 4};
+    int runs = 5;
+    double budgetMs = 10;  // per timed sample
+    int renders = 0;       // per timed sample, if given instead of the budget
+    bool jni = true, rates = true;
+    std::string peakFile = "emf/stress_many_records.emf";
+    double peakMegapixels = 195;  // 0: not measured
+};
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
+// A 24-bit DIB section selected into a memory DC: a native caller's bitmap.
 struct Surface {
     HDC dc = nullptr;
     HBITMAP bmp = nullptr;
@@ -65,211 +65,263 @@ struct Surface {
         info.bmiHeader = BITMAPINFOHEADER{40, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
         dc = CreateCompatibleDC(nullptr);
         bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old = SelectObject(dc, bmp);
+        if (bmp) old = SelectObject(dc, bmp);
     }
     ~Surface() {
-        SelectObject(dc, old);
-        DeleteObject(bmp);
+        if (old) SelectObject(dc, old);
+        if (bmp) DeleteObject(bmp);
         DeleteDC(dc);
     }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
 };
 
-double MsPerRender(const std::vector<uint8_t>& emf, RECT bounds, RECT dst, HDC target,
-                   int renders) {
+template <typename F>
+double MsPer(int count, F&& f) {
     const auto start = Clock::now();
-    for (int i = 0; i < renders; ++i) {
-        EMF_render(nullptr, target, emf.data(), UINT(emf.size()), bounds, dst, bounds, 0xFFFFFF);
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / renders;
+    for (int i = 0; i < count; ++i) f();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / count;
 }
 
-void FillRate(int runs) {
+void Render(const CorpusFile& f, RECT dst, HDC target) {
+    EMF_render(nullptr, target, f.bytes.data(), UINT(f.bytes.size()), f.bounds, dst, f.bounds,
+               kBackground);
+}
+
+// One file at one scale: medians over runs of each path's ms per render,
+// and of the per-run ratios of the paths measured side by side.
+struct Timing {
+    double plain = 0, withDc = 0, dcRatio = 0, jniRatio = 0;
+};
+
+Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCaller* java) {
+    const RECT dst = f.Destination(scale);
+    Surface host(dst.right, dst.bottom);
+    Render(f, dst, nullptr);  // warm: fonts, caches
+    const double once = MsPer(1, [&] { Render(f, dst, nullptr); });
+    const int count =
+        o.renders > 0 ? o.renders : int(std::clamp(o.budgetMs / std::max(once, 1e-3), 1.0, 500.0));
+    const bool jni = java && java->Prepare(f.bytes, f.bounds, dst, f.bounds, kBackground);
+    if (jni) java->Render(1);
+    std::vector<double> plain, withDc, dcRatio, jniRatio;
+    for (int r = 0; r < o.runs; ++r) {
+        const double a = MsPer(count, [&] { Render(f, dst, nullptr); });
+        const double b = MsPer(count, [&] { Render(f, dst, host.dc); });
+        plain.push_back(a);
+        withDc.push_back(b);
+        dcRatio.push_back(b / a);
+        if (jni) {
+            const double j = MsPer(1, [&] { java->Render(count); }) / count;
+            const double n = MsPer(count, [&] { Render(f, dst, nullptr); });
+            jniRatio.push_back(j / n);
+        }
+    }
+    return Timing{Median(plain), Median(withDc), Median(dcRatio),
+                  jniRatio.empty() ? 0 : Median(jniRatio)};
+}
+
+struct Named {
+    double value;
+    std::string name;
+};
+
+std::string Short(const std::string& name) {
+    std::string s = name.substr(name.rfind('/') + 1);
+    return s.size() > 4 && s.compare(s.size() - 4, 4, ".emf") == 0 ? s.substr(0, s.size() - 4) : s;
+}
+
+// `listAll` names every file above `flagAbove`; otherwise the worst ten.
+void Summary(const char* what, const std::vector<Named>& v, double flagAbove, bool listAll) {
+    std::vector<double> x;
+    for (const Named& n : v) x.push_back(n.value);
+    if (x.empty()) return;
+    std::printf("  %-36s median %.2f, quartiles %.2f - %.2f, max %.2f", what, Median(x),
+                Quantile(x, 0.25), Quantile(x, 0.75), *std::max_element(x.begin(), x.end()));
+    if (flagAbove > 0) {
+        std::vector<Named> over;
+        for (const Named& n : v)
+            if (n.value > flagAbove) over.push_back(n);
+        std::sort(over.begin(), over.end(),
+                  [](const Named& a, const Named& b) { return a.value > b.value; });
+        std::printf("; %zu above %.2f", over.size(), flagAbove);
+        const size_t shown = listAll ? over.size() : std::min<size_t>(over.size(), 10);
+        for (size_t i = 0; i < shown; ++i)
+            std::printf("%s %s %.2f", i ? "," : ":", Short(over[i].name).c_str(), over[i].value);
+        if (shown < over.size()) std::printf(", ...");
+    }
+    std::printf("\n");
+}
+
+void PeakMemory(const std::vector<CorpusFile>& corpus, const Options& o) {
+    auto f = std::find_if(corpus.begin(), corpus.end(),
+                          [&](const CorpusFile& c) { return c.name == o.peakFile; });
+    if (f == corpus.end()) return;
+    // The picture's own shape at about that many pixels.
+    const double aspect =
+        double(f->bounds.right - f->bounds.left) / double(f->bounds.bottom - f->bounds.top);
+    const int height = int(std::sqrt(o.peakMegapixels * 1e6 / aspect));
+    const int width = int(height * aspect);
+    const RECT dst{0, 0, width, height};
+    const double bitmap = double((size_t(width) * 3 + 3) / 4 * 4) * height;
+    std::unique_ptr<Surface> host;
+    // The caller's bitmap, painted as a caller would have it before the call.
+    auto makeHost = [&] {
+        host = std::make_unique<Surface>(width, height);
+        if (host->bits) std::memset(host->bits, 0x80, size_t(bitmap));
+    };
+    const double plain = bench::PeakBytes([] {}, [&] { Render(*f, dst, nullptr); });
+    const double total = bench::PeakBytes([] {},
+                                          [&] {
+                                              makeHost();
+                                              Render(*f, dst, host->dc);
+                                          });
+    const double beyond = bench::PeakBytes(makeHost, [&] { Render(*f, dst, host->dc); });
+    std::printf(
+        "\npeak memory, %s at %dx%d (%.0f Mpx, a %.0f MB bitmap): without a target DC %.2fx the "
+        "bitmap; with one, the caller's bitmap included %.2fx, beyond it %.2fx\n",
+        Short(f->name).c_str(), width, height, double(width) * height / 1e6, bitmap / 1e6,
+        plain / bitmap, total / bitmap, beyond / bitmap);
+}
+
+void FillRates(const Options& o) {
     const int w = 2000, h = 2000;
     Surface s(w, h);
     const size_t bytes = size_t((w * 3 + 3) / 4 * 4) * h;
     HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
     RECT all{0, 0, w, h};
-    std::vector<double> fill, set;
-    for (int r = 0; r < runs; ++r) {
-        auto t0 = Clock::now();
-        for (int i = 0; i < 10; ++i) FillRect(s.dc, &all, brush);
-        fill.push_back(std::chrono::duration<double>(Clock::now() - t0).count() / 10);
-        t0 = Clock::now();
-        for (int i = 0; i < 10; ++i) {
-            std::memset(s.bits, i, bytes);
+    std::vector<double> ratio, fillRate;
+    FillRect(s.dc, &all, brush);  // a new bitmap's pages come in on first touch
+    for (int r = 0; r < o.runs; ++r) {
+        const double fill = MsPer(10, [&] { FillRect(s.dc, &all, brush); });
+        int v = 0;
+        const double set = MsPer(10, [&] {
+            std::memset(s.bits, v++, bytes);
             asm volatile("" : : "r"(s.bits) : "memory");
-        }
-        set.push_back(std::chrono::duration<double>(Clock::now() - t0).count() / 10);
+        });
+        ratio.push_back(fill / set);
+        fillRate.push_back(double(w) * h / 1e3 / fill);
     }
-    const double mp = double(w) * h / 1e6;
-    std::printf("solid fill %dx%d: %.0f Mpx/s; memset of the same bytes: %.0f Mpx/s (%.2fx)\n", w,
-                h, mp / Median(fill), mp / Median(set), Median(fill) / Median(set));
+    std::printf("\nsolid fill %dx%d: %.0f Mpx/s, %.2fx the time of memset of the same bytes\n", w,
+                h, Median(fillRate), Median(ratio));
+
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(0, 999);
+    Surface p(1000, 1000);
+    SelectObject(p.dc, brush);
+    std::vector<double> polys;
+    for (int r = 0; r < o.runs; ++r) {
+        std::vector<POINT> pts(10000 * 4);
+        for (auto& pt : pts) pt = POINT{coord(rng), coord(rng)};
+        polys.push_back(MsPer(1, [&] {
+            for (int i = 0; i < 10000; ++i) Polygon(p.dc, &pts[size_t(i) * 4], 4);
+        }));
+    }
+    std::printf("10,000 random quadrilaterals in 1000x1000: %.1f ms\n", Median(polys));
     DeleteObject(brush);
 }
 
-// Peak resident memory of a child that renders `emf` once at about
-// `megapixels`, less that of a child that only read it, against the bitmap.
-void PeakMemory(const std::vector<uint8_t>& emf, RECT bounds, double megapixels) {
-    const double aspect = double(bounds.right - bounds.left) / (bounds.bottom - bounds.top);
-    const int h = int(std::sqrt(megapixels * 1e6 / aspect));
-    const int w = int(h * aspect);
-    auto childPeakKb = [&](bool render) -> long {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (render) {
-                const RECT dst{0, 0, w, h};
-                EMF_render(nullptr, nullptr, emf.data(), UINT(emf.size()), bounds, dst, bounds,
-                           0xFFFFFF);
-            }
-            _exit(0);
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--no-jni" || a == "--no-fill") {
+            (a == "--no-jni" ? o.jni : o.rates) = false;
+            continue;
         }
-        int status = 0;
-        rusage use{};
-        wait4(pid, &status, 0, &use);
-        return use.ru_maxrss;
-    };
-    const long idle = childPeakKb(false), peak = childPeakKb(true);
-    const double bitmapMb = double((size_t(w) * 3 + 3) / 4 * 4) * h / 1048576.0;
-    const double extraMb = double(peak - idle) / 1024.0;
-    std::printf("peak memory at %dx%d (%.0f Mpx): bitmap %.0f MB, render adds %.0f MB (%.2fx)\n", w,
-                h, double(w) * h / 1e6, bitmapMb, extraMb, extraMb / bitmapMb);
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string v = argv[++i];
+        if (a == "--ref") {
+            o.ref = v;
+        } else if (a == "--only") {
+            o.only = v;
+        } else if (a == "--runs") {
+            o.runs = std::max(1, std::atoi(v.c_str()));
+        } else if (a == "--budget") {
+            o.budgetMs = std::max(0.01, std::atof(v.c_str()));
+        } else if (a == "--renders") {
+            o.renders = std::max(1, std::atoi(v.c_str()));
+        } else if (a == "--peak") {
+            o.peakMegapixels = std::max(0.0, std::atof(v.c_str()));
+        } else if (a == "--peak-file") {
+            o.peakFile = "emf/" + v + ".emf";
+        } else if (a == "--dst") {
+            o.scales.clear();
+            std::istringstream in(v);
+            std::string s;
+            while (std::getline(in, s, ','))
+                if (int k = std::atoi(s.c_str()); k > 0) o.scales.push_back(k);
+            if (o.scales.empty()) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
 }
-
-struct FileResult {
-    std::string name;
-    std::map<int, double> ours, withDc;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string ref = PIXMELD_DEFAULT_REF, only, peakFile = "stress_many_records";
-    int runs = 5, renders = 20;
-    double peakMp = 195;
-    bool fill = true;
-    std::vector<int> scales = {1, 2, 4};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const char* v = i + 1 < argc ? argv[i + 1] : "";
-        if (a == "--no-fill") {
-            fill = false;
-            continue;
-        }
-        ++i;
-        if (a == "--ref") {
-            ref = v;
-        } else if (a == "--runs") {
-            runs = std::max(1, std::atoi(v));
-        } else if (a == "--renders") {
-            renders = std::max(1, std::atoi(v));
-        } else if (a == "--only") {
-            only = v;
-        } else if (a == "--peak") {
-            peakMp = std::atof(v);
-        } else if (a == "--dst") {
-            scales.clear();
-            std::stringstream s(v);
-            for (std::string part; std::getline(s, part, ',');)
-                if (std::atoi(part.c_str()) > 0) scales.push_back(std::atoi(part.c_str()));
-        }
-    }
-    // timings.tsv: file, ms_1x, ms_2x, ms_4x, base width and height.
-    std::map<std::string, std::map<int, double>> reference;
-    std::map<std::string, std::pair<int, int>> size;
-    {
-        std::ifstream t(ref + "/timings.tsv");
-        std::string line;
-        std::getline(t, line);
-        while (std::getline(t, line)) {
-            std::istringstream ls(line);
-            std::string name;
-            double m1, m2, m4;
-            int w, h;
-            if (ls >> name >> m1 >> m2 >> m4 >> w >> h) {
-                reference[name] = {{1, m1}, {2, m2}, {4, m4}};
-                size[name] = {w, h};
-            }
-        }
-    }
-    if (reference.empty()) {
-        std::fprintf(stderr, "no timings in %s/timings.tsv\n", ref.c_str());
+    const std::optional<Options> parsed = Parse(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr,
+                     "usage: emf_render_bench [--ref DIR] [--dst 1,2,4] [--runs N] [--budget MS | "
+                     "--renders M] [--only NAME] [--no-jni] [--no-fill] [--peak MEGAPIXELS] "
+                     "[--peak-file NAME]\n");
         return 2;
     }
-    std::printf("%-40s", "file");
-    for (int s : scales) std::printf("  %dx ref ms     ms  ratio   DC ms  DC/no", s);
-    std::printf("\n");
-    std::vector<FileResult> results;
-    for (const auto& [name, refMs] : reference) {
-        if (!only.empty() && name.find(only) == std::string::npos) continue;
-        const std::vector<uint8_t> emf = ReadFile(ref + "/" + name);
-        HENHMETAFILE h = SetEnhMetaFileBits(UINT(emf.size()), emf.data());
-        if (!h) {
-            std::printf("%-40s unreadable\n", name.c_str());
-            continue;
+    const Options& o = *parsed;
+    const std::vector<CorpusFile> corpus = bench::LoadCorpus(o.ref, o.only);
+    if (corpus.empty()) {
+        std::fprintf(stderr, "no files from %s/timings.tsv\n", o.ref.c_str());
+        return 2;
+    }
+    if (o.rates) FillRates(o);
+    // Before the VM starts, so that the child processes are small.
+    if (o.peakMegapixels > 0) PeakMemory(corpus, o);
+
+    std::unique_ptr<bench::JavaCaller> java;
+    if (o.jni) {
+        java = std::make_unique<bench::JavaCaller>(o.classes);
+        if (!java->Ready()) {
+            std::printf("JNI entry not timed: %s\n", java->Error().c_str());
+            java.reset();
         }
-        ENHMETAHEADER header{};
-        GetEnhMetaFileHeader(h, sizeof(header), &header);
-        DeleteEnhMetaFile(h);
-        FileResult fr{name, {}, {}};
-        std::printf("%-40s", name.c_str() + (name.rfind("emf/", 0) == 0 ? 4 : 0));
-        for (int s : scales) {
-            const RECT dst{0, 0, size[name].first * s, size[name].second * s};
-            Surface target(dst.right, dst.bottom);
-            const int n = std::max(1, renders / (s * s));
-            // Warm: the first render of a process loads fonts.
-            MsPerRender(emf, header.rclBounds, dst, nullptr, 1);
-            std::vector<double> without, with;
-            for (int r = 0; r < runs; ++r) {
-                without.push_back(MsPerRender(emf, header.rclBounds, dst, nullptr, n));
-                with.push_back(MsPerRender(emf, header.rclBounds, dst, target.dc, n));
+    }
+
+    std::printf("\n%-34s", "file");
+    for (int k : o.scales)
+        std::printf(" | %dx: %7s %7s %5s %5s %5s", k, "ref ms", "ms", "/ref", "dc", "jni");
+    std::printf("\n");
+    struct PerScale {
+        std::vector<Named> vsRef, dc, jni;
+        std::vector<double> dcVsRef;
+    };
+    std::vector<PerScale> per(o.scales.size());
+    for (const CorpusFile& f : corpus) {
+        std::printf("%-34s", Short(f.name).c_str());
+        for (size_t s = 0; s < o.scales.size(); ++s) {
+            const int k = o.scales[s];
+            const Timing t = TimeFile(f, k, o, java.get());
+            const auto ref = f.reference.find(k);
+            const double refMs = ref == f.reference.end() ? 0 : ref->second;
+            std::printf(" | %3s  %7.3f %7.3f %5.2f %5.2f %5.2f", "", refMs, t.plain,
+                        refMs > 0 ? t.plain / refMs : 0, t.dcRatio, t.jniRatio);
+            if (refMs > 0) {
+                per[s].vsRef.push_back({t.plain / refMs, f.name});
+                per[s].dcVsRef.push_back(t.withDc / refMs);
             }
-            fr.ours[s] = Median(without);
-            fr.withDc[s] = Median(with);
-            const double r = refMs.count(s) ? refMs.at(s) : 0;
-            std::printf("  %9.3f %6.3f %6.2f %7.3f %6.2f", r, fr.ours[s], r ? fr.ours[s] / r : 0,
-                        fr.withDc[s], fr.withDc[s] / fr.ours[s]);
-            std::fflush(stdout);
+            per[s].dc.push_back({t.dcRatio, f.name});
+            if (t.jniRatio > 0) per[s].jni.push_back({t.jniRatio, f.name});
         }
         std::printf("\n");
-        results.push_back(fr);
+        std::fflush(stdout);
     }
-    std::printf("\n");
-    for (int s : scales) {
-        std::vector<double> ratios, dcRatios, dcToRef;
-        std::vector<std::string> slower;
-        for (const FileResult& fr : results) {
-            const double r = reference[fr.name].count(s) ? reference[fr.name][s] : 0;
-            if (r <= 0) continue;
-            ratios.push_back(fr.ours.at(s) / r);
-            dcToRef.push_back(fr.withDc.at(s) / r);
-            dcRatios.push_back(fr.withDc.at(s) / fr.ours.at(s));
-            if (fr.ours.at(s) > r) {
-                char line[128];
-                std::snprintf(line, sizeof line, "%s %.2f", fr.name.c_str() + 4, fr.ours.at(s) / r);
-                slower.push_back(line);
-            }
-        }
-        std::printf(
-            "%dx: median %.2f of the reference (quartiles %.2f-%.2f), %zu slower than it; with a "
-            "target DC %.2f of the reference; DC/no DC median %.2f, max %.2f\n",
-            s, Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75), slower.size(),
-            Median(dcToRef), Median(dcRatios),
-            dcRatios.empty() ? 0 : *std::max_element(dcRatios.begin(), dcRatios.end()));
-        for (const std::string& l : slower) std::printf("    slower: %s\n", l.c_str());
-    }
-    if (fill) FillRate(runs);
-    if (peakMp > 0 && only.empty()) {
-        const std::string name = "emf/" + peakFile + ".emf";
-        const std::vector<uint8_t> emf = ReadFile(ref + "/" + name);
-        HENHMETAFILE h = SetEnhMetaFileBits(UINT(emf.size()), emf.data());
-        if (h) {
-            ENHMETAHEADER header{};
-            GetEnhMetaFileHeader(h, sizeof(header), &header);
-            DeleteEnhMetaFile(h);
-            PeakMemory(emf, header.rclBounds, peakMp);
-        }
+    for (size_t s = 0; s < o.scales.size(); ++s) {
+        std::printf("\nat %dx (%zu files):\n", o.scales[s], per[s].dc.size());
+        Summary("without a target DC / reference:", per[s].vsRef, 1.0, true);
+        Summary("with a target DC / without one:", per[s].dc, 1.2, false);
+        if (!per[s].dcVsRef.empty())
+            std::printf("  %-36s median %.2f\n",
+                        "with a target DC / reference:", Median(per[s].dcVsRef));
+        Summary("JNI entry / native call:", per[s].jni, 1.05, false);
     }
     return 0;
 }
