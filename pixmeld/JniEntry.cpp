@@ -75,6 +75,7 @@ Java_com_velcora_util_QRT_1JNIWrapper_render__Ljava_lang_Object_2_3B(JNIEnv* env
     jbyteArray result =
         EMF_render(env, nullptr, reinterpret_cast<const BYTE*>(bytes), static_cast<UINT>(length),
                    source, destination, page, static_cast<COLORREF>(background));
-    env->ReleaseByteArrayElements(emf, bytes, 0);
+    // The render only reads the bytes: nothing to copy back into the array.
+    env->ReleaseByteArrayElements(emf, bytes, JNI_ABORT);
     return result;
 }

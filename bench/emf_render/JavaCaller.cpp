@@ -67,6 +67,11 @@ bool JavaCaller::Prepare(const std::vector<uint8_t>& emf, RECT source, RECT dest
                          COLORREF background) {
     if (!env_) return false;
     Drop();
+    emf_ = emf;
+    source_ = source;
+    destination_ = destination;
+    page_ = page;
+    background_ = background;
     auto range = [&](RECT r) {
         return env_->NewObject(range_, newRange_, jdouble(r.left), jdouble(r.top), jdouble(r.right),
                                jdouble(r.bottom));
@@ -98,6 +103,18 @@ size_t JavaCaller::Render(int count) {
             env_->ExceptionClear();
             return 0;
         }
+    }
+    return length;
+}
+
+size_t JavaCaller::RenderDirect(int count) {
+    if (!env_ || emf_.empty()) return 0;
+    size_t length = 0;
+    for (int i = 0; i < count; ++i) {
+        jbyteArray result = EMF_render(env_, nullptr, emf_.data(), UINT(emf_.size()), source_,
+                                       destination_, page_, background_);
+        length = result ? size_t(env_->GetArrayLength(result)) : 0;
+        if (result) env_->DeleteLocalRef(result);
     }
     return length;
 }

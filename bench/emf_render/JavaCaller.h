@@ -31,6 +31,10 @@ class JavaCaller {
     // Calls QRT_JNIWrapper.render `count` times with what Prepare made; the
     // length of the last array returned (0 when it returned null).
     size_t Render(int count);
+    // Calls EMF_render with this VM's environment as the entry does, for the
+    // same arrays, without the entry's own work (reading the parameter
+    // object, taking and releasing the array's elements).
+    size_t RenderDirect(int count);
 
   private:
     void Drop();
@@ -42,6 +46,9 @@ class JavaCaller {
     jmethodID render_ = nullptr, newRange_ = nullptr, newParams_ = nullptr;
     jobject paramsObject_ = nullptr;
     jbyteArray emfArray_ = nullptr;
+    std::vector<uint8_t> emf_;
+    RECT source_{}, destination_{}, page_{};
+    COLORREF background_ = 0;
 };
 
 }  // namespace bench

@@ -8,9 +8,10 @@
 // end, as the reference's were taken. Per scale it reports the median ratio
 // to the reference with its quartiles and the files slower than it, the
 // target path against the plain one, and the JNI entry against the native
-// call. Then the peak memory of one very large render on each path, and the
-// raw fill rates: a full-bitmap solid fill against memset of the same bytes,
-// and 10,000 random polygons.
+// call it makes (EMF_render with the same JNI environment, which builds the
+// same array), and against the plain path. Then the peak memory of one very large render on each
+// path, and the raw fill rates: a full-bitmap solid fill against memset of the same bytes, and
+// 10,000 random polygons.
 //
 //   emf_render_bench [--ref DIR] [--dst 1,2,4] [--runs N] [--budget MS | --renders M]
 //                    [--only NAME] [--no-jni] [--no-fill] [--peak MEGAPIXELS]
@@ -89,7 +90,7 @@ void Render(const CorpusFile& f, RECT dst, HDC target) {
 // One file at one scale: medians over runs of each path's ms per render,
 // and of the per-run ratios of the paths measured side by side.
 struct Timing {
-    double plain = 0, withDc = 0, dcRatio = 0, jniRatio = 0;
+    double plain = 0, withDc = 0, dcRatio = 0, jniRatio = 0, javaRatio = 0;
 };
 
 Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCaller* java) {
@@ -101,7 +102,7 @@ Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCal
         o.renders > 0 ? o.renders : int(std::clamp(o.budgetMs / std::max(once, 1e-3), 1.0, 500.0));
     const bool jni = java && java->Prepare(f.bytes, f.bounds, dst, f.bounds, kBackground);
     if (jni) java->Render(1);
-    std::vector<double> plain, withDc, dcRatio, jniRatio;
+    std::vector<double> plain, withDc, dcRatio, jniRatio, javaRatio;
     for (int r = 0; r < o.runs; ++r) {
         const double a = MsPer(count, [&] { Render(f, dst, nullptr); });
         const double b = MsPer(count, [&] { Render(f, dst, host.dc); });
@@ -110,12 +111,14 @@ Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCal
         dcRatio.push_back(b / a);
         if (jni) {
             const double j = MsPer(1, [&] { java->Render(count); }) / count;
-            const double n = MsPer(count, [&] { Render(f, dst, nullptr); });
+            const double n = MsPer(1, [&] { java->RenderDirect(count); }) / count;
             jniRatio.push_back(j / n);
+            javaRatio.push_back(j / a);
         }
     }
     return Timing{Median(plain), Median(withDc), Median(dcRatio),
-                  jniRatio.empty() ? 0 : Median(jniRatio)};
+                  jniRatio.empty() ? 0 : Median(jniRatio),
+                  javaRatio.empty() ? 0 : Median(javaRatio)};
 }
 
 struct Named {
@@ -291,7 +294,7 @@ int main(int argc, char** argv) {
         std::printf(" | %dx: %7s %7s %5s %5s %5s", k, "ref ms", "ms", "/ref", "dc", "jni");
     std::printf("\n");
     struct PerScale {
-        std::vector<Named> vsRef, dc, jni;
+        std::vector<Named> vsRef, dc, jni, java;
         std::vector<double> dcVsRef;
     };
     std::vector<PerScale> per(o.scales.size());
@@ -310,6 +313,7 @@ int main(int argc, char** argv) {
             }
             per[s].dc.push_back({t.dcRatio, f.name});
             if (t.jniRatio > 0) per[s].jni.push_back({t.jniRatio, f.name});
+            if (t.javaRatio > 0) per[s].java.push_back({t.javaRatio, f.name});
         }
         std::printf("\n");
         std::fflush(stdout);
@@ -321,7 +325,8 @@ int main(int argc, char** argv) {
         if (!per[s].dcVsRef.empty())
             std::printf("  %-36s median %.2f\n",
                         "with a target DC / reference:", Median(per[s].dcVsRef));
-        Summary("JNI entry / native call:", per[s].jni, 1.05, false);
+        Summary("JNI entry / native call, same env:", per[s].jni, 1.05, false);
+        Summary("JNI entry / no target DC:", per[s].java, 0, false);
     }
     return 0;
 }
