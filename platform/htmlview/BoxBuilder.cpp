@@ -62,6 +62,30 @@ bool KeepsLine(const Element* e) {
            e->Is(html::TAGID_DD);
 }
 
+// Whether nothing stands on the line before `e`: it comes first in its
+// block, or after a break or a block.
+bool StartsLine(const Element* e) {
+    for (const Node* n = e->previousSibling(); n; n = n->previousSibling()) {
+        if (n->IsComment()) continue;
+        if (n->IsText()) {
+            for (char16_t c : static_cast<const html::Text*>(n)->data())
+                if (!IsSpace(c)) return false;
+            continue;
+        }
+        const Element* p = html::AsElement(n);
+        if (!p) continue;
+        return p->Is(html::TAGID_BR) || html::IsFlowBlock(p) || p->Is(html::TAGID_TABLE) ||
+               p->Is(html::TAGID_UL) || p->Is(html::TAGID_OL) || p->Is(html::TAGID_HR);
+    }
+    return true;
+}
+
+// Rows and row groups hold only rows and cells: no glyphs in or beside them.
+bool IsTablePart(const Element* e) {
+    return e->Is(html::TAGID_TBODY) || e->Is(html::TAGID_THEAD) || e->Is(html::TAGID_TFOOT) ||
+           e->Is(html::TAGID_TR);
+}
+
 std::u16string TypeOf(const Element* e) {
     return html::ToAsciiLower(e->AttributeOr(u"type"));
 }
@@ -69,12 +93,20 @@ std::u16string TypeOf(const Element* e) {
 }  // namespace
 
 struct BoxBuilder::Frame {
-    Element* element;            // null for a flattened element
-    litehtml::element::ptr box;  // where children go
+    Element* element;               // null for a flattened element
+    litehtml::element::ptr box;     // where children go
+    litehtml::element::ptr parent;  // where its closing glyph goes, when not in the box
     Node* next;
     int depth;
     uint32_t firstPiece;
 };
+
+void BoxBuilder::Append(const litehtml::element::ptr& parent, const litehtml::element::ptr& box) {
+    // Some of litehtml's elements refuse children: what was made stays
+    // alive with the chunk all the same, so no pointer to it dangles.
+    chunk_.Hold(box);
+    parent->appendChild(box);
+}
 
 litehtml::element::ptr BoxBuilder::MakeElement(Element* e) {
     litehtml::string_map attrs;
@@ -117,7 +149,7 @@ void BoxBuilder::AddPieces(const std::u16string& data, html::Text* text, Element
         else
             box = std::make_shared<WordBox>(utf8.c_str(), doc_, &chunk_, index, std::move(shown));
         chunk_.SetPieceBox(index, box.get());
-        parent->appendChild(box);
+        Append(parent, box);
     };
     size_t word = 0;
     for (size_t i = 0; i < data.size(); ++i) {
@@ -151,7 +183,7 @@ void BoxBuilder::AddAnchor(Element* e, const litehtml::element::ptr& box) {
     auto word = std::make_shared<WordBox>("\xE2\x80\x8B", doc_, &chunk_, index,
                                           QString(QChar(kZeroWidthSpace)));
     chunk_.SetPieceBox(index, word.get());
-    box->appendChild(word);
+    Append(box, word);
 }
 
 void BoxBuilder::AddGlyphs(Node* node, bool closing, const litehtml::element::ptr& parent) {
@@ -173,7 +205,7 @@ void BoxBuilder::AddGlyphs(Node* node, bool closing, const litehtml::element::pt
             {glyph.get(), "width: " + std::to_string(std::clamp(g.width, 1, 400)) +
                               "px; height: " + std::to_string(std::clamp(g.height, 1, 400)) +
                               "px; background-image: url(\"" + g.url + "\");"});
-        parent->appendChild(glyph);
+        Append(parent, glyph);
         if (parent.get() == body_) roots_.push_back(glyph);
     }
 }
@@ -224,7 +256,7 @@ litehtml::element::ptr BoxBuilder::Wrap(Element* wrapper, const litehtml::elemen
                                         bool first, bool last) {
     body_ = body.get();
     litehtml::element::ptr box = MakeElement(wrapper);
-    body->appendChild(box);
+    Append(body, box);
     roots_.push_back(box);
     chunk_.Map(box.get(), wrapper, uint32_t(chunk_.pieces().size()));
     elements_.push_back({box.get(), wrapper});
@@ -265,29 +297,34 @@ void BoxBuilder::Build(Node* root, const litehtml::element::ptr& parent) {
         if (depth >= kMaxDepth) {
             // Too deep for litehtml's recursion: the children join the
             // nearest box that is still shallow enough.
-            frames.push_back({nullptr, into, e->firstChild(), depth, 0});
+            frames.push_back({nullptr, into, nullptr, e->firstChild(), depth, 0});
             return;
         }
         const bool isVoid = IsVoid(e);
-        if (isVoid) AddGlyphs(e, false, into);
+        // A table holds only its parts: its glyphs stand outside it.
+        const bool glyphsOutside = isVoid || e->Is(html::TAGID_TABLE);
+        if (glyphsOutside) AddGlyphs(e, false, into);
         litehtml::element::ptr box = MakeElement(e);
-        into->appendChild(box);
+        Append(into, box);
         if (into.get() == body_) roots_.push_back(box);
         chunk_.Map(box.get(), e, uint32_t(chunk_.pieces().size()));
         elements_.push_back({box.get(), e});
         if (isVoid) {
             if (e->Is(html::TAGID_INPUT)) FormControl(e, box);
+            // A break that ends a line with nothing on it holds that line.
+            if (e->Is(html::TAGID_BR) && StartsLine(e)) AddAnchor(e, box);
             chunk_.CloseRange(box.get());
             AddGlyphs(e, true, into);
             return;
         }
-        AddGlyphs(e, false, box);
+        if (!glyphsOutside && !IsTablePart(e)) AddGlyphs(e, false, box);
         if (FormControl(e, box)) {
             chunk_.CloseRange(box.get());
             AddGlyphs(e, true, box);
             return;
         }
-        frames.push_back({e, box, e->firstChild(), depth, uint32_t(chunk_.pieces().size())});
+        frames.push_back({e, box, glyphsOutside ? into : nullptr, e->firstChild(), depth,
+                          uint32_t(chunk_.pieces().size())});
     };
     visit(root, parent, 0);
     while (!frames.empty()) {
@@ -304,8 +341,11 @@ void BoxBuilder::Build(Node* root, const litehtml::element::ptr& parent) {
             if (style_.design() && KeepsLine(f.element) &&
                 f.firstPiece == uint32_t(chunk_.pieces().size()) && !HasReplacedChild(f.element))
                 AddAnchor(f.element, f.box);
-            AddGlyphs(f.element, true, f.box);
             chunk_.CloseRange(f.box.get());
+            if (f.parent)
+                AddGlyphs(f.element, true, f.parent);
+            else if (!IsTablePart(f.element))
+                AddGlyphs(f.element, true, f.box);
         }
         frames.pop_back();
     }

@@ -52,6 +52,7 @@ class BoxBuilder {
   private:
     struct Frame;
     litehtml::element::ptr MakeElement(html::Element* e);
+    void Append(const litehtml::element::ptr& parent, const litehtml::element::ptr& box);
     void AddText(html::Node* text, const litehtml::element::ptr& parent);
     void AddShownText(const std::u16string& text, html::Element* owner,
                       const litehtml::element::ptr& parent);

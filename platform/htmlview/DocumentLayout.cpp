@@ -477,7 +477,10 @@ bool DocumentLayout::PositionInChunk(LayoutChunk* c, litehtml::element* containe
     }
     const TextPiece& tp = c->pieces()[best];
     if (!tp.text) {
-        *out = Position::StartOf(tp.anchor);
+        // The line an empty block or a lone break holds: inside the block,
+        // before the break.
+        *out = tp.anchor->Is(html::TAGID_BR) ? Position::Before(tp.anchor)
+                                             : Position::StartOf(tp.anchor);
         return true;
     }
     QRect r = ContentBox(tp.box, c->originY());

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "platform/base/Utf.h"
+#include "platform/html/browser/ImageStore.h"
 #include "platform/htmlview/ResourceResolver.h"
 
 namespace htmlview {
@@ -27,7 +29,15 @@ const QImage* ImageCache::Get(std::string_view url, std::string_view base) {
     auto it = images_.find(key);
     if (it == images_.end()) {
         QImage image;
-        Resource r = ResourceResolver::Resolve(url, base);
+        Resource r;
+        const html::ImageStore* fetched = document_ ? html::ImageStore::Of(document_) : nullptr;
+        if (const html::StoredImage* stored =
+                fetched ? fetched->Find(base::Utf8ToUtf16(url)) : nullptr) {
+            r.kind = Resource::Kind::Bytes;
+            r.bytes = stored->bytes;
+        } else {
+            r = ResourceResolver::Resolve(url, base);
+        }
         if (r.kind == Resource::Kind::File) {
             QImageReader reader(QString::fromStdString(r.path));
             image = Read(reader);

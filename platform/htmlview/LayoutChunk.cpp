@@ -32,6 +32,7 @@ void LayoutChunk::set_wrapper(html::Element* wrapper, bool first, bool last) {
 
 void LayoutChunk::Release() {
     doc_.reset();
+    held_.clear();
     pieces_.clear();
     textPieces_.clear();
     ranges_.clear();

@@ -105,6 +105,8 @@ class LayoutChunk {
     void SetPieceBox(uint32_t i, litehtml::element* box) { pieces_[i].box = box; }
     void Map(litehtml::element* box, html::Node* node, uint32_t firstPiece);
     void CloseRange(litehtml::element* box) { ranges_[box].second = uint32_t(pieces_.size()); }
+    // Keeps a built box alive as long as the layout, in the tree or not.
+    void Hold(litehtml::element::ptr box) { held_.push_back(std::move(box)); }
     void NoteText(const html::Text* t, uint32_t first, uint32_t end) {
         textPieces_[t] = {first, end};
     }
@@ -118,6 +120,7 @@ class LayoutChunk {
     bool firstRun_ = true, lastRun_ = true;
     bool dirty_ = true;
     std::shared_ptr<litehtml::document> doc_;
+    std::vector<litehtml::element::ptr> held_;
     std::vector<TextPiece> pieces_;
     std::unordered_map<const html::Text*, std::pair<uint32_t, uint32_t>> textPieces_;
     std::unordered_map<const litehtml::element*, std::pair<uint32_t, uint32_t>> ranges_;

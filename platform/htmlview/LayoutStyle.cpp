@@ -122,6 +122,7 @@ void LayoutStyle::Reload(html::Document* document, int width, int viewportHeight
     viewportHeight_ = std::max(viewportHeight, 1);
     base_ = document ? Utf8(document->url()) : std::string();
     container_.set_base_url(base_);
+    container_.images().set_document(document);
     container_.set_viewport(width_, viewportHeight_);
     litehtml::element::ptr html, body;
     frameDoc_ = Skeleton(&html, &body);

@@ -1,5 +1,6 @@
 #include "platform/htmlview/ResourceResolver.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace htmlview {
@@ -8,11 +9,6 @@ namespace {
 
 ResourceResolver::ModuleHook& ModuleHookSlot() {
     static ResourceResolver::ModuleHook hook;
-    return hook;
-}
-
-ResourceResolver::FetchedHook& FetchedHookSlot() {
-    static ResourceResolver::FetchedHook hook;
     return hook;
 }
 
@@ -34,10 +30,6 @@ bool IsHttp(std::string_view url) {
 
 void ResourceResolver::SetModuleHook(ModuleHook hook) {
     ModuleHookSlot() = std::move(hook);
-}
-
-void ResourceResolver::SetFetchedHook(FetchedHook hook) {
-    FetchedHookSlot() = std::move(hook);
 }
 
 std::string ResourceResolver::Absolute(std::string_view url, std::string_view base) {
@@ -71,10 +63,7 @@ Resource ResourceResolver::Resolve(std::string_view url, std::string_view base) 
         if (ModuleHookSlot()) r = ModuleHookSlot()(abs);
         return r;
     }
-    if (IsHttp(abs)) {
-        if (FetchedHookSlot() && FetchedHookSlot()(abs, &r.bytes)) r.kind = Resource::Kind::Bytes;
-        return r;
-    }
+    if (IsHttp(abs)) return r;  // only what the browser fetched
     if (HasScheme(abs, "file:")) {
         QUrl u(QString::fromStdString(abs));
         if (!u.isLocalFile()) return r;
@@ -83,7 +72,9 @@ Resource ResourceResolver::Resolve(std::string_view url, std::string_view base) 
                HasScheme(abs, "javascript:") || HasScheme(abs, "mailto:")) {
         return r;
     }
-    if (abs.empty()) return r;
+    // Only plain files: a device or a pipe named by a document would be read
+    // without end.
+    if (abs.empty() || !QFileInfo(QString::fromStdString(abs)).isFile()) return r;
     r.kind = Resource::Kind::File;
     r.path = std::move(abs);
     return r;

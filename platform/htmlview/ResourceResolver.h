@@ -1,9 +1,10 @@
 #pragma once
 // Where the view finds what a document refers to: local paths and file://
 // addresses relative to the document's address, the module's own images
-// (res://curat.dll/...) through a hook the control or tool installs, and
-// images the engine fetched over the network through another hook. Nothing
-// else is read: a URL never reaches a file by any other route.
+// (res://curat.dll/...) through a hook the control or tool installs; what
+// the browser fetched over the network the image cache takes from the
+// document. Nothing else is read: a URL never reaches a file by any other
+// route, and only plain files are read (never a device or a pipe).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,12 +22,8 @@ class ResourceResolver {
     // res://module/... -> the file or the bytes behind it (Kind::None when
     // the module has no such resource).
     using ModuleHook = std::function<Resource(std::string_view url)>;
-    // An absolute http(s) URL -> the bytes the engine fetched (false when
-    // it has none: not fetched, failed, or images are switched off).
-    using FetchedHook = std::function<bool(std::string_view url, std::string* bytes)>;
 
     static void SetModuleHook(ModuleHook hook);
-    static void SetFetchedHook(FetchedHook hook);
 
     // `url` as written in the document, `base` the document's address.
     static Resource Resolve(std::string_view url, std::string_view base);

@@ -1,8 +1,11 @@
 // curat-engine --view [--offscreen] [--size WxH] [--script FILE] [FILE.html]
 // shows the engine's document in a window (800 x 600 unless told) with the
 // view in design mode. With a script, `host` also has the view's input and
-// inspection calls (ViewScriptHost) and the run ends with the script;
-// without one, the window stays for a person to look and edit.
+// inspection calls (ViewScriptHost), `glyphTable()` gives the module's glyph
+// table and `engineCommand(id[, value])` runs one of the engine's own
+// commands (2337 adds glyphs, 2328 shows zero borders), and the run ends
+// with the script; without one, the window stays for a person to look and
+// edit.
 #include "tools/curat-engine/ViewMode.h"
 
 #include <QApplication>
@@ -16,10 +19,13 @@
 #include "platform/base/Utf.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/com/ElementObject.h"
+#include "platform/html/commands/CommandTarget.h"
+#include "platform/html/edit/EditContext.h"
 #include "platform/htmlview/HtmlView.h"
 #include "platform/htmlview/ResourceResolver.h"
 #include "platform/htmlview/ViewPrintService.h"
 #include "platform/htmlview/ViewScriptHost.h"
+#include "resources/GlyphTable.h"
 #include "resources/ModuleImages.h"
 #include "tools/curat-engine/EngineHost.h"
 #include "tools/curat-engine/ScriptRun.h"
@@ -88,6 +94,26 @@ htmlview::Resource ModuleResource(std::string_view url) {
     return r;
 }
 
+// The script's `engineCommand(id[, value])`: true when the command ran.
+HRESULT EngineCommand(html::Document* doc, const std::vector<Variant>& args, Variant* result) {
+    if (args.empty() || args[0].vt != VT_I4) return E_INVALIDARG;
+    html::CommandArgs in;
+    if (args.size() > 1) {
+        const Variant& v = args[1];
+        if (v.vt == VT_BOOL)
+            in.in = v.boolVal != VARIANT_FALSE;
+        else if (v.vt == VT_I4)
+            in.in = int32_t(v.lVal);
+        else if (v.vt == VT_BSTR)
+            in.in = std::u16string(v.bstrVal ? v.bstrVal : u"");
+    }
+    html::CommandValue out;
+    const html::CommandError error = html::CommandTarget::Exec(
+        *html::EditContext::For(doc), html::CommandGroup::Engine, uint32_t(args[0].lVal), in, &out);
+    if (result) *result = Variant(error == html::CommandError::None);
+    return S_OK;
+}
+
 }  // namespace
 
 int RunViewMode(int argc, char** argv) {
@@ -147,6 +173,14 @@ int RunViewMode(int argc, char** argv) {
             ComPtr<htmlview::ViewScriptHost> viewHost = com::MakeCom<htmlview::ViewScriptHost>(
                 &view, ComPtr<IDispatch>(static_cast<IDispatch*>(host.get())));
             context->AddObject("host", viewHost.get());
+            context->AddFunction("glyphTable", [](const std::vector<Variant>&, Variant* result) {
+                if (result) *result = Variant(resources::GlyphTable());
+                return S_OK;
+            });
+            context->AddFunction("engineCommand",
+                                 [doc](const std::vector<Variant>& args, Variant* result) {
+                                     return EngineCommand(doc, args, result);
+                                 });
             status = RunEngineScript(*context, *host, script);
             context.reset();
         }

@@ -1,6 +1,9 @@
 // Layout of known documents: what tables, presentational attributes and
 // style sheets must give, and that a partial layout after an edit agrees
 // with laying the document out afresh.
+#include <QFile>
+
+#include "platform/html/browser/ImageStore.h"
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Markup.h"
 #include "platform/htmlview/GlyphSpec.h"
@@ -167,6 +170,12 @@ TEST(Layout, HostileDocumentsStayBounded) {
     huge.paint(QRect(0, 0, 200, 200));
     html::Position p;
     EXPECT_TRUE(huge.layout->PositionFromPoint(10, 10, &p));
+
+    // Devices named as pictures or sheets are not read (this would not end).
+    Laid devices(
+        "<link rel=stylesheet href=\"/dev/zero\"><img src=\"/dev/zero\">"
+        "<img src=\"file:///dev/urandom\"><p id=p>text</p>");
+    EXPECT_GT(devices.rect("p").height(), 0);
 }
 
 }  // namespace
@@ -266,6 +275,68 @@ TEST(Layout, RunsAreCutInsideALoneWrapperBlock) {
         Laid whole("<div style=\"" + std::string(style) + "\">" + inner + "</div>");
         EXPECT_EQ(whole.layout->chunkCount(), 1u) << style;
     }
+}
+
+// Pictures of a web page are the ones its browser fetched, and only those.
+TEST(Layout, WebPicturesComeFromWhatTheBrowserFetched) {
+    const std::string markup =
+        "<p><img id=a src=\"pic.png\"><img id=b src=\"http://other.test/missing.png\"></p>";
+    Laid fetched(markup), none(markup);
+    QFile pic(CURAT_TEST_DATA "/pic.png");
+    ASSERT_TRUE(pic.open(QIODevice::ReadOnly));
+    std::string why;
+    std::optional<html::Address> base =
+        html::Address::Parse(u"http://site.test/dir/page.html", &why);
+    ASSERT_TRUE(base) << why;
+    for (Laid* l : {&fetched, &none}) l->doc->set_url(u"http://site.test/dir/page.html");
+    html::ImageStore::Attach(fetched.doc.get(), *base)
+        .Add(*base->Resolve(u"pic.png"), {pic.readAll().toStdString(), "image/png"});
+    for (Laid* l : {&fetched, &none}) {
+        l->layout->SetViewport(601, 400);  // lays out again, with the new address
+        l->layout->Update();
+    }
+    EXPECT_EQ(fetched.rect("a").size(), QSize(40, 30));
+    EXPECT_NE(none.rect("a").size(), QSize(40, 30)) << "not fetched: not read from anywhere";
+    EXPECT_NE(fetched.rect("b").size(), QSize(40, 30));
+}
+
+// A break ends its line; one with nothing before it on its line holds an
+// empty line, as in browsers; a last break adds none.
+TEST(Layout, BreaksEndLinesAndALoneBreakHoldsAnEmptyLine) {
+    struct Case {
+        const char* markup;
+        int linesBeforeLastText;  // lines above the paragraph's last text
+        int lines;                // the paragraph's height in lines
+    } cases[] = {
+        {"<p id=p>one<br>two</p>", 1, 2},
+        {"<p id=p>one<br><br>two</p>", 2, 3},
+        {"<p id=p><br>two</p>", 1, 2},
+        {"<p id=p>one <b>bold</b><br> <!-- c --><br>two</p>", 2, 3},
+        {"<p id=p>one<br></p>", 0, 1},
+    };
+    Laid one("<p id=p>x</p>");
+    const int line = one.rect("p").height();
+    for (const Case& c : cases) {
+        Laid l(c.markup);
+        html::Text* last = nullptr;
+        for (html::Node* n = l.byId("p"); n; n = n->NextInOrder(l.byId("p")))
+            if (n->IsText() && !static_cast<html::Text*>(n)->data().empty() &&
+                static_cast<html::Text*>(n)->data() != u" ")
+                last = static_cast<html::Text*>(n);
+        QRect r;
+        ASSERT_TRUE(l.layout->CaretRect({last, 0}, &r));
+        EXPECT_EQ(r.top() - l.rect("p").top(), c.linesBeforeLastText * line) << c.markup;
+        EXPECT_EQ(l.rect("p").height(), c.lines * line) << c.markup;
+    }
+    // A click on the empty line puts the caret there, before the second break.
+    Laid l("<p id=p>one<br><br>two</p>");
+    html::Position p;
+    ASSERT_TRUE(l.layout->PositionFromPoint(20, l.rect("p").top() + line + line / 2, &p));
+    html::Node* second = l.byId("p")->childAt(2);
+    EXPECT_EQ(p, html::Position::Before(second));
+    QRect caret;
+    ASSERT_TRUE(l.layout->CaretRect(p, &caret));
+    EXPECT_EQ(caret.top(), l.rect("p").top() + line);
 }
 
 }  // namespace

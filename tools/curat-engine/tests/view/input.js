@@ -10,6 +10,9 @@ check(doc.body.innerHTML === '<P id="a">Hello there</P>', 'typing over a word: '
 check(host.key('Ctrl+Z'), 'key name');
 check(doc.body.innerHTML === '<P id="a">Hello world</P>', 'undo');
 check(host.pointOf('absent') === null, 'pointOf null');
+check(engineCommand(2337, glyphTable()) === true, 'the glyph table');
+check(engineCommand(2337, 'not a table') === false, 'a malformed glyph table');
+check(host.pointOf('Hello') !== null, 'laid out with glyphs');
 host.designMode(false);
 check(doc.designMode === 'Off', 'design mode off');
 print('ok');
