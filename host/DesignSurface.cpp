@@ -13,8 +13,6 @@
 #include "platform/com/OleInPlace.h"
 #include "platform/com/OleObject.h"
 #include "platform/html/browser/BrowserView.h"
-#include "platform/html/browser/ImageStore.h"
-#include "platform/html/com/ElementObject.h"
 #include "platform/htmlview/HtmlView.h"
 #include "platform/htmlview/ResourceResolver.h"
 #include "platform/ui/Window.h"
@@ -115,20 +113,6 @@ htmlview::Resource ModuleResource(std::string_view url) {
     return r;
 }
 
-// The images the browser fetched for the current document.
-bool FetchedImage(std::string_view url, std::string* bytes) {
-    ComPtr<IHTMLElement> body;
-    if (!Engine().document || FAILED(Engine().document->get_body(body.put())) || !body)
-        return false;
-    html::Element* element = html::ElementObject::ElementOf(body.get());
-    const html::ImageStore* store = element ? html::ImageStore::Of(element->document()) : nullptr;
-    const html::StoredImage* image =
-        store ? store->Find(base::Utf8ToUtf16(std::string(url))) : nullptr;
-    if (!image) return false;
-    *bytes = image->bytes;
-    return true;
-}
-
 }  // namespace
 
 htmlview::HtmlView* CurrentView() {
@@ -145,7 +129,6 @@ void InstallDesignSurfaceView() {
     if (html::BrowserViewFactory::Installed()) return;
     html::BrowserViewFactory::Install(&factory);
     htmlview::ResourceResolver::SetModuleHook(&ModuleResource);
-    htmlview::ResourceResolver::SetFetchedHook(&FetchedImage);
 }
 
 void InstallDesignSurface() {
