@@ -320,11 +320,27 @@ BOOL GradientFill(HDC hdc, TRIVERTEX* v, ULONG nv, void* mesh, ULONG nm, ULONG m
     if (!dc->MappingValid()) return TRUE;
     Bitmap& bm = *dc->Surface();
     const Region& vis = dc->Visible();
+    // Pixels are written in place for the 24- and 32-bit formats.
+    const int bpp = bm.Bpp();
+    auto put = [&](int x, int y, uint32_t native) {
+        if (bpp == 24) {
+            uint8_t* q = bm.Row(y) + 3 * size_t(x);
+            q[0] = uint8_t(native);
+            q[1] = uint8_t(native >> 8);
+            q[2] = uint8_t(native >> 16);
+        } else if (bpp == 32) {
+            std::memcpy(bm.Row(y) + 4 * size_t(x), &native, 4);
+        } else {
+            bm.SetNative(x, y, native);
+        }
+    };
     std::vector<PointD> pts(nv);
     for (ULONG i = 0; i < nv; ++i) pts[i] = dc->ToDevice().Apply(v[i].x, v[i].y);
     auto chan = [](COLOR16 c) { return double(c >> 8); };
     if (mode != GRADIENT_FILL_TRIANGLE) {
         const GRADIENT_RECT* rects = static_cast<const GRADIENT_RECT*>(mesh);
+        const bool across = mode == GRADIENT_FILL_RECT_H;
+        std::vector<uint32_t> ramp;
         for (ULONG i = 0; i < nm; ++i) {
             if (rects[i].UpperLeft >= nv || rects[i].LowerRight >= nv) return FALSE;
             const TRIVERTEX& a = v[rects[i].UpperLeft];
@@ -332,26 +348,30 @@ BOOL GradientFill(HDC hdc, TRIVERTEX* v, ULONG nv, void* mesh, ULONG nm, ULONG m
             PointD pa = pts[rects[i].UpperLeft], pb = pts[rects[i].LowerRight];
             int l = RoundCoord(std::min(pa.x, pb.x)), r = RoundCoord(std::max(pa.x, pb.x));
             int t = RoundCoord(std::min(pa.y, pb.y)), btm = RoundCoord(std::max(pa.y, pb.y));
-            bool swapped = mode == GRADIENT_FILL_RECT_H ? pa.x > pb.x : pa.y > pb.y;
+            bool swapped = across ? pa.x > pb.x : pa.y > pb.y;
             const TRIVERTEX& c0 = swapped ? b : a;
             const TRIVERTEX& c1 = swapped ? a : b;
-            int len = mode == GRADIENT_FILL_RECT_H ? r - l : btm - t;
+            int len = across ? r - l : btm - t;
             RECT vb = vis.Bounds();
-            for (int y = std::max(t, int(vb.top)); y < std::min(btm, int(vb.bottom)); ++y) {
-                vis.ForEachRun(
-                    y, std::max(l, int(vb.left)), std::min(r, int(vb.right)), [&](int x0, int x1) {
-                        for (int x = x0; x < x1; ++x) {
-                            int pos = mode == GRADIENT_FILL_RECT_H ? x - l : y - t;
-                            double f = len > 0 ? double(pos) / len : 0;
-                            auto mix = [&](COLOR16 p, COLOR16 q) {
-                                return BYTE(
-                                    std::clamp(int(chan(p) + (chan(q) - chan(p)) * f), 0, 255));
-                            };
-                            bm.SetPixel(x, y,
-                                        RGB(mix(c0.Red, c1.Red), mix(c0.Green, c1.Green),
-                                            mix(c0.Blue, c1.Blue)));
-                        }
-                    });
+            const int y0 = std::max(t, int(vb.top)), y1 = std::min(btm, int(vb.bottom));
+            const int x0 = std::max(l, int(vb.left)), x1 = std::min(r, int(vb.right));
+            if (y0 >= y1 || x0 >= x1) continue;
+            // The colour depends on one coordinate only: each position's
+            // value once, for the visible stretch of it.
+            const int from = across ? x0 : y0, to = across ? x1 : y1, origin = across ? l : t;
+            ramp.resize(size_t(to - from));
+            for (int q = from; q < to; ++q) {
+                double f = len > 0 ? double(q - origin) / len : 0;
+                auto mix = [&](COLOR16 p, COLOR16 c) {
+                    return BYTE(std::clamp(int(chan(p) + (chan(c) - chan(p)) * f), 0, 255));
+                };
+                ramp[size_t(q - from)] = bm.ToNative(
+                    RGB(mix(c0.Red, c1.Red), mix(c0.Green, c1.Green), mix(c0.Blue, c1.Blue)));
+            }
+            for (int y = y0; y < y1; ++y) {
+                vis.ForEachRun(y, x0, x1, [&](int a0, int a1) {
+                    for (int x = a0; x < a1; ++x) put(x, y, ramp[size_t((across ? x : y) - from)]);
+                });
             }
         }
         return TRUE;
@@ -369,24 +389,63 @@ BOOL GradientFill(HDC hdc, TRIVERTEX* v, ULONG nv, void* mesh, ULONG nm, ULONG m
         if (det == 0) continue;
         const int64_t sign = det < 0 ? -1 : 1;
         det *= sign;
+        const COLOR16 TRIVERTEX::*channel[3] = {&TRIVERTEX::Red, &TRIVERTEX::Green,
+                                                &TRIVERTEX::Blue};
+        // Each channel's weighted sum at (x, y), and what a step along x adds.
+        auto sumAt = [&](int c, int64_t x, int64_t y) {
+            const int64_t n1 = sign * ((x - ax) * (cy - ay) - (cx - ax) * (y - ay));
+            const int64_t n2 = sign * ((bx - ax) * (y - ay) - (x - ax) * (by - ay));
+            // 128 bits: weights of huge triangles times 16-bit colours.
+            return __int128(v[id[0]].*channel[c]) * (det - n1 - n2) +
+                   __int128(v[id[1]].*channel[c]) * n1 + __int128(v[id[2]].*channel[c]) * n2;
+        };
+        auto channelValue = [&](__int128 sum) {
+            const int64_t val = int64_t(std::clamp<__int128>(sum / det, -1, 0x10000));
+            return int(std::clamp<int64_t>(val >> 8, 0, 255));
+        };
         int n = 3;
         auto spans = ScanPolygons(p, &n, 1, ALTERNATE, vis.Bounds());
         for (const Span& s : spans) {
             vis.ForEachRun(s.y, s.x0, s.x1, [&](int x0, int x1) {
+                // Along the run each sum grows by the same step; while it
+                // stays at or above zero its quotient by det is stepped with
+                // a remainder instead of divided anew (the same values).
+                __int128 sum[3], step[3];
+                bool stepped = true;
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] = sumAt(c, x0, s.y);
+                    step[c] = sumAt(c, int64_t(x0) + 1, s.y) - sum[c];
+                    stepped = stepped && sum[c] >= 0 && sum[c] + step[c] * (x1 - 1 - x0) >= 0;
+                }
+                __int128 quot[3], rem[3], stepQuot[3], stepRem[3];
+                if (stepped) {
+                    for (int c = 0; c < 3; ++c) {
+                        quot[c] = sum[c] / det;
+                        rem[c] = sum[c] % det;
+                        stepQuot[c] = step[c] / det;
+                        stepRem[c] = step[c] % det;
+                    }
+                }
                 for (int x = x0; x < x1; ++x) {
-                    int64_t n1 = sign * ((x - ax) * (cy - ay) - (cx - ax) * (s.y - ay));
-                    int64_t n2 = sign * ((bx - ax) * (s.y - ay) - (x - ax) * (by - ay));
-                    int64_t n0 = det - n1 - n2;
-                    auto mix = [&](COLOR16 TRIVERTEX::*c) {
-                        // 128 bits: weights of huge triangles times 16-bit colours.
-                        __int128 sum = __int128(v[id[0]].*c) * n0 + __int128(v[id[1]].*c) * n1 +
-                                       __int128(v[id[2]].*c) * n2;
-                        int64_t val = int64_t(std::clamp<__int128>(sum / det, -1, 0x10000));
-                        return BYTE(std::clamp<int64_t>(val >> 8, 0, 255));
-                    };
-                    bm.SetPixel(
-                        x, s.y,
-                        RGB(mix(&TRIVERTEX::Red), mix(&TRIVERTEX::Green), mix(&TRIVERTEX::Blue)));
+                    int rgb[3];
+                    for (int c = 0; c < 3; ++c) {
+                        if (!stepped) {
+                            rgb[c] = channelValue(sumAt(c, x, s.y));
+                            continue;
+                        }
+                        const int64_t val = int64_t(std::min<__int128>(quot[c], 0x10000));
+                        rgb[c] = int(std::clamp<int64_t>(val >> 8, 0, 255));
+                        quot[c] += stepQuot[c];
+                        rem[c] += stepRem[c];
+                        if (rem[c] >= det) {
+                            rem[c] -= det;
+                            ++quot[c];
+                        } else if (rem[c] < 0) {
+                            rem[c] += det;
+                            --quot[c];
+                        }
+                    }
+                    put(x, s.y, bm.ToNative(RGB(BYTE(rgb[0]), BYTE(rgb[1]), BYTE(rgb[2]))));
                 }
             });
         }
