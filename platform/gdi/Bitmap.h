@@ -47,6 +47,13 @@ class Bitmap : public Object {
     bool TopDown() const { return topDown_; }
     bool IsDib() const { return isDib_; }
     bool HasMasks() const { return hasMasks_; }
+    // Blue, green and red bytes in that order, 3 or 4 to a pixel: 24 bits, or
+    // 32 without masks or with the 8-8-8 ones.
+    bool PlainRgb() const {
+        return bpp_ == 24 ||
+               (bpp_ == 32 && (!hasMasks_ || (masks_[0] == 0xFF0000 && masks_[1] == 0xFF00 &&
+                                              masks_[2] == 0xFF)));
+    }
     const DWORD* Masks() const { return masks_; }
     uint8_t* Bits() { return bits_; }
     const uint8_t* Bits() const { return bits_; }

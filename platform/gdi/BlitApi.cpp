@@ -244,10 +244,7 @@ BOOL AlphaBlend(HDC hdc, int x, int y, int w, int h, HDC hsrc, int xs, int ys, i
         cols[size_t(px - x0)] = sx + int(StretchSource(px - dx, sw, dw, false));
     // Plain 24- and 32-bit pixels are read and written in place: same sums,
     // without the per-pixel format dispatch.
-    auto plain = [](const Bitmap& bm) {
-        return bm.Bpp() == 24 || (bm.Bpp() == 32 && !bm.HasMasks());
-    };
-    const bool direct = plain(sb) && plain(db);
+    const bool direct = sb.PlainRgb() && db.PlainRgb();
     const int sStep = sb.Bpp() / 8, dStep = db.Bpp() / 8;
     for (int py = y0; py < y1; ++py) {
         int srow = sy + int(StretchSource(py - dy, sh, dh, !sb.TopDown()));
