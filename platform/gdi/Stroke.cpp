@@ -122,6 +122,12 @@ bool Culled(double x0, double y0, double x1, double y1) {
 // polygon rule, as the platform draws such segments.
 thread_local bool tPixels = false;
 
+// Set while an outline is built for pixels: whole-width round dots at whole
+// points go here as the spans of their rows rather than as staircase
+// polygons (the same pixels), so a wide curve's joins, one per pixel of its
+// path, are not scanned as thousands of overlapping polygons.
+thread_local std::vector<Span>* tDots = nullptr;
+
 enum class Piece { kFree, kSnapped };
 
 void AddPolygon(std::vector<PointD>& pts, std::vector<int>& counts, std::vector<PointD> poly,
@@ -223,11 +229,20 @@ void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double
                 if (k == 0) continue;
             }
             const double x0 = v.x - k, x1 = odd ? v.x + k + 1 : v.x + k;
+            if (tDots) {
+                const double y = v.y + dy;
+                const double a = std::max(x0, double(tCull->left)),
+                             b = std::min(x1, double(tCull->right));
+                if (y >= tCull->top && y < tCull->bottom && a < b)
+                    tDots->push_back({int(y), int(a), int(b)});
+                continue;
+            }
             right.push_back({x1, v.y + dy});
             right.push_back({x1, v.y + dy + 1});
             left.push_back({x0, v.y + dy});
             left.push_back({x0, v.y + dy + 1});
         }
+        if (tDots) return;
         right.insert(right.end(), left.rbegin(), left.rend());
         AddPolygon(pts, counts, std::move(right), Piece::kSnapped);
         return;
@@ -519,17 +534,19 @@ double PenDeviceWidth(DeviceContext& dc) {
 
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double w, double styleScale,
                  double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts,
-                 const RECT* cull) {
+                 const RECT* cull, std::vector<Span>* dots) {
     struct CullScope {
-        explicit CullScope(const RECT* r) {
+        CullScope(const RECT* r, std::vector<Span>* d) {
             tCull = r;
             tPixels = r != nullptr;
+            tDots = r ? d : nullptr;
         }
         ~CullScope() {
             tCull = nullptr;
             tPixels = false;
+            tDots = nullptr;
         }
-    } scope(cull);
+    } scope(cull, dots);
     DWORD cap = pen.EndCap(), join = pen.Join();
     std::vector<double> pattern = GeometricPattern(pen, w, styleScale);
     for (const Figure& f : figs) {
@@ -565,10 +582,38 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     }
     std::vector<PointD> pts;
     std::vector<int> counts;
-    WideOutline(figs, *pen, w, StyleScale(dc), dc.State().miterLimit, pts, counts, &limit);
+    std::vector<Span> dots;
+    WideOutline(figs, *pen, w, StyleScale(dc), dc.State().miterLimit, pts, counts, &limit, &dots);
     // The outline comes back in pixel terms (see tPixels).
     if (!counts.empty())
         on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);
+    if (!dots.empty()) {
+        // The dots' rows joined with the rest, each pixel once: the spans
+        // gathered row by row (the rows lie inside the limit), then each
+        // row's sorted and merged.
+        const int top = limit.top, rows = std::max(0, int(limit.bottom) - top);
+        for (const Span& sp : on)
+            if (sp.y >= top && sp.y < top + rows) dots.push_back(sp);
+        std::vector<int> start(size_t(rows) + 1, 0);
+        for (const Span& sp : dots) ++start[size_t(sp.y - top) + 1];
+        for (int r = 0; r < rows; ++r) start[size_t(r) + 1] += start[size_t(r)];
+        std::vector<Span> byRow(dots.size());
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (const Span& sp : dots) byRow[size_t(fill[size_t(sp.y - top)]++)] = sp;
+        on.clear();
+        for (int r = 0; r < rows; ++r) {
+            auto first = byRow.begin() + start[size_t(r)],
+                 last = byRow.begin() + start[size_t(r) + 1];
+            std::sort(first, last, [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+            const size_t rowStart = on.size();
+            for (auto it = first; it != last; ++it) {
+                if (on.size() > rowStart && it->x0 <= on.back().x1)
+                    on.back().x1 = std::max(on.back().x1, it->x1);
+                else
+                    on.push_back(*it);
+            }
+        }
+    }
     return true;
 }
 

@@ -31,11 +31,12 @@ double PenDeviceWidth(DeviceContext& dc);
 double StyleScale(DeviceContext& dc);
 // The outline polygons a geometric pen of `width` would fill for the figures
 // (WidenPath uses this), user-style dashes `styleScale` pixels per unit.
-// Each polygon is counter-clockwise. Pieces wholly outside `cull` (when
-// given) are left out.
+// Each polygon is counter-clockwise. With `cull` the outline is built for
+// the pixels inside it: pieces wholly outside are left out, and round dots
+// of whole widths at whole points go to `dots` as spans when it is given.
 void WideOutline(const std::vector<Figure>& figs, const Pen& pen, double width, double styleScale,
                  double miterLimit, std::vector<PointD>& pts, std::vector<int>& counts,
-                 const RECT* cull = nullptr);
+                 const RECT* cull = nullptr, std::vector<Span>* dots = nullptr);
 
 // One cosmetic line pixel pass from a to b (end pixel excluded), with the
 // style position carried in *styleState (null: solid).
