@@ -12,6 +12,7 @@
 #include "platform/com/Activation.h"
 #include "platform/com/OleInPlace.h"
 #include "platform/com/OleObject.h"
+#include "platform/html/browser/BrowserInterfaces.h"
 #include "platform/html/browser/BrowserView.h"
 #include "platform/htmlview/HtmlView.h"
 #include "platform/htmlview/ResourceResolver.h"
@@ -26,6 +27,15 @@ constexpr int kEditorControlId = 555;
 class DesignSurfaceView final : public html::BrowserView {
   public:
     explicit DesignSurfaceView(QWidget* parent) : view_(new htmlview::HtmlView(parent)) {
+        // Links in the Quick View go through the browser.
+        view_->hooks().navigate = [](const std::u16string& url) {
+            ComPtr<IWebBrowser2> browser;
+            if (!Engine().browser ||
+                FAILED(Engine().browser->QueryInterface(IID_PPV_ARGS(browser.put()))))
+                return;
+            Variant address{std::u16string_view(url)}, none;
+            browser->Navigate2(&address, &none, &none, &none, &none);
+        };
         view_->show();
     }
     ~DesignSurfaceView() override {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Utf.h"
 #include "platform/html/behaviors/EditHost.h"
+#include "platform/html/browser/Address.h"
 #include "platform/html/commands/CommandTarget.h"
 #include "platform/html/dom/InlineStyle.h"
 #include "platform/html/edit/TextRange.h"
@@ -533,7 +534,13 @@ void HtmlView::mouseReleaseEvent(QMouseEvent* e) {
         for (Element* el = layout_->ElementFromPoint(page.x(), page.y()); el;
              el = el->parentElement())
             if (el->Is(html::TAGID_A) && el->HasAttribute(u"href")) {
-                hooks_.navigate(el->AttributeOr(u"href"));
+                // Where the link leads from this page, as the browser takes it.
+                std::u16string target = el->AttributeOr(u"href");
+                std::string why;
+                if (std::optional<html::Address> base =
+                        html::Address::Parse(document_->url(), &why))
+                    if (std::optional<html::Address> to = base->Resolve(target)) target = to->url;
+                hooks_.navigate(target);
                 break;
             }
     }

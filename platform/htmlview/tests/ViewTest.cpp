@@ -333,7 +333,10 @@ TEST(View, TheBrowsingViewNavigatesLinksAndDrawsNoCaret) {
     auto p = v.in.PointOf(u"there");
     ASSERT_TRUE(p);
     v.in.Click(p->x(), p->y());
-    EXPECT_EQ(went, u"next.html");
+    EXPECT_EQ(went, u"next.html") << "a page without an address: as written";
+    v.doc->set_url(u"http://site.test/dir/page.html");
+    v.in.Click(p->x(), p->y());
+    EXPECT_EQ(went, u"http://site.test/dir/next.html") << "resolved against the page's address";
     v.in.Type(u"x");
     EXPECT_EQ(v.body(), "<P id=\"a\">go <A href=\"next.html\">there</A></P>");
     EXPECT_FALSE(v.in.PointOf(u"absent"));
