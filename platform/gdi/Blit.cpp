@@ -423,9 +423,45 @@ void BlitAffine(DeviceContext& dc, const Bitmap& src, int sx, int sy, int sw, in
     BrushSampler pat(dc, *brush);
     int minSx = std::min(sx, sx + sw), maxSx = std::max(sx, sx + sw);
     int minSy = std::min(sy, sy + sh), maxSy = std::max(sy, sy + sh);
+    // The source rectangle's pixels in the destination's native values, once
+    // (when it is not too large to convert ahead).
+    const int cx0 = std::max(minSx, 0), cx1 = std::min(maxSx, src.Width());
+    const int cy0 = std::max(minSy, 0), cy1 = std::min(maxSy, src.Height());
+    std::vector<uint32_t> converted;
+    constexpr int64_t kMaxConverted = int64_t(1) << 20;
+    if (cx0 < cx1 && cy0 < cy1 && int64_t(cx1 - cx0) * (cy1 - cy0) <= kMaxConverted) {
+        converted.resize(size_t(cx1 - cx0) * size_t(cy1 - cy0));
+        for (int y = cy0; y < cy1; ++y)
+            for (int x = cx0; x < cx1; ++x)
+                converted[size_t(y - cy0) * size_t(cx1 - cx0) + size_t(x - cx0)] =
+                    cm.ToDest(cm.SourceColor(x, y));
+    }
+    const bool direct = dst->PlainRgb();
+    const int bytesPP = dst->Bpp() / 8;
+    // Where along a row the source rectangle can be: the pixel centres whose
+    // source position along one axis lies in [lo, hi), a pixel's margin
+    // either side; every pixel in it is still tested exactly.
+    auto narrow = [](double at, double slope, double lo, double hi, double& from, double& to) {
+        if (slope == 0) {
+            if (!(at >= lo && at < hi)) from = to;
+            return;
+        }
+        double a = (lo - at) / slope, b = (hi - at) / slope;
+        if (a > b) std::swap(a, b);
+        from = std::max(from, std::floor(a) - 1);
+        to = std::min(to, std::ceil(b) + 1);
+    };
     for (int py = y0; py < y1; ++py) {
         vis.ForEachRun(py, x0, x1, [&](int a, int b) {
-            for (int px = a; px < b; ++px) {
+            // Source position of the centre of pixel `a`, and its change per pixel.
+            const PointD start = inv.Apply(a + 0.5, py + 0.5);
+            double from = 0, to = double(b - a);
+            narrow(start.x, inv.m11, minSx, maxSx, from, to);
+            narrow(start.y, inv.m12, minSy, maxSy, from, to);
+            if (!(from < to)) return;
+            const int ra = a + int(std::max(0.0, from)), rb = a + int(std::min(double(b - a), to));
+            uint8_t* row = dst->Row(py);
+            for (int px = ra; px < rb; ++px) {
                 PointD q = inv.Apply(px + 0.5, py + 0.5);
                 if (!(q.x >= minSx && q.x < maxSx && q.y >= minSy && q.y < maxSy)) continue;
                 int qx = int(std::floor(q.x)), qy = int(std::floor(q.y));
@@ -436,10 +472,22 @@ void BlitAffine(DeviceContext& dc, const Bitmap& src, int sx, int sy, int sw, in
                         !mask->GetNative(mxp, myp))
                         continue;
                 }
-                uint32_t srcN = cm.ToDest(cm.SourceColor(qx, qy)), patN = 0;
+                uint32_t srcN = converted.empty() ? cm.ToDest(cm.SourceColor(qx, qy))
+                                                  : converted[size_t(qy - cy0) * size_t(cx1 - cx0) +
+                                                              size_t(qx - cx0)],
+                         patN = 0;
                 if (Rop3UsesPattern(rop) && !pat.At(px, py, patN)) patN = dst->GetNative(px, py);
                 uint32_t d = Rop3UsesDest(rop) ? dst->GetNative(px, py) : 0;
-                dst->SetNative(px, py, ApplyRop3(rop, patN, srcN, d) & dst->NativeMask());
+                const uint32_t v = ApplyRop3(rop, patN, srcN, d) & dst->NativeMask();
+                if (direct) {
+                    uint8_t* q8 = row + size_t(px) * size_t(bytesPP);
+                    q8[0] = uint8_t(v);
+                    q8[1] = uint8_t(v >> 8);
+                    q8[2] = uint8_t(v >> 16);
+                    if (bytesPP == 4) q8[3] = uint8_t(v >> 24);
+                } else {
+                    dst->SetNative(px, py, v);
+                }
             }
         });
     }
