@@ -9,28 +9,8 @@
 namespace html {
 
 bool IsParagraph(const Element* e) {
-    if (!e) return false;
-    switch (e->tagId()) {
-        case TAGID_P:
-        case TAGID_H1:
-        case TAGID_H2:
-        case TAGID_H3:
-        case TAGID_H4:
-        case TAGID_H5:
-        case TAGID_H6:
-        case TAGID_PRE:
-        case TAGID_ADDRESS:
-        case TAGID_LISTING:
-        case TAGID_XMP:
-        case TAGID_PLAINTEXT:
-        case TAGID_DIV:
-        case TAGID_LI:
-        case TAGID_DT:
-        case TAGID_DD:
-            return true;
-        default:
-            return false;
-    }
+    return IsParagraphLike(e) || (e && (e->Is(TAGID_DIV) || e->Is(TAGID_LI) || e->Is(TAGID_DD) ||
+                                        e->Is(TAGID_PLAINTEXT)));
 }
 
 bool IsList(const Element* e) {
@@ -47,23 +27,8 @@ Element* FlowBlockOf(Node* n) {
 
 // A block that text may stand in loose (and a new paragraph may go into).
 bool TakesParagraphs(const Element* e) {
-    if (IsVoidTag(e->tagId()) || IsList(e)) return false;
-    switch (e->tagId()) {
-        case TAGID_TABLE:
-        case TAGID_TBODY:
-        case TAGID_THEAD:
-        case TAGID_TFOOT:
-        case TAGID_TR:
-        case TAGID_COLGROUP:
-        case TAGID_DL:
-        case TAGID_SELECT:
-        case TAGID_OPTGROUP:
-        case TAGID_OPTION:
-        case TAGID_HTML:
-            return false;
-        default:
-            return true;
-    }
+    return !IsVoidTag(e->tagId()) && !HoldsOnlyStructure(e) && !e->Is(TAGID_OPTION) &&
+           !e->Is(TAGID_HTML);
 }
 
 bool InlineNode(const Node* n) {

@@ -12,26 +12,7 @@ namespace {
 // Containers whose children an inline wrapper must not take apart: the
 // split goes above them.
 bool IsStructural(const Node* n) {
-    const Element* e = AsElement(n);
-    if (!e) return false;
-    switch (e->tagId()) {
-        case TAGID_TABLE:
-        case TAGID_TBODY:
-        case TAGID_THEAD:
-        case TAGID_TFOOT:
-        case TAGID_TR:
-        case TAGID_COLGROUP:
-        case TAGID_SELECT:
-        case TAGID_OPTGROUP:
-        case TAGID_UL:
-        case TAGID_OL:
-        case TAGID_DL:
-        case TAGID_DIR:
-        case TAGID_MENU:
-            return true;
-        default:
-            return false;
-    }
+    return HoldsOnlyStructure(AsElement(n));
 }
 
 }  // namespace

@@ -63,6 +63,49 @@ bool IsFlowBlock(const Element* e) {
     return e && (IsBlockTag(e->tagId()) || e->Is(TAGID_TD) || e->Is(TAGID_TH));
 }
 
+bool HoldsOnlyStructure(const Element* e) {
+    if (!e) return false;
+    switch (e->tagId()) {
+        case TAGID_TABLE:
+        case TAGID_TBODY:
+        case TAGID_THEAD:
+        case TAGID_TFOOT:
+        case TAGID_TR:
+        case TAGID_COLGROUP:
+        case TAGID_SELECT:
+        case TAGID_OPTGROUP:
+        case TAGID_UL:
+        case TAGID_OL:
+        case TAGID_DL:
+        case TAGID_DIR:
+        case TAGID_MENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsParagraphLike(const Element* e) {
+    if (!e) return false;
+    switch (e->tagId()) {
+        case TAGID_P:
+        case TAGID_H1:
+        case TAGID_H2:
+        case TAGID_H3:
+        case TAGID_H4:
+        case TAGID_H5:
+        case TAGID_H6:
+        case TAGID_PRE:
+        case TAGID_ADDRESS:
+        case TAGID_DT:
+        case TAGID_LISTING:
+        case TAGID_XMP:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsHiddenContainer(const Element* e) {
     if (!e) return false;
     switch (e->tagId()) {

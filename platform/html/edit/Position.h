@@ -42,6 +42,12 @@ Node* CommonAncestor(const Node* a, const Node* b);
 
 // Blocks as the editor sees them: the engine's block tags and table cells.
 bool IsFlowBlock(const Element* e);
+// Elements that hold only certain children (rows, cells, items, options),
+// never text or inline content of their own.
+bool HoldsOnlyStructure(const Element* e);
+// Blocks that hold a paragraph's text (P, a heading, PRE, ADDRESS, DT...),
+// as opposed to the blocks that hold paragraphs.
+bool IsParagraphLike(const Element* e);
 // Subtrees whose text nobody sees (scripts, styles, the head).
 bool IsHiddenContainer(const Element* e);
 

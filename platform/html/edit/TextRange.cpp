@@ -14,26 +14,6 @@ namespace html {
 
 namespace {
 
-bool IsParagraphLike(const Element* e) {
-    switch (e->tagId()) {
-        case TAGID_P:
-        case TAGID_H1:
-        case TAGID_H2:
-        case TAGID_H3:
-        case TAGID_H4:
-        case TAGID_H5:
-        case TAGID_H6:
-        case TAGID_PRE:
-        case TAGID_ADDRESS:
-        case TAGID_DT:
-        case TAGID_LISTING:
-        case TAGID_XMP:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool HasBlock(const std::vector<Ref<Node>>& nodes) {
     for (const Ref<Node>& n : nodes)
         if (IsFlowBlock(AsElement(n.get()))) return true;
@@ -114,26 +94,11 @@ std::u16string TextRange::text() const {
 
 namespace {
 
-// Elements that hold only certain children (rows, cells, items, options):
-// text and pasted content go into the nearest child that takes content, or
-// after the element when it has none.
-bool HoldsOnlyStructure(const Element* e) {
-    switch (e->tagId()) {
-        case TAGID_TABLE:
-        case TAGID_TBODY:
-        case TAGID_THEAD:
-        case TAGID_TFOOT:
-        case TAGID_TR:
-        case TAGID_COLGROUP:
-        case TAGID_UL:
-        case TAGID_OL:
-        case TAGID_DL:
-        case TAGID_SELECT:
-        case TAGID_OPTGROUP:
-            return true;
-        default:
-            return IsVoidTag(e->tagId()) || IsRawTextTag(e->tagId());
-    }
+// Elements that take no text or pasted content of their own (rows, cells,
+// items, options; void and raw-text elements): it goes into the nearest
+// child that takes content, or after the element when it has none.
+bool TakesOnlyStructure(const Element* e) {
+    return HoldsOnlyStructure(e) || IsVoidTag(e->tagId()) || IsRawTextTag(e->tagId());
 }
 
 Position InsertionPlace(Position p, const Element* body) {
@@ -142,7 +107,7 @@ Position InsertionPlace(Position p, const Element* body) {
             p = Position::After(e);
     auto structural = [body](const Node* n) {
         const Element* e = AsElement(n);
-        return e && e != body && HoldsOnlyStructure(e);
+        return e && e != body && TakesOnlyStructure(e);
     };
     // Down into the child beside the place while there is one; otherwise
     // out past every such element. Only ever down, then only up: it ends.
