@@ -45,7 +45,14 @@ CommandError InlineCommands::Exec(EditContext& context, uint32_t id, const Comma
     auto range = FormatRange::FromSelection(context, true);
     if (range->collapsed()) return CommandError::None;
     const TagFormat& f = FormatOf(id);
-    if (f.Covers(*range)) {
+    // Subscript and superscript come off when either end of the selection
+    // has them, as the editor's buttons read them.
+    auto atEnd = [&](Position p) {
+        FormatRange at(context, p, p);
+        return f.Covers(at);
+    };
+    const bool script = id == IDM_SUBSCRIPT || id == IDM_SUPERSCRIPT;
+    if (f.Covers(*range) || (script && (atEnd(range->start()) || atEnd(range->end())))) {
         f.Remove(*range);
     } else {
         if (id == IDM_SUBSCRIPT) FormatOf(IDM_SUPERSCRIPT).Remove(*range);

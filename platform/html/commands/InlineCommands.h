@@ -2,7 +2,7 @@
 // Bold, italic, underline, subscript and superscript: toggles over the
 // selection (a caret inside a word stands for the word). Latched when all
 // the selected text has the format. Subscript and superscript exclude each
-// other.
+// other, and come off when either end of the selection has them.
 #include "platform/html/commands/Command.h"
 
 namespace html {
