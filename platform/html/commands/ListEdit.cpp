@@ -1,5 +1,7 @@
 #include "platform/html/commands/ListEdit.h"
 
+#include <unordered_set>
+
 #include "platform/html/commands/ElementEdit.h"
 #include "platform/html/commands/Paragraphs.h"
 
@@ -12,13 +14,15 @@ bool InList(const Element* p, std::u16string_view tag) {
     return p->Is(TAGID_LI) && IsList(list) && (tag.empty() || list->localName() == tag);
 }
 
-// A paragraph inside an item stands for the item.
+// A paragraph inside an item stands for the item (once, however many it
+// holds).
 std::vector<Element*> Items(const std::vector<Element*>& paragraphs) {
     std::vector<Element*> out;
+    std::unordered_set<Element*> seen;
     for (Element* p : paragraphs) {
         Element* parent = p->parentElement();
         Element* item = p->Is(TAGID_LI) || !parent || !parent->Is(TAGID_LI) ? p : parent;
-        if (out.empty() || out.back() != item) out.push_back(item);
+        if (seen.insert(item).second) out.push_back(item);
     }
     return out;
 }
@@ -77,8 +81,14 @@ void RemoveFromList(EditContext& context, const std::vector<Element*>& paragraph
     for (Element* p : Items(paragraphs))
         if (InList(p, {})) items.push_back(p);
     for (const auto& group : SiblingGroups(items)) {
+        // Taking an outer item out moves the lists it held: what is left of
+        // the group is still an item of a list, or it is skipped.
+        if (!InList(group.front(), {}) || !InList(group.back(), {}) ||
+            group.front()->parent() != group.back()->parent())
+            continue;
         Element* piece =
             IsolateGroup(context, group.front()->parentElement(), group.front(), group.back());
+        if (!piece) continue;
         std::vector<Ref<Element>> its;
         for (Node* c = piece->firstChild(); c; c = c->nextSibling())
             if (Element* li = AsElement(c); li && li->Is(TAGID_LI)) its.push_back(li);

@@ -62,8 +62,10 @@ void Outdent(EditContext& context, const std::vector<Element*>& paragraphs) {
         Element* first = group.front();
         Element* holder = nullptr;
         Element* parent = first->parentElement();
-        if (first->Is(TAGID_LI) && IsList(parent) &&
-            (IsList(parent->parentElement()) || parent->parentElement()->Is(TAGID_LI))) {
+        if (!parent || !context.InBody(first)) continue;
+        Element* grand = parent->parentElement();
+        if (first->Is(TAGID_LI) && IsList(parent) && grand &&
+            (IsList(grand) || grand->Is(TAGID_LI))) {
             holder = parent;  // a nested list: its items go up a level
         } else {
             for (Element* e = parent;
@@ -75,8 +77,8 @@ void Outdent(EditContext& context, const std::vector<Element*>& paragraphs) {
                 }
         }
         if (!holder) continue;
-        Element* piece = IsolateGroup(context, holder, first, group.back());
-        context.edit().Unwrap(piece);
+        if (Element* piece = IsolateGroup(context, holder, first, group.back()))
+            context.edit().Unwrap(piece);
     }
 }
 

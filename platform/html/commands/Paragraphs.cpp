@@ -103,6 +103,7 @@ Element* IsolateGroup(EditContext& context, Element* container, Element* first, 
     TreeEdit edit = context.edit();
     Ref<Element> keepFirst(first), keepLast(last);
     Node* above = container->parent();
+    if (!above || !container->Contains(first) || !container->Contains(last)) return nullptr;
     edit.SplitUpTo(Position::Before(first), above);
     edit.SplitUpTo(Position::After(last), above);
     // The piece holding `first` now holds the group alone.

@@ -24,7 +24,7 @@ std::vector<std::vector<Element*>> SiblingGroups(const std::vector<Element*>& no
 
 // Splits `container`, an ancestor of the group [first, last] (consecutive
 // siblings), so that one piece of it holds the group and nothing else;
-// gives that piece.
+// gives that piece, or null when `container` holds no such group.
 Element* IsolateGroup(EditContext& context, Element* container, Element* first, Element* last);
 
 }  // namespace html

@@ -200,3 +200,15 @@ TEST(ParagraphCommands, NoParagraphGoesWhereNoneMay) {
         }
     }
 }
+
+TEST(ListCommands, AnOuterItemAndItsNestedListTakenOutTogether) {
+    // The outer item's paragraph and the items of the list it holds are all
+    // list paragraphs: taking the outer one out moves the inner list.
+    RunGolden({
+        {"nested",
+         "<ul><li>[x<ul><li>a</li><li>b</li></ul><p>z]</p></li></ul>",
+         IDM_UNORDERLIST,
+         {},
+         "x<P>a</P><P>b</P><P>z</P>"},
+    });
+}
