@@ -3,8 +3,9 @@
 // command target and the current document. One editor per process; only
 // the browser host sets and clears them, everyone else reads them and
 // treats a missing one as "engine not ready". The browser is held as
-// IUnknown until the engine declares its interface; callers query what
-// they need.
+// IUnknown: tools without a browser (curat-tidy, tests of the editing
+// code) stand the document in for it, and callers that need its
+// IWebBrowser2 query for it.
 #include "platform/com/ComPtr.h"
 #include "platform/com/OleCommandTarget.h"
 #include "platform/html/com/Interfaces.h"
