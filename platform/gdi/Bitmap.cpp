@@ -116,69 +116,7 @@ std::shared_ptr<Bitmap> Bitmap::View(const std::shared_ptr<Bitmap>& parent, cons
     return bm;
 }
 
-uint32_t Bitmap::GetNative(int x, int y) const {
-    const uint8_t* row = Row(y);
-    switch (bpp_) {
-        case 1:
-            return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        case 4:
-            return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
-        case 8:
-            return row[x];
-        case 16:
-            return uint32_t(row[2 * x]) | (uint32_t(row[2 * x + 1]) << 8);
-        case 24: {
-            const uint8_t* p = row + 3 * x;
-            return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
-        }
-        default: {
-            uint32_t v;
-            std::memcpy(&v, row + 4 * x, 4);
-            return v;
-        }
-    }
-}
-
-void Bitmap::SetNative(int x, int y, uint32_t v) {
-    uint8_t* row = Row(y);
-    switch (bpp_) {
-        case 1: {
-            uint8_t bit = uint8_t(0x80 >> (x & 7));
-            if (v & 1)
-                row[x >> 3] |= bit;
-            else
-                row[x >> 3] &= uint8_t(~bit);
-            break;
-        }
-        case 4: {
-            uint8_t& b = row[x >> 1];
-            if (x & 1)
-                b = uint8_t((b & 0xF0) | (v & 0xF));
-            else
-                b = uint8_t((b & 0x0F) | ((v & 0xF) << 4));
-            break;
-        }
-        case 8:
-            row[x] = uint8_t(v);
-            break;
-        case 16:
-            row[2 * x] = uint8_t(v);
-            row[2 * x + 1] = uint8_t(v >> 8);
-            break;
-        case 24: {
-            uint8_t* p = row + 3 * x;
-            p[0] = uint8_t(v);
-            p[1] = uint8_t(v >> 8);
-            p[2] = uint8_t(v >> 16);
-            break;
-        }
-        default:
-            std::memcpy(row + 4 * x, &v, 4);
-            break;
-    }
-}
-
-uint32_t Bitmap::ToNative(COLORREF c) const {
+uint32_t Bitmap::ToNativeIndexedOrMasked(COLORREF c) const {
     BYTE r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
     if (bpp_ <= 8) {
         // Nearest entry; a mono bitmap's two entries make this the
@@ -197,19 +135,16 @@ uint32_t Bitmap::ToNative(COLORREF c) const {
         }
         return best;
     }
-    if (bpp_ == 24 || (bpp_ == 32 && !hasMasks_))
-        return uint32_t(b) | (uint32_t(g) << 8) | (uint32_t(r) << 16);
     return (Narrow(r, bits_count_[0]) << shift_[0]) | (Narrow(g, bits_count_[1]) << shift_[1]) |
            (Narrow(b, bits_count_[2]) << shift_[2]);
 }
 
-COLORREF Bitmap::FromNative(uint32_t v) const {
+COLORREF Bitmap::FromNativeIndexedOrMasked(uint32_t v) const {
     if (bpp_ <= 8) {
         if (v >= colors_.size()) return 0;
         const RGBQUAD& q = colors_[v];
         return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
     }
-    if (bpp_ == 24 || (bpp_ == 32 && !hasMasks_)) return RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v));
     return RGB(Expand((v & masks_[0]) >> shift_[0], bits_count_[0]),
                Expand((v & masks_[1]) >> shift_[1], bits_count_[1]),
                Expand((v & masks_[2]) >> shift_[2], bits_count_[2]));

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -65,12 +66,17 @@ class Bitmap : public Object {
     const uint8_t* Row(int y) const { return bits_ + size_t(MemRow(y)) * stride_; }
 
     // Native pixel values (a colour index for <= 8 bits, packed bits otherwise).
+    // Inline: every pixel-by-pixel path goes through them.
     uint32_t GetNative(int x, int y) const;
     void SetNative(int x, int y, uint32_t v);
     // Conversions between COLORREF and native values; for indexed formats the
     // nearest colour-table entry is chosen.
-    uint32_t ToNative(COLORREF c) const;
-    COLORREF FromNative(uint32_t v) const;
+    uint32_t ToNative(COLORREF c) const {
+        return PlainRgb() ? SwapRedBlue(c) : ToNativeIndexedOrMasked(c);
+    }
+    COLORREF FromNative(uint32_t v) const {
+        return PlainRgb() ? SwapRedBlue(v) : FromNativeIndexedOrMasked(v);
+    }
     // Bits in a native pixel value.
     uint32_t NativeMask() const { return bpp_ >= 32 ? 0xFFFFFFFFu : ((1u << bpp_) - 1); }
 
@@ -92,6 +98,12 @@ class Bitmap : public Object {
     static bool Shape(Bitmap& bm, int width, int height, int bpp, const RGBQUAD* colors,
                       int colorCount, const DWORD* masks, bool topDown, bool isDib);
     int MemRow(int y) const { return topDown_ ? y : height_ - 1 - y; }
+    // PlainRgb()'s native values have blue in the low byte, COLORREF red.
+    static uint32_t SwapRedBlue(uint32_t v) {
+        return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+    }
+    uint32_t ToNativeIndexedOrMasked(COLORREF c) const;
+    COLORREF FromNativeIndexedOrMasked(uint32_t v) const;
 
     int width_ = 0, height_ = 0, bpp_ = 1, stride_ = 4;
     bool topDown_ = false, isDib_ = false, hasMasks_ = false;
@@ -102,5 +114,67 @@ class Bitmap : public Object {
     std::shared_ptr<Bitmap> parent_;        // whose pixels a view shows
     std::vector<RGBQUAD> colors_;
 };
+
+inline uint32_t Bitmap::GetNative(int x, int y) const {
+    const uint8_t* row = Row(y);
+    switch (bpp_) {
+        case 1:
+            return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case 4:
+            return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
+        case 8:
+            return row[x];
+        case 16:
+            return uint32_t(row[2 * x]) | (uint32_t(row[2 * x + 1]) << 8);
+        case 24: {
+            const uint8_t* p = row + 3 * x;
+            return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+        }
+        default: {
+            uint32_t v;
+            std::memcpy(&v, row + 4 * x, 4);
+            return v;
+        }
+    }
+}
+
+inline void Bitmap::SetNative(int x, int y, uint32_t v) {
+    uint8_t* row = Row(y);
+    switch (bpp_) {
+        case 1: {
+            uint8_t bit = uint8_t(0x80 >> (x & 7));
+            if (v & 1)
+                row[x >> 3] |= bit;
+            else
+                row[x >> 3] &= uint8_t(~bit);
+            break;
+        }
+        case 4: {
+            uint8_t& b = row[x >> 1];
+            if (x & 1)
+                b = uint8_t((b & 0xF0) | (v & 0xF));
+            else
+                b = uint8_t((b & 0x0F) | ((v & 0xF) << 4));
+            break;
+        }
+        case 8:
+            row[x] = uint8_t(v);
+            break;
+        case 16:
+            row[2 * x] = uint8_t(v);
+            row[2 * x + 1] = uint8_t(v >> 8);
+            break;
+        case 24: {
+            uint8_t* p = row + 3 * x;
+            p[0] = uint8_t(v);
+            p[1] = uint8_t(v >> 8);
+            p[2] = uint8_t(v >> 16);
+            break;
+        }
+        default:
+            std::memcpy(row + 4 * x, &v, 4);
+            break;
+    }
+}
 
 }  // namespace gdi
