@@ -483,6 +483,29 @@ TEST_F(DrawRuleTest, PatternBrushesRepeatFromTheOriginUnderTheRop2) {
     DeleteObject(bits);
 }
 
+// A horizontal gradient shades by column, a vertical one by row, from the
+// vertex nearer the left or top whichever corner names it, each channel
+// truncated; the visible region cuts the rows into runs.
+TEST_F(DrawRuleTest, RectangleGradientsShadeByColumnOrRow) {
+    HRGN notLeft = CreateRectRgn(2, 0, 8, 8);
+    SelectClipRgn(dc_, notLeft);
+    DeleteObject(notLeft);
+    TRIVERTEX h[2] = {{0, 0, 0, 0, 0, 0}, {8, 4, 0xFF00, 0, 0, 0}};
+    GRADIENT_RECT top{0, 1};
+    ASSERT_TRUE(GradientFill(dc_, h, 2, &top, 1, GRADIENT_FILL_RECT_H));
+    TRIVERTEX v[2] = {{0, 4, 0, 0, 0, 0}, {8, 8, 0, 0, 0xFF00, 0}};
+    GRADIENT_RECT bottom{1, 0};  // lower-right corner named first
+    ASSERT_TRUE(GradientFill(dc_, v, 2, &bottom, 1, GRADIENT_FILL_RECT_V));
+    EXPECT_EQ(At(1, 0), RGB(255, 255, 255));  // clipped away
+    EXPECT_EQ(At(2, 0), RGB(63, 0, 0));       // 255 * 2 / 8
+    EXPECT_EQ(At(4, 3), RGB(127, 0, 0));
+    EXPECT_EQ(At(7, 1), RGB(223, 0, 0));
+    EXPECT_EQ(At(1, 6), RGB(255, 255, 255));
+    EXPECT_EQ(At(2, 4), RGB(0, 0, 0));
+    EXPECT_EQ(At(7, 6), RGB(0, 0, 127));  // 255 * 2 / 4
+    EXPECT_EQ(At(5, 7), RGB(0, 0, 191));
+}
+
 TEST_F(DrawRuleTest, TriangleGradientUsesExactWeights) {
     TRIVERTEX v[3] = {{0, 0, 0xFF00, 0, 0, 0}, {8, 0, 0, 0xFF00, 0, 0}, {0, 8, 0, 0, 0xFF00, 0}};
     GRADIENT_TRIANGLE t{0, 1, 2};
