@@ -273,6 +273,14 @@ void BoxBuilder::EndWrap(Element* wrapper, const litehtml::element::ptr& box, bo
     chunk_.CloseRange(box.get());
 }
 
+void BoxBuilder::AddContext(Element* neighbour, const litehtml::element::ptr& parent) {
+    if (!body_) body_ = parent.get();
+    litehtml::element::ptr box = MakeElement(neighbour);
+    Append(parent, box);
+    if (parent.get() == body_) roots_.push_back(box);
+    ownStyles_.push_back({box.get(), "display: none !important;"});
+}
+
 void BoxBuilder::Build(Node* root, const litehtml::element::ptr& parent) {
     if (!body_) body_ = parent.get();
     std::vector<Frame> frames;

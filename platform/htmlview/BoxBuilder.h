@@ -39,6 +39,9 @@ class BoxBuilder {
     litehtml::element::ptr Wrap(html::Element* wrapper, const litehtml::element::ptr& body,
                                 bool first, bool last);
     void EndWrap(html::Element* wrapper, const litehtml::element::ptr& box, bool last);
+    // A neighbour of the run's members from another run: there for
+    // selectors to see, never shown nor hit.
+    void AddContext(html::Element* neighbour, const litehtml::element::ptr& parent);
 
     const std::vector<litehtml::element::ptr>& roots() const { return roots_; }
     const std::vector<std::pair<litehtml::element*, html::Element*>>& elements() const {

@@ -57,6 +57,18 @@ bool IsBlank(const Node* n) {
     return true;
 }
 
+Element* FirstElementOf(const LayoutChunk& c) {
+    for (const auto& m : c.members())
+        if (Element* e = html::AsElement(m.get())) return e;
+    return nullptr;
+}
+
+Element* LastElementOf(const LayoutChunk& c) {
+    for (auto it = c.members().rbegin(); it != c.members().rend(); ++it)
+        if (Element* e = html::AsElement(it->get())) return e;
+    return nullptr;
+}
+
 bool InlineEdgeBox(const Element* e) {
     return e->Is(html::TAGID_IMG) || e->Is(html::TAGID_BR) || e->Is(html::TAGID_INPUT) ||
            e->Is(html::TAGID_SELECT) || e->Is(html::TAGID_TEXTAREA) || e->Is(html::TAGID_BUTTON);
@@ -184,6 +196,17 @@ void DocumentLayout::Touched(Node* node, Node* parentIfRemoved) {
         return;
     }
     it->second->MarkDirty();
+    // A member's own change (its attributes) may change what its neighbour
+    // runs' selectors match: they hold a copy of it.
+    if (node == child && style_.siblingSelectors()) {
+        for (size_t i = 0; i < chunks_.size(); ++i) {
+            if (chunks_[i].get() != it->second) continue;
+            if (i > 0 && FirstElementOf(*chunks_[i]) == child) chunks_[i - 1]->MarkDirty();
+            if (i + 1 < chunks_.size() && LastElementOf(*chunks_[i]) == child)
+                chunks_[i + 1]->MarkDirty();
+            break;
+        }
+    }
 }
 
 void DocumentLayout::DidInsert(Node* node) {
@@ -271,8 +294,14 @@ void DocumentLayout::Partition() {
         if (!blank) lastSolid = n;
     }
     close();
-    for (size_t i = 0; i < chunks_.size(); ++i)
-        chunks_[i]->set_wrapper(wrapper_.get(), i == 0, i + 1 == chunks_.size());
+    const bool siblings = style_.siblingSelectors();
+    for (size_t i = 0; i < chunks_.size(); ++i) {
+        LayoutChunk& c = *chunks_[i];
+        c.set_wrapper(wrapper_.get(), i == 0, i + 1 == chunks_.size());
+        c.set_context(
+            siblings && i > 0 ? LastElementOf(*chunks_[i - 1]) : nullptr,
+            siblings && i + 1 < chunks_.size() ? FirstElementOf(*chunks_[i + 1]) : nullptr);
+    }
 }
 
 void DocumentLayout::Stack() {

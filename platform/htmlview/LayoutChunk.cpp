@@ -22,6 +22,13 @@ LayoutChunk::LayoutChunk(std::vector<html::Ref<html::Node>> members)
 
 LayoutChunk::~LayoutChunk() = default;
 
+void LayoutChunk::set_context(html::Element* before, html::Element* after) {
+    if (before == before_.get() && after == after_.get()) return;
+    before_ = before;
+    after_ = after;
+    dirty_ = true;
+}
+
 void LayoutChunk::set_wrapper(html::Element* wrapper, bool first, bool last) {
     if (wrapper == wrapper_.get() && first == firstRun_ && last == lastRun_) return;
     wrapper_ = wrapper;
@@ -87,7 +94,9 @@ void LayoutChunk::Layout(LayoutStyle& style) {
     BoxBuilder builder(*this, style, doc_);
     litehtml::element::ptr into =
         wrapper_ ? builder.Wrap(wrapper_.get(), body, firstRun_, lastRun_) : body;
+    if (before_) builder.AddContext(before_.get(), into);
     for (const auto& m : members_) builder.Build(m.get(), into);
+    if (after_) builder.AddContext(after_.get(), into);
     if (wrapper_) builder.EndWrap(wrapper_.get(), into, lastRun_);
     style.Style(*doc_, builder.roots(), builder.elements(), builder.ownStyles());
     elements_ = builder.elements();

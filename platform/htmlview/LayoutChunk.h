@@ -54,6 +54,9 @@ class LayoutChunk {
     // whether this run is its first and its last (null: the members are
     // the body's). A change marks the run dirty.
     void set_wrapper(html::Element* wrapper, bool first, bool last);
+    // The elements just before and after the run in other runs, laid out
+    // hidden with it (null: none). A change marks the run dirty.
+    void set_context(html::Element* before, html::Element* after);
 
     // Builds and lays out the run at the layout's width.
     void Layout(LayoutStyle& style);
@@ -117,6 +120,7 @@ class LayoutChunk {
 
     std::vector<html::Ref<html::Node>> members_;
     html::Ref<html::Element> wrapper_;
+    html::Ref<html::Element> before_, after_;
     bool firstRun_ = true, lastRun_ = true;
     bool dirty_ = true;
     std::shared_ptr<litehtml::document> doc_;

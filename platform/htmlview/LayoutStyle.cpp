@@ -70,8 +70,44 @@ std::shared_ptr<litehtml::document> LayoutStyle::Skeleton(litehtml::element::ptr
     return doc;
 }
 
+bool LayoutStyle::UsesSiblingSelectors(std::string_view css) {
+    // Selectors stand in preludes: at the top, or inside an at-rule's block.
+    std::vector<bool> atBlock;  // per open block: whether it is an at-rule's
+    size_t prelude = 0;
+    for (size_t i = 0; i < css.size(); ++i) {
+        const char c = css[i];
+        if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+            const size_t end = css.find("*/", i + 2);
+            if (end == std::string_view::npos) break;
+            i = end + 1;
+            continue;
+        }
+        const bool inSelectors = atBlock.empty() || atBlock.back();
+        if (c == '{') {
+            std::string_view head = css.substr(prelude, i - prelude);
+            const size_t first = head.find_first_not_of(" \t\r\n");
+            const bool at = first != std::string_view::npos && head[first] == '@';
+            if (inSelectors && !at &&
+                (head.find('+') != std::string_view::npos ||
+                 head.find('~') != std::string_view::npos ||
+                 head.find("-child") != std::string_view::npos ||
+                 head.find("-of-type") != std::string_view::npos))
+                return true;
+            atBlock.push_back(at);
+            prelude = i + 1;
+        } else if (c == '}') {
+            if (!atBlock.empty()) atBlock.pop_back();
+            prelude = i + 1;
+        } else if (c == ';' && inSelectors) {
+            prelude = i + 1;  // after an at-rule statement such as @import
+        }
+    }
+    return false;
+}
+
 void LayoutStyle::CollectSheets(html::Document* document) {
     author_.clear();
+    siblingSelectors_ = false;
     std::vector<const html::Element*> sheets;
     for (html::Node* n = document->firstChild(); n; n = n->NextInOrder(document)) {
         const html::Element* e = html::AsElement(n);
@@ -98,6 +134,7 @@ void LayoutStyle::CollectSheets(html::Document* document) {
             base = ResourceResolver::Absolute(href, base_);
         }
         if (!text.empty()) author_.parse_stylesheet(text.c_str(), base.c_str(), frameDoc_, nullptr);
+        if (!siblingSelectors_) siblingSelectors_ = UsesSiblingSelectors(text);
     }
     author_.sort_selectors();
     frameDoc_->media_changed();

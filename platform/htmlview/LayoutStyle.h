@@ -9,6 +9,7 @@
 #include <QColor>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/htmlview/GlyphSpec.h"
@@ -65,6 +66,11 @@ class LayoutStyle {
     void Reload(html::Document* document, int width, int viewportHeight);
 
     WrapperStyle CheckWrapper(const html::Element* wrapper);
+    // Whether the author's sheets have selectors that look at siblings
+    // (a + b, a ~ b, :first-child and the like): runs then carry their
+    // neighbours' elements, hidden, so such selectors match across a cut.
+    bool siblingSelectors() const { return siblingSelectors_; }
+    static bool UsesSiblingSelectors(std::string_view css);
 
     // The new chunk document, with HTML and BODY ready for children.
     std::shared_ptr<litehtml::document> NewChunkDocument(litehtml::element::ptr* body);
@@ -91,6 +97,7 @@ class LayoutStyle {
     int width_ = 800;
     int viewportHeight_ = 600;
     bool design_ = true;
+    bool siblingSelectors_ = false;
     std::vector<GlyphSpec> glyphs_;
     Frame frame_;
 };

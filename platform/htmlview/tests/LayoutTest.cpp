@@ -339,5 +339,49 @@ TEST(Layout, BreaksEndLinesAndALoneBreakHoldsAnEmptyLine) {
     EXPECT_EQ(caret.top(), l.rect("p").top() + line);
 }
 
+// Selectors that look at siblings match across the cut between two runs as
+// within one, and follow a neighbour's change.
+TEST(Layout, SiblingSelectorsMatchAcrossRuns) {
+    std::string markup =
+        "<style>h2 + p { color: #ff0000 } p:first-child { font-size: 40px }"
+        " @media screen { p.wide + p { padding-left: 30px } }"
+        "</style>";
+    for (int i = 0; i < 60; ++i)
+        markup += i % 7 == 3 ? "<h2 id=h" + std::to_string(i) + ">Head</h2>"
+                             : "<p id=p" + std::to_string(i) + ">para</p>";
+    Laid l(markup);
+    ASSERT_GT(l.layout->chunkCount(), 3u);
+    const QRect area(0, 0, 600, l.layout->height());
+    QImage img = l.paint(area);
+    auto red = [&](int i) {
+        const QRect r = l.rect(("p" + std::to_string(i)).c_str());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + 40; ++x)
+                if (img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80)
+                    return true;
+        return false;
+    };
+    // Runs of eight: h31 ends one run and p32 starts the next.
+    for (int i = 0; i < 60; ++i) {
+        if (i % 7 == 3) continue;
+        EXPECT_EQ(red(i), i % 7 == 4) << "p" << i;
+        // Only the body's first child is a first child.
+        EXPECT_EQ(l.rect(("p" + std::to_string(i)).c_str()).height() > 30, i == 0) << "p" << i;
+    }
+    // A neighbour in another run changes (p15 ends a run): the selector follows.
+    auto textLeft = [&](const char* id) {
+        QRect r;
+        EXPECT_TRUE(l.layout->CaretRect({FirstText(l.byId(id)), 0}, &r));
+        return r.left();
+    };
+    EXPECT_EQ(textLeft("p16"), 8);
+    l.byId("p15")->SetAttribute(u"class", u"wide");
+    l.layout->Update();
+    EXPECT_EQ(textLeft("p16"), 8 + 30);
+    EXPECT_EQ(textLeft("p15"), 8);
+    EXPECT_TRUE(LayoutStyle::UsesSiblingSelectors("@media print { a + b {} }"));
+    EXPECT_FALSE(LayoutStyle::UsesSiblingSelectors("a { margin: calc(1px + 2px) } /* a + b */"));
+}
+
 }  // namespace
 }  // namespace htmlview::test
