@@ -19,9 +19,9 @@ class EditorFrame : public ControlFrame, public ::FrameOwner {
     void SetProperties(const FrameProperties& properties) override;
     void ShowToolbar(const char* title, bool show) override;
     void ShowTabs(bool show) override { frame_->ShowTabs(show); }
-    // User buttons join with the frame's user toolbar; until then the frame
-    // refuses them.
-    bool AddUserButton(const std::string&, const std::string&) override { return false; }
+    bool AddUserButton(const std::string& iconPath, const std::string& functionName) override {
+        return frame_->AddUserButton(iconPath, functionName) == 1;
+    }
     bool TranslateAccelerator(const MSG& message) override {
         return frame_->TranslateKeyboardMessage(message);
     }

@@ -86,7 +86,7 @@ HRESULT EditorProbe::state(LONG id, IDispatch** state) {
     *state = nullptr;
     CNSDIMenuFrameWnd* frame = Frame();
     if (!frame) return E_FAIL;
-    if (frame->hooks().updateCommandUI) frame->hooks().updateCommandUI();
+    frame->UpdateCommandUI();
     for (const FrameBar& info : FrameBars()) {
         CFrameToolBar* bar = frame->Bar(info.barId);
         QAction* action = bar ? bar->ActionOf(static_cast<unsigned>(id)) : nullptr;

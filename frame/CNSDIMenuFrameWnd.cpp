@@ -3,20 +3,27 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidgetAction>
 
+#include "frame/CImageMenu.h"
 #include "frame/CViewContainer.h"
 #include "frame/CViewTabs.h"
+#include "frame/FrameCommands.h"
 #include "frame/FrameMessages.h"
+#include "frame/PopupMenus.h"
 #include "frame/SymbolList.h"
+#include "frame/ToolbarImages.h"
+#include "host/EngineOperations.h"
 #include "platform/com/Activation.h"
+#include "platform/com/OleInPlace.h"
 #include "platform/ui/AppProfile.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/Window.h"
-#include "resources/ModuleImages.h"
 #include "resources/StringTable.h"
 #include "resources/Toolbars.h"
 
@@ -24,6 +31,11 @@ namespace {
 
 CNSDIMenuFrameWnd* current = nullptr;
 bool synchronisedOnce = false;
+
+std::map<int, CNSDIMenuFrameWnd::CreateHook>& CreateHooks() {
+    static std::map<int, CNSDIMenuFrameWnd::CreateHook> hooks;
+    return hooks;
+}
 
 constexpr int kBlockFormatWidth = 100;
 constexpr int kFontWidth = 130;
@@ -36,13 +48,6 @@ constexpr int kSizeIndex = 2;
 constexpr int kSymbolIndex = 5;
 // Height of the strip painted along the top while a toolbar is shown.
 constexpr int kTopStrip = 5;
-
-QImage StripImage(const resources::ToolbarResource& toolbar) {
-    std::span<const unsigned char> bytes = resources::ModuleImage(toolbar.ImageName());
-    QImage image;
-    if (!bytes.empty()) image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
-    return image;
-}
 
 QFont ListFont() {
     QFont f("Tahoma");
@@ -94,14 +99,28 @@ bool CNSDIMenuFrameWnd::OnCreate() {
     if (!SetTimer(Hwnd(), kTimerId, kTimerPeriod)) return false;
     // 9. The user's view settings.
     settings_.LoadButtonState();
+    // The command map: the frame's own commands and every enabling rule,
+    // then what the other parts of the editor handle.
+    MapFrameCommands(*this);
+    for (const auto& [number, hook] : CreateHooks()) hook(*this);
     // 10. The first layout, once the control has finished creating us.
     return PostMessage(Hwnd(), WM_CURAT_FIRSTLAYOUT, 0, 0);
+}
+
+int CNSDIMenuFrameWnd::AddCreateHook(CreateHook hook) {
+    static int next = 0;
+    CreateHooks().emplace(++next, std::move(hook));
+    return next;
+}
+
+void CNSDIMenuFrameWnd::RemoveCreateHook(int number) {
+    CreateHooks().erase(number);
 }
 
 bool CNSDIMenuFrameWnd::LoadBar(CFrameToolBar* bar, unsigned resource) {
     const resources::ToolbarResource* toolbar = resources::FindToolbar(resource);
     if (!toolbar) return false;
-    QImage strip = StripImage(*toolbar);
+    QImage strip = ToolbarStrip(*toolbar);
     if (strip.isNull()) return false;
     bar->LoadButtons(toolbar->items, strip, QSize(toolbar->imageWidth, toolbar->imageHeight),
                      resources::kTransparentColour);
@@ -127,8 +146,10 @@ bool CNSDIMenuFrameWnd::CreateBars() {
         auto* bar =
             new CFrameToolBar(info.title ? QString(info.title) : QString(), info.barId, this);
         connect(bar, &ui::ToolBar::Command, this, [this](unsigned id) { OnCommand(id, 0); });
-        connect(bar, &ui::ToolBar::DropDown, this, [this](unsigned id) {
-            if (hooks_.dropDown) hooks_.dropDown(id);
+        connect(bar, &ui::ToolBar::DropDown, this, [this, bar](unsigned id) {
+            QWidget* button = bar->ItemWidget(id);
+            if (!button) return;
+            commands_.DropDown(id, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
         });
         if (info.resource && !LoadBar(bar, info.resource)) return false;
         if (info.named) {
@@ -267,12 +288,100 @@ void CNSDIMenuFrameWnd::ShowTabs(bool show) {
 }
 
 bool CNSDIMenuFrameWnd::TranslateKeyboardMessage(const MSG& message) {
-    if (tabs_->CurSel() == CViewTabs::kSource) return false;
-    return hooks_.translateAccelerator && hooks_.translateAccelerator(message);
+    if (tabs_->CurSel() == CViewTabs::kSource || !host::EngineReady()) return false;
+    ComPtr<IOleInPlaceActiveObject> active;
+    if (FAILED(host::Engine().browser.As(&active)) || !active) return false;
+    MSG offered = message;
+    // Only a translation counts: a browser that declines or fails leaves the
+    // key to the control's container.
+    return active->TranslateAccelerator(&offered) == S_OK;
 }
 
 void CNSDIMenuFrameWnd::OnCommand(unsigned id, unsigned code) {
-    if (hooks_.command) hooks_.command(id, code);
+    commands_.Route(id, code);
+}
+
+void CNSDIMenuFrameWnd::UpdateCommand(ui::CommandUI& ui) {
+    // User buttons have no rule: those past the mapped range are shown
+    // enabled, though nothing handles them.
+    if (ui.id() >= UserButtons::kFirstId && ui.id() < 32768) {
+        ui.Enable(true);
+        return;
+    }
+    commands_.Update(ui);
+}
+
+void CNSDIMenuFrameWnd::UpdateCommandUI() {
+    for (const FrameBar& info : FrameBars()) {
+        CFrameToolBar* bar = Bar(info.barId);
+        if (!bar || info.barId == kSymbolBarId) continue;  // never shown
+        for (QAction* action : bar->actions()) {
+            unsigned id = action->isSeparator() ? 0 : action->data().toUInt();
+            if (id == 0) continue;
+            ui::ActionCommandUI ui(id, action);
+            UpdateCommand(ui);
+        }
+    }
+}
+
+int CNSDIMenuFrameWnd::AddUserButton(const std::string& iconPath, const std::string& functionName) {
+    CFrameToolBar* bar = Bar(kUserBarId);
+    users_.Add(*bar, iconPath, functionName);
+    bar->adjustSize();
+    if (bar->isHidden()) ShowControlBar(bar, true);
+    if (QLayout* l = layout()) l->activate();
+    if (bar->isFloating()) bar->window()->adjustSize();
+    return 1;
+}
+
+void CNSDIMenuFrameWnd::PressUserButton(unsigned id) {
+    if (!host::EngineReady()) return;
+    // Held for the call: the script may replace the document.
+    ComPtr<IHTMLDocument2> document = host::Engine().document;
+    users_.Press(id, document.get());
+}
+
+void CNSDIMenuFrameWnd::TrackImageMenu(unsigned menuId, std::initializer_list<unsigned> toolbars,
+                                       QPoint screen) {
+    ui::Menu menu = LoadPopupMenu(menuId);
+    if (menu.items.empty()) return;
+    CImageMenu images(toolbars);
+    QPointer<CNSDIMenuFrameWnd> self(this);
+    unsigned picked = ui::TrackPopupMenu(this, menu, screen, &images, [this](ui::Menu& popup) {
+        popup.ForEachCommand([this](ui::MenuItem& item) {
+            ui::MenuCommandUI ui(item);
+            UpdateCommand(ui);
+        });
+    });
+    if (picked && self) OnCommand(picked, 0);
+}
+
+void CNSDIMenuFrameWnd::ShowContextMenu(int x, int y) {
+    if (!host::IsDesignMode()) return;
+    TrackImageMenu(116, {105, 106}, container_->mapToGlobal(QPoint(x, y)));
+}
+
+void CNSDIMenuFrameWnd::ShowViewToolsMenu(QPoint screen) {
+    TrackImageMenu(108, {106}, screen);
+}
+
+void CNSDIMenuFrameWnd::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        ui::DockingFrame::mousePressEvent(event);
+        return;
+    }
+    // Only the frame's own area: the docking space beside the toolbars.
+    const QPoint at = event->position().toPoint();
+    bool anyShown = false;
+    for (const FrameBar& info : FrameBars()) {
+        CFrameToolBar* bar = Bar(info.barId);
+        if (!bar || bar->isHidden()) continue;
+        if (!bar->isFloating() && bar->geometry().contains(at)) return;
+        anyShown = anyShown || info.named;
+    }
+    QRect view(container_->mapTo(this, QPoint(0, 0)), container_->size());
+    if (!anyShown || view.contains(at)) return;
+    ShowViewToolsMenu(event->globalPosition().toPoint());
 }
 
 LRESULT CNSDIMenuFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -284,12 +393,11 @@ LRESULT CNSDIMenuFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
         case WM_CURAT_COMMANDSTATE:
-            if (hooks_.updateCommandUI) hooks_.updateCommandUI();
-            if (hooks_.selectFormatCombos) hooks_.selectFormatCombos();
+            UpdateCommandUI();
+            if (hooks_.selectFormatCombos && host::EngineReady()) hooks_.selectFormatCombos();
             return 0;
         case WM_CURAT_CONTEXTMENU:
-            if (hooks_.contextMenu)
-                hooks_.contextMenu(static_cast<int>(wParam), static_cast<int>(lParam));
+            ShowContextMenu(static_cast<int>(wParam), static_cast<int>(lParam));
             return 0;
         case WM_CURAT_DOCUMENTCOMPLETE:
             if (hooks_.documentComplete) hooks_.documentComplete();
@@ -310,9 +418,9 @@ LRESULT CNSDIMenuFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CNSDIMenuFrameWnd::OnTimer() {
-    if (hooks_.updateCommandUI) hooks_.updateCommandUI();
-    if (hooks_.pendingRefresh) hooks_.pendingRefresh();
-    if (!synchronisedOnce && hooks_.firstSync) {
+    UpdateCommandUI();
+    if (hooks_.pendingRefresh && host::EngineReady()) hooks_.pendingRefresh();
+    if (!synchronisedOnce && hooks_.firstSync && host::EngineReady()) {
         synchronisedOnce = true;
         hooks_.firstSync();
     }

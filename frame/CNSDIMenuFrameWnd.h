@@ -9,17 +9,25 @@
 // and cleared when it goes, and the browser host and the control's methods
 // find the editor through it (an empty reference means "no editor").
 //
-// What later parts of the editor do on a command, a message or a timer tick
-// plugs in through Hooks; an empty hook does nothing.
+// Every command reaches its handler through the frame's command map
+// (Commands()): the frame maps the commands it handles itself (the toolbar
+// toggles, the user buttons, the engine's plain commands) and every
+// identifier's enabling rule; later parts of the editor map theirs from a
+// creation hook. What they do on the other messages and timer ticks plugs
+// in through Hooks; an empty hook does nothing.
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "frame/CFrameToolBar.h"
+#include "frame/CommandMap.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameOwner.h"
 #include "frame/FrameSettings.h"
+#include "frame/UserButtons.h"
 #include "platform/ui/DockingFrame.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageHandler.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/ToolTipControl.h"
@@ -44,27 +52,17 @@ class CNSDIMenuFrameWnd : public ui::DockingFrame, public ui::MessageHandler {
     static constexpr unsigned kSymbolCombo = 32790;
 
     struct Hooks {
-        // A toolbar button, combo box or menu item was used: its command and
-        // notification code (0 for a click, 1 for a combo's new selection).
-        std::function<void(unsigned id, unsigned code)> command;
-        // The arrow of a drop-down button was pressed.
-        std::function<void(unsigned id)> dropDown;
-        // Update every button's and combo's state (each timer tick, and at
-        // once when the engine's command states change).
-        std::function<void()> updateCommandUI;
         // After a command-state change: select the combos' entries matching
         // the engine's font size, font and block format.
         std::function<void()> selectFormatCombos;
-        std::function<void(int x, int y)> contextMenu;
         std::function<void()> documentComplete;
         std::function<void(int line, int column)> gotoLine;
         // The source view's pending refresh (each timer tick).
         std::function<void()> pendingRefresh;
         // Once per process, on the first timer tick.
         std::function<void()> firstSync;
-        // A keyboard message offered to the browser; true when it took it.
-        std::function<bool(const MSG& message)> translateAccelerator;
     };
+    using CreateHook = std::function<void(CNSDIMenuFrameWnd&)>;
 
     // Creates the frame as a child of `parent`, filling it, in the creation
     // order of the editor; null when any step fails (nothing is left over).
@@ -74,8 +72,19 @@ class CNSDIMenuFrameWnd : public ui::DockingFrame, public ui::MessageHandler {
 
     static CNSDIMenuFrameWnd* Current();
 
+    // Adds a hook run at the end of every frame's creation from now on (a
+    // part of the editor mapping its commands); returns its number.
+    static int AddCreateHook(CreateHook hook);
+    static void RemoveCreateHook(int number);
+
     HWND Hwnd();
     Hooks& hooks() { return hooks_; }
+    CommandMap& Commands() { return commands_; }
+    // Sets every toolbar item's state by its command's update (the timer,
+    // a command-state change, a host asking for a state).
+    void UpdateCommandUI();
+    // One element's state, as the update of every button and menu item sets it.
+    void UpdateCommand(ui::CommandUI& ui);
     FrameSettings& Settings() { return settings_; }
     const ControlProperties& Properties() const { return properties_; }
     // The control keeps the frame's copy current as the host puts properties.
@@ -99,13 +108,32 @@ class CNSDIMenuFrameWnd : public ui::DockingFrame, public ui::MessageHandler {
     // The Format toolbar's form for the left and right edges: no lists.
     bool IsFormatCompact() const { return formatCompact_; }
 
-    // A keyboard message forwarded by the control; true when it was handled.
+    // A keyboard message forwarded by the control: unless the Source tab is
+    // current, offered to the browser's in-place active object; true when
+    // the browser translated it.
     bool TranslateKeyboardMessage(const MSG& message);
+
+    // A button on the User tools toolbar calling the document's script
+    // function `functionName`, shown at once; returns 1.
+    int AddUserButton(const std::string& iconPath, const std::string& functionName);
+    const UserButtons& Users() const { return users_; }
+    // The press of user button `id` (500 to 600).
+    void PressUserButton(unsigned id);
+
+    // Popup menu `menuId` drawn with the images of `toolbars`, its items
+    // updated as it opens, at `screen`; the command picked goes to the
+    // command map.
+    void TrackImageMenu(unsigned menuId, std::initializer_list<unsigned> toolbars, QPoint screen);
+    // The document context menu at (x, y) of the view container, in design mode.
+    void ShowContextMenu(int x, int y);
+    // The view-tools menu at a right click outside the toolbars and the view.
+    void ShowViewToolsMenu(QPoint screen);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     CNSDIMenuFrameWnd(QWidget* parent, FrameOwner* owner, const ControlProperties& properties);
@@ -126,6 +154,8 @@ class CNSDIMenuFrameWnd : public ui::DockingFrame, public ui::MessageHandler {
     ControlProperties properties_;
     FrameSettings settings_;
     Hooks hooks_;
+    CommandMap commands_;
+    UserButtons users_;
     ui::ToolTipControl* tips_ = nullptr;
     CViewTabs* tabs_ = nullptr;
     CViewContainer* container_ = nullptr;

@@ -241,27 +241,31 @@ TEST_F(FrameTest, TheFirstLayoutAppliesThePropertiesThenFiresOnLoadCompleteOnce)
 TEST_F(FrameTest, MessagesReachTheirHandlers) {
     Make();
     Settle();
+    UseDocument();
+    Record(32845);
+    int updates = 0;
+    frame->Commands().OnUpdate(32845, [&updates](ui::CommandUI&) { ++updates; });
     HWND hwnd = frame->Hwnd();
-    int before = updates;
     PostMessage(hwnd, WM_CURAT_COMMANDSTATE, 0, 0);
-    EXPECT_EQ(updates, before) << "posted: handled from the event loop";
+    EXPECT_EQ(updates, 0) << "posted: handled from the event loop";
     QCoreApplication::processEvents();
-    EXPECT_EQ(updates, before + 1);
-    SendMessage(hwnd, WM_CURAT_CONTEXTMENU, 12, 34);
+    EXPECT_EQ(updates, 1);
     SendMessage(hwnd, WM_CURAT_DOCUMENTCOMPLETE, 0, 0);
     SendMessage(hwnd, WM_CURAT_GOTOLINE, 7, 3);
     SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(32845, 0), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"combos", "menu 12,34", "complete", "goto 7:3",
-                                             "command 32845/0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"combos", "complete", "goto 7:3", "command 32845/0"}));
 
     log.clear();
-    QTest::mouseClick(frame->Bar(NamedBar::General)->ItemWidget(32776), Qt::LeftButton);
+    Record(32883);  // the design rule: enabled in design mode
+    Record(32874, 1);
+    frame->UpdateCommandUI();
+    QTest::mouseClick(frame->Bar(NamedBar::Element)->ItemWidget(32883), Qt::LeftButton);
     QComboBox* size = frame->Combo(32874);
     size->setCurrentIndex(4);
     emit size->activated(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"command 32776/0", "command 32874/1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"command 32883/0", "command 32874/1"}));
 
-    before = updates;
+    int before = updates;
     QTest::qWait(350);
     EXPECT_GE(updates - before, 2) << "the 100 ms timer updates the buttons";
 }

@@ -3,11 +3,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
 
 namespace ui {
 namespace {
@@ -148,6 +150,12 @@ std::optional<FontChoice> DefaultUiDriver::ChooseFont(QWidget* owner, const Font
     choice.underline = chosen.underline();
     choice.strikeOut = chosen.strikeOut();
     return choice;
+}
+
+unsigned DefaultUiDriver::TrackPopupMenu(QWidget* owner, const PopupRequest& request) {
+    std::unique_ptr<QMenu> menu = MakeQMenu(request, owner);
+    QAction* picked = menu->exec(request.screen);
+    return picked ? picked->data().toUInt() : 0;
 }
 
 }  // namespace ui

@@ -48,6 +48,9 @@ class DockingFrame : public QMainWindow {
     bool SaveBarState(const char* name) const;
     LayoutResult LoadBarState(const char* name);
 
+    // Qt's own menu of the bars is never shown: the owner shows its own.
+    QMenu* createPopupMenu() override { return nullptr; }
+
   private:
     bool HasBarsIn(Qt::ToolBarArea area) const;
 };

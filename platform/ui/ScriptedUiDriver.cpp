@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
 
 namespace ui {
 
@@ -18,6 +19,40 @@ ScopedScriptedDriver::~ScopedScriptedDriver() {
 
 void ScriptedUiDriver::Queue(ScriptedAnswer answer) {
     answers_.push_back(std::move(answer));
+}
+
+void ScriptedUiDriver::QueueMenuPick(unsigned id) {
+    menuPicks_.push_back(id);
+}
+
+namespace {
+
+// Updates `menu` and then each submenu, as a user opening them would.
+void Open(Menu& menu, const std::function<void(Menu&)>& init) {
+    if (init) init(menu);
+    for (MenuItem& item : menu.items)
+        if (item.kind == MenuItem::Kind::Popup) Open(item.popup, init);
+}
+
+}  // namespace
+
+unsigned ScriptedUiDriver::TrackPopupMenu(QWidget*, const PopupRequest& request) {
+    if (!request.menu) return 0;
+    Open(*request.menu, request.init);
+    ShownMenu shown{*request.menu, request.screen, 0};
+    if (!menuPicks_.empty()) {
+        unsigned id = menuPicks_.front();
+        menuPicks_.pop_front();
+        const MenuItem* item = request.menu->Find(id);
+        if (!item)
+            Problem("popup menu has no item " + std::to_string(id));
+        else if (!item->enabled)
+            Problem("popup menu item " + std::to_string(id) + " is disabled");
+        else
+            shown.picked = id;
+    }
+    menus_.push_back(std::move(shown));
+    return menus_.back().picked;
 }
 
 std::optional<ScriptedAnswer> ScriptedUiDriver::Take(const std::string& title) {

@@ -8,12 +8,21 @@
 // answer (a field that does not exist, a button a box does not have, a
 // dialog that stayed open) is recorded as a problem, so a test or script
 // sees it instead of a silent wrong result.
+//
+// Popup menus are answered from a queue of their own, by the command to
+// pick: the next menu shown takes the first pick queued. Every menu shown is
+// recorded as it was shown (each popup updated as if opened, so every item
+// has its state of that moment); a pick the menu does not have, or has
+// disabled, is a problem and picks nothing. An unanswered menu is dismissed.
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <QPoint>
+
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/UiDriver.h"
 
 namespace ui {
@@ -31,9 +40,18 @@ struct ShownMessageBox {
     int result = 0;
 };
 
+struct ShownMenu {
+    Menu menu;  // its items as shown
+    QPoint at;  // the screen point it was shown at
+    unsigned picked = 0;
+};
+
 class ScriptedUiDriver : public UiDriver {
   public:
     void Queue(ScriptedAnswer answer);
+    // The next popup menu picks the item with command `id`.
+    void QueueMenuPick(unsigned id);
+    const std::vector<ShownMenu>& Menus() const { return menus_; }
     // Answers queued and not used yet.
     size_t Pending() const { return answers_.size(); }
 
@@ -49,6 +67,7 @@ class ScriptedUiDriver : public UiDriver {
     std::optional<std::string> GetOpenFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<std::string> GetSaveFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) override;
+    unsigned TrackPopupMenu(QWidget* owner, const PopupRequest& request) override;
 
   private:
     std::optional<ScriptedAnswer> Take(const std::string& title);
@@ -58,6 +77,8 @@ class ScriptedUiDriver : public UiDriver {
     void Problem(std::string text);
 
     std::deque<ScriptedAnswer> answers_;
+    std::deque<unsigned> menuPicks_;
+    std::vector<ShownMenu> menus_;
     std::vector<ShownMessageBox> boxes_;
     std::vector<std::string> dialogs_;
     std::vector<std::string> problems_;

@@ -9,22 +9,13 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "platform/ui/ImageStrip.h"
+
 namespace ui {
 namespace {
 
 unsigned IdOf(const QAction* action) {
     return action->isSeparator() ? 0 : action->data().toUInt();
-}
-
-QPixmap Cut(const QImage& strip, int index, QSize size, QRgb transparent) {
-    QImage image = strip.copy(index * size.width(), 0, size.width(), size.height())
-                       .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) row[x] = 0;
-    }
-    return QPixmap::fromImage(image);
 }
 
 }  // namespace
@@ -55,10 +46,8 @@ void ToolBar::LoadButtons(std::span<const unsigned> items, const QImage& strip, 
             addSeparator();
             continue;
         }
-        QIcon icon;
-        if (!strip.isNull() && (image + 1) * imageSize.width() <= strip.width())
-            icon = QIcon(Cut(strip, image, imageSize, transparent));
-        ++image;
+        QPixmap pixmap = StripImage(strip, image++, imageSize, transparent);
+        QIcon icon = pixmap.isNull() ? QIcon() : QIcon(pixmap);
         addAction(MakeButton(id, icon));
     }
     for (unsigned id : dropDowns_) SetDropDown(id, true);

@@ -17,6 +17,7 @@ class QWidget;
 namespace ui {
 
 class Dialog;
+struct PopupRequest;
 
 class UiDriver {
   public:
@@ -34,6 +35,8 @@ class UiDriver {
     virtual std::optional<std::string> GetSaveFileName(QWidget* owner,
                                                        const FileRequest& request) = 0;
     virtual std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) = 0;
+    // Shows a popup menu; the command picked, or 0 when it was dismissed.
+    virtual unsigned TrackPopupMenu(QWidget* owner, const PopupRequest& request) = 0;
 };
 
 // The installed driver, else the default one.

@@ -1,0 +1,48 @@
+#include "platform/ui/CommandUI.h"
+
+#include <QAction>
+#include <QWidgetAction>
+
+#include "platform/ui/Menu.h"
+
+namespace ui {
+
+ActionCommandUI::ActionCommandUI(unsigned id, QAction* action) : CommandUI(id), action_(action) {}
+
+void ActionCommandUI::Enable(bool on) {
+    if (action_ && action_->isEnabled() != on) action_->setEnabled(on);
+}
+
+void ActionCommandUI::SetCheck(bool on) {
+    if (!action_ || qobject_cast<QWidgetAction*>(action_)) return;
+    if (!action_->isCheckable()) action_->setCheckable(true);
+    if (action_->isChecked() != on) action_->setChecked(on);
+}
+
+bool ActionCommandUI::IsEnabled() const {
+    return action_ && action_->isEnabled();
+}
+
+bool ActionCommandUI::IsChecked() const {
+    return action_ && action_->isChecked();
+}
+
+MenuCommandUI::MenuCommandUI(MenuItem& item) : CommandUI(item.id), item_(item) {}
+
+void MenuCommandUI::Enable(bool on) {
+    item_.enabled = on;
+}
+
+void MenuCommandUI::SetCheck(bool on) {
+    item_.checked = on;
+}
+
+bool MenuCommandUI::IsEnabled() const {
+    return item_.enabled;
+}
+
+bool MenuCommandUI::IsChecked() const {
+    return item_.checked;
+}
+
+}  // namespace ui
