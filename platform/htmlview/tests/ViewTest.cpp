@@ -2,6 +2,7 @@
 // ViewInput, the document checked afterwards, the hooks seeing the events.
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <set>
 
 #include "platform/com/EventSink.h"
@@ -13,12 +14,19 @@
 #include "platform/html/dom/Markup.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/html/edit/TextWalker.h"
+#include "platform/html/services/InProcessClipboard.h"
 #include "platform/htmlview/HtmlView.h"
 #include "platform/htmlview/ViewInput.h"
 #include "platform/htmlview/tests/ViewFixture.h"
 
 namespace htmlview::test {
 namespace {
+
+// The clipboard the engine's cut, copy and paste use, for one test.
+struct InProcessClipboardForTest {
+    html::InProcessClipboard clipboard;
+    html::ScopedService<html::ClipboardService> installed{&clipboard};
+};
 
 struct ViewDoc {
     html::Ref<html::Document> doc;
@@ -50,27 +58,41 @@ struct ViewDoc {
 };
 
 TEST(View, HitTestingRoundTripsOverAParagraphAndATable) {
-    ViewDoc v(
+    const std::string content =
         "<p id=p>Round <b>trip</b> over words, wrapping onto a second line when the "
         "paragraph grows long enough to need one.</p>"
-        "<table border=1><tr><td id=c>cell one</td><td id=d>two</td></tr></table>");
-    for (const char* id : {"p", "c", "d"}) {
-        html::Element* e = v.byId(id);
-        for (html::Node* n = e; n; n = n->NextInOrder(e)) {
-            if (!n->IsText()) continue;
-            auto* t = static_cast<html::Text*>(n);
-            for (size_t off = 0; off < t->length(); ++off) {
-                QRect r;
-                ASSERT_TRUE(v.view.layout()->CaretRect({t, off}, &r));
-                html::Position back;
-                ASSERT_TRUE(v.view.layout()->PositionFromPoint(r.left(), r.center().y(), &back));
-                // The end of one text and the start of the next are one place.
-                html::TextWalker w(v.doc->body());
-                EXPECT_EQ(w.CountBetween(html::Position::StartOf(v.doc->body()), back),
-                          w.CountBetween(html::Position::StartOf(v.doc->body()), {t, off}))
-                    << id << " offset " << off;
+        "<table border=1><tr><td id=c>cell one</td><td id=d>two</td></tr></table>";
+    // Alone, and late in a page of one wrapper cut into several runs.
+    std::string filler;
+    for (int i = 0; i < 20; ++i) filler += "<p>filler " + std::to_string(i) + "</p>";
+    for (const std::string& markup : {content, "<div>" + filler + content + "</div>"}) {
+        ViewDoc v(markup);
+        v.view.verticalScrollBar()->setValue(v.view.verticalScrollBar()->maximum());
+        for (const char* id : {"p", "c", "d"}) {
+            html::Element* e = v.byId(id);
+            for (html::Node* n = e; n; n = n->NextInOrder(e)) {
+                if (!n->IsText()) continue;
+                auto* t = static_cast<html::Text*>(n);
+                for (size_t off = 0; off < t->length(); ++off) {
+                    QRect r;
+                    ASSERT_TRUE(v.view.layout()->CaretRect({t, off}, &r));
+                    html::Position back;
+                    ASSERT_TRUE(
+                        v.view.layout()->PositionFromPoint(r.left(), r.center().y(), &back));
+                    // The end of one text and the start of the next are one place.
+                    html::TextWalker w(v.doc->body());
+                    EXPECT_EQ(w.CountBetween(html::Position::StartOf(v.doc->body()), back),
+                              w.CountBetween(html::Position::StartOf(v.doc->body()), {t, off}))
+                        << id << " offset " << off;
+                }
             }
         }
+        // Typing at a point edits there, in whichever run it is.
+        QPoint at = v.at("p", 6);
+        v.in.Click(at.x(), at.y());
+        v.in.Type(u"round ");
+        EXPECT_EQ(base::Utf16ToUtf8(html::Markup::InnerText(v.byId("p"))).substr(0, 18),
+                  "Round round trip o");
     }
 }
 
@@ -132,6 +154,34 @@ TEST(View, MouseSelectsWordsRangesAndExtends) {
     v.in.Key("Ctrl+A");
     v.in.Key("Delete");
     EXPECT_EQ(html::Markup::InnerText(v.doc->body()), u"");
+}
+
+TEST(View, ShortcutsRunTheEnginesCommands) {
+    InProcessClipboardForTest clipboard;
+    ViewDoc v("<p id=a>Hello world again</p>");
+    QPoint w = v.at("a", 8);
+    v.in.DoubleClick(w.x(), w.y());
+    for (const char* key : {"Ctrl+B", "Ctrl+I", "Ctrl+U"}) ASSERT_TRUE(v.in.Key(key)) << key;
+    const std::string formatted = v.body();
+    EXPECT_NE(formatted.find("<B>"), std::string::npos) << formatted;
+    EXPECT_NE(formatted.find("<I>"), std::string::npos) << formatted;
+    EXPECT_NE(formatted.find("<U>"), std::string::npos) << formatted;
+    v.in.Key("Ctrl+Z");
+    v.in.Key("Ctrl+Z");
+    v.in.Key("Ctrl+Z");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Hello world again</P>");
+    // Cut, then paste at the end.
+    w = v.at("a", 8);
+    v.in.DoubleClick(w.x(), w.y());
+    v.in.Key("Ctrl+X");
+    EXPECT_EQ(html::Markup::InnerText(v.doc->body()), u"Hello again");
+    v.in.Key("End");
+    v.in.Key("Ctrl+V");
+    EXPECT_EQ(html::Markup::InnerText(v.doc->body()), u"Hello againworld");
+    v.in.Key("Ctrl+A");
+    v.in.Key("Ctrl+C");
+    EXPECT_EQ(html::Markup::InnerText(v.doc->body()), u"Hello againworld")
+        << "copy changes nothing";
 }
 
 TEST(View, ClickOnAnImageMakesAControlSelection) {
