@@ -8,6 +8,10 @@ std::vector<Figure> Outline::Figures() const {
         BYTE t = types[i] & ~PT_CLOSEFIGURE;
         if (t == PT_MOVETO || figs.empty()) {
             figs.emplace_back();
+            // As many points as reach the next move (flattened curves add more).
+            size_t end = i + 1;
+            while (end < pts.size() && (types[end] & ~PT_CLOSEFIGURE) != PT_MOVETO) ++end;
+            figs.back().pts.reserve(end - i);
             figs.back().pts.push_back(pts[i]);
             if (t == PT_MOVETO) continue;
         }

@@ -19,6 +19,12 @@ struct Outline {
     // approximating ellipses and arcs keep fractional points.
     bool wholePoints = false;
 
+    // Room for n more points: a long polyline is then one allocation, not a
+    // series of doublings each touching fresh pages.
+    void Reserve(size_t n) {
+        pts.reserve(pts.size() + n);
+        types.reserve(types.size() + n);
+    }
     void MoveTo(PointD p) {
         pts.push_back(p);
         types.push_back(PT_MOVETO);

@@ -20,6 +20,7 @@ bool PolyOutline(DeviceContext& dc, const POINT* pts, const Count* counts, size_
         total += counts[i];
         if (total > kMaxPoints) return false;
     }
+    o.Reserve(size_t(total));
     size_t k = 0;
     for (size_t i = 0; i < polys; ++i) {
         const size_t n = size_t(counts[i]);
@@ -68,6 +69,7 @@ BOOL Polyline(HDC hdc, const POINT* pts, int count) {
     return WithDc(hdc, [&](DeviceContext& dc) {
         if (!pts || !ValidCount(count, 2)) return false;
         Outline o;
+        o.Reserve(size_t(count));
         o.MoveTo(DevI(dc, pts[0].x, pts[0].y));
         for (int i = 1; i < count; ++i) o.LineTo(DevI(dc, pts[i].x, pts[i].y));
         Render(dc, o, false);
@@ -80,6 +82,7 @@ BOOL PolylineTo(HDC hdc, const POINT* pts, DWORD count) {
         if (!pts || !ValidCount(count, 1)) return false;
         Outline o;
         o.fromCurrent = true;
+        o.Reserve(size_t(count) + 1);
         o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
         for (DWORD i = 0; i < count; ++i) o.LineTo(DevI(dc, pts[i].x, pts[i].y));
         Render(dc, o, false);

@@ -484,7 +484,8 @@ void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
     // with its remainder.
     const int64_t den = 2 * major;
     int64_t num = 2 * lo * minor + major - (minorSign < 0 ? 0 : 1);
-    int64_t m = FloorDiv(num, den), rem = num - m * den;
+    // A line starting inside the limit has m = 0: no division for it.
+    int64_t m = num >= 0 && num < den ? 0 : FloorDiv(num, den), rem = num - m * den;
     for (int64_t i = lo; i < hi; ++i, rem += 2 * minor) {
         if (rem >= den) {
             rem -= den;
