@@ -20,15 +20,12 @@ bool IsRelative(const std::string& path) {
     return path.find(':') == std::string::npos;
 }
 
-// Pastes into the selection's text range; the caret then stands after what
-// was pasted, as the platform's engine leaves it, so insertions one after
-// another come out in order.
+// Pastes into the selection's text range; the engine leaves the caret after
+// what was pasted.
 HRESULT Paste(BSTR markup) {
     ComPtr<IHTMLTxtRange> range;
     if (FAILED(host::GetSelectionRange(&range)) || !range) return E_FAIL;
-    HRESULT hr = range->pasteHTML(markup);
-    if (SUCCEEDED(hr) && SUCCEEDED(range->collapse(VARIANT_FALSE))) range->select();
-    return hr;
+    return range->pasteHTML(markup);
 }
 
 }  // namespace

@@ -78,24 +78,16 @@ HRESULT ReadMarkup(bool bodyOnly, BSTR* markup) {
 HRESULT WriteMarkup(BSTR markup, bool bodyOnly) {
     IHTMLDocument2* doc = Document();
     if (!doc) return E_FAIL;
-    HRESULT hr = S_OK;
-    {
-        UndoUnit unit(doc);
-        if (bodyOnly) {
-            ComPtr<IHTMLElement> body;
-            hr = doc->get_body(body.put());
-            if (SUCCEEDED(hr) && !body) hr = E_FAIL;
-            if (SUCCEEDED(hr)) hr = body->put_innerHTML(markup);
-        } else {
-            ExecCommand(html::IDM_SELECTALL);
-            ExecCommand(html::IDM_DELETE);
-            hr = WriteDocument(doc, markup);
-        }
+    UndoUnit unit(doc);
+    if (bodyOnly) {
+        ComPtr<IHTMLElement> body;
+        HRESULT hr = doc->get_body(body.put());
+        if (SUCCEEDED(hr) && !body) hr = E_FAIL;
+        return SUCCEEDED(hr) ? body->put_innerHTML(markup) : hr;
     }
-    // A selection that stood where the old content was would now span all
-    // of the new, and the next insertion would replace it: a caret instead.
-    if (SUCCEEDED(hr)) ClearSelection();
-    return hr;
+    ExecCommand(html::IDM_SELECTALL);
+    ExecCommand(html::IDM_DELETE);
+    return WriteDocument(doc, markup);
 }
 
 HRESULT SetDesignMode(bool on) {

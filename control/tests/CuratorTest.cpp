@@ -190,12 +190,12 @@ TEST_F(CuratorTest, ReadsAndWritesTheDocument) {
     EXPECT_EQ(Source(1), "<P>two</P>");
     EXPECT_NE(Source(0).find("<TITLE>t</TITLE>"), std::string::npos);
 
-    // A write leaves a caret, not a selection of everything it wrote, and
-    // insertions one after another come out in order.
+    // A write leaves a caret (at the body's start), not a selection of
+    // everything it wrote, and insertions one after another come out in order.
     EXPECT_EQ(Call(u"SetHTMLSource", {Variant(int32_t(1)), Variant("<P>two</P>")}), S_OK);
     EXPECT_EQ(Call(u"InsertHTML", {Variant("<B>1</B>")}), S_OK);
     EXPECT_EQ(Call(u"InsertHTML", {Variant("<I>2</I>")}), S_OK);
-    EXPECT_EQ(Source(1), "<P>two</P><B>1</B><I>2</I>");
+    EXPECT_EQ(Source(1), "<B>1</B><I>2</I><P>two</P>");
 }
 
 TEST_F(CuratorTest, ImagesGoInWithResolvedPathsAndComeBackRelative) {

@@ -5,9 +5,7 @@
 namespace html {
 
 Selection::Selection(EditContext* context)
-    : context_(context), start_(context->pointers()), end_(context->pointers()) {
-    end_.set_gravity(Gravity::Right);
-}
+    : context_(context), start_(context->pointers()), end_(context->pointers()) {}
 
 Selection::Kind Selection::kind() const {
     if (control_) {

@@ -3,7 +3,10 @@
 // pointers, or a set of whole elements (a control selection). The caret
 // lies at the end of a text selection; a control selection has none, and
 // ends when one of its elements leaves the body.
-// Positions always lie inside the body.
+// Positions always lie inside the body. Both ends keep left gravity, as a
+// DOM range's boundaries do: content inserted at a caret (a body's markup
+// replaced, say) leaves it a caret before that content rather than a text
+// selection over it; whoever inserts at the caret places the caret after.
 #include <vector>
 
 #include "platform/html/dom/Element.h"

@@ -134,9 +134,21 @@ Position TextRange::DeleteForInsert() {
     return InsertionPlace(start(), context_->body());
 }
 
+bool TextRange::CoversSelection() const {
+    const Selection& s = context_->selection();
+    return s.kind() != Selection::Kind::Control && s.start() == start() && s.end() == end();
+}
+
+void TextRange::CollapseAfterInsert(Position p, bool selections) {
+    SetPositions(p, p);
+    // The caret follows too, so insertions one after another come out in order.
+    if (selections) context_->selection().CollapseTo(start());
+}
+
 bool TextRange::put_text(std::u16string_view text) {
     if (!context_->body()) return false;
     UndoScope unit(context_.get());
+    const bool selections = CoversSelection();
     Position p = DeleteForInsert();
     if (!text.empty()) {
         if (p.node->IsText()) {
@@ -148,7 +160,7 @@ bool TextRange::put_text(std::u16string_view text) {
             p = Position::EndOf(t);
         }
     }
-    SetPositions(p, p);
+    CollapseAfterInsert(p, selections);
     return true;
 }
 
@@ -161,6 +173,7 @@ std::u16string TextRange::htmlText() const {
 bool TextRange::pasteHTML(std::u16string_view markup) {
     if (!context_->body()) return false;
     UndoScope unit(context_.get());
+    const bool selections = CoversSelection();
     Position p = DeleteForInsert();
     std::string utf8 = base::Utf16ToUtf8(markup);
     Document* doc = context_->document();
@@ -178,7 +191,7 @@ bool TextRange::pasteHTML(std::u16string_view markup) {
         }
     }
     p = context_->edit().InsertNodes(p, nodes);
-    SetPositions(p, p);
+    CollapseAfterInsert(p, selections);
     return true;
 }
 

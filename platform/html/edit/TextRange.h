@@ -39,12 +39,14 @@ class TextRange {
 
     std::u16string text() const;
     // Replaces the content with the text; the range then lies, collapsed,
-    // after the inserted text.
+    // after the inserted text, and so does the caret when the range was the
+    // selection's.
     bool put_text(std::u16string_view text);
     std::u16string htmlText() const;
     // Replaces the content with the parse of `markup`, splitting
     // paragraphs and inline elements when the markup holds blocks. The
-    // range then lies after the pasted content.
+    // range then lies, collapsed, after the pasted content; so does the
+    // caret when the range was the selection's.
     bool pasteHTML(std::u16string_view markup);
     Element* parentElement() const;
 
@@ -85,6 +87,10 @@ class TextRange {
     Position Move(Position from, RangeUnit unit, int64_t count, int64_t* moved) const;
     // Deletes the content and gives the place where new content goes.
     Position DeleteForInsert();
+    // The range lies where the selection is (a text selection or the caret).
+    bool CoversSelection() const;
+    // Collapses at p, taking the caret along when `selections`.
+    void CollapseAfterInsert(Position p, bool selections);
     void Normalize();
 
     std::shared_ptr<EditContext> context_;

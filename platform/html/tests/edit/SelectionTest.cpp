@@ -1,4 +1,5 @@
 // The selection, control ranges, display pointers and the caret.
+#include "platform/html/dom/Markup.h"
 #include "platform/html/edit/ControlRange.h"
 #include "platform/html/edit/DisplayPointer.h"
 #include "platform/html/edit/LayoutService.h"
@@ -136,4 +137,57 @@ TEST(Selection, AControlSelectionEndsWhenItsElementLeaves) {
     // Commands asking for the selected element must not reach one outside
     // the document, where their changes could not be undone.
     EXPECT_EQ(d.ctx->selection().kind(), html::Selection::Kind::None);
+}
+
+TEST(Selection, PastesAtTheSelectionFollowOneAnother) {
+    // Each paste leaves the range, and the caret when the range was the
+    // selection's, after what it put in, so insertions come out in order.
+    const std::pair<const char*, const char*> cases[] = {
+        {"<p>a[]b</p>", "<P>a<I>1</I><B>2</B>|b</P>"},
+        {"<p>a[x]b</p>", "<P>a<I>1</I><B>2</B>|b</P>"},
+        {"<p>[]</p>", "<P><I>1</I><B>2</B>|</P>"},
+    };
+    for (auto [markup, expected] : cases) {
+        SCOPED_TRACE(markup);
+        Doc d(markup);
+        Selection& s = d.ctx->selection();
+        s.SelectText(d.open, d.close.IsNull() ? d.open : d.close);
+        for (const char16_t* html : {u"<i>1</i>", u"<b>2</b>"}) {
+            auto r = SelectionTextRange(d.ctx);
+            ASSERT_TRUE(r->pasteHTML(html));
+            EXPECT_TRUE(r->collapsed());
+            EXPECT_EQ(r->start(), s.caret());
+        }
+        EXPECT_EQ(s.kind(), html::Selection::Kind::None);
+        EXPECT_EQ(d.Mark(s.caret()), expected);
+    }
+    // Text put into the selection's range likewise.
+    Doc t("<p>a[]b</p>");
+    t.ctx->selection().CollapseTo(t.open);
+    for (const char16_t* text : {u"1", u"2"})
+        ASSERT_TRUE(SelectionTextRange(t.ctx)->put_text(text));
+    EXPECT_EQ(t.Mark(t.ctx->selection().caret()), "<P>a12|b</P>");
+    // A range of its own pastes without taking the caret along.
+    Doc d("<p>a[b]c</p>");
+    Selection& s = d.ctx->selection();
+    s.CollapseTo(Position::StartOf(d.body()));
+    auto r = d.Range();
+    ASSERT_TRUE(r->pasteHTML(u"<i>x</i>"));
+    EXPECT_EQ(d.Mark(r->start(), r->end()), "<P>a<I>x</I>|c</P>");
+    EXPECT_EQ(d.Mark(s.caret()), "|<P>a<I>x</I>c</P>");
+}
+
+TEST(Selection, ACaretStaysACaretWhenTheContentIsReplaced) {
+    for (bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "document write" : "body innerHTML");
+        Doc d("<p>ab[]cd</p>");
+        Selection& s = d.ctx->selection();
+        s.CollapseTo(d.open);
+        if (whole)
+            d.doc->Write(u"<html><body><p>new</p><p>text</p></body></html>");
+        else
+            ASSERT_EQ(Markup::SetInnerHtml(d.body(), u"<p>new</p><p>text</p>"), DomError::None);
+        EXPECT_EQ(s.kind(), html::Selection::Kind::None);
+        EXPECT_EQ(d.Mark(s.caret()), "|<P>new</P><P>text</P>");
+    }
 }
