@@ -1,10 +1,13 @@
 // EMF_render: one self-contained render per call; nothing survives it but the
-// returned array.
+// returned array. The picture is played into the caller's own pixels where
+// that gives the same bytes (TargetView, PinnedDib), else into a CDIB that
+// is then copied.
 
 #include <algorithm>
 #include <cstdint>
 
 #include "pixmeld/CDIB.h"
+#include "pixmeld/PinnedDib.h"
 #include "pixmeld/Pixmeld.h"
 #include "pixmeld/TargetView.h"
 
@@ -97,6 +100,26 @@ extern "C" jbyteArray EMF_render(JNIEnv* env, HDC target, const BYTE* data, UINT
         Play(view.Dc(), emf, source, destination, page, background);
         DeleteEnhMetaFile(emf);
         return nullptr;
+    }
+
+    // A Java caller's array, where the picture is small, is drawn into directly.
+    if (env && !target &&
+        pixmeld::CDIB::ImageSizeFor(w, h, kBitCount) <= pixmeld::PinnedDib::kMaxPinnedBytes) {
+        jbyteArray array = env->NewByteArray(
+            static_cast<jsize>(40 + pixmeld::CDIB::ImageSizeFor(w, h, kBitCount)));
+        if (!array) {
+            DeleteEnhMetaFile(emf);
+            return nullptr;
+        }
+        pixmeld::PinnedDib pinned;
+        if (pinned.Open(env, array, w, h)) {
+            MapSource(pinned.Dc(), source, sw, sh, w, h);
+            Play(pinned.Dc(), emf, source, destination, page, background);
+            pinned.Release();
+            DeleteEnhMetaFile(emf);
+            return array;
+        }
+        env->DeleteLocalRef(array);
     }
 
     pixmeld::CDIB dib;

@@ -213,30 +213,61 @@ TEST(EmfRender, SaturatedRectanglesAreRefusedOrDrawnWithoutOverflow) {
     }
 }
 
-// The two calls EMF_render makes on a JNI environment, over plain vectors.
+// The calls EMF_render makes on a JNI environment, over plain vectors. No
+// other call may come while an array is pinned.
 struct FakeJava {
     JNINativeInterface_ table{};
     JNIEnv env{};
     std::vector<std::vector<jbyte>> arrays;
-    bool refuse = false;
+    bool refuse = false, refusePin = false;
+    int pinned = 0, pins = 0, dropped = 0;
 
     FakeJava() {
         table.NewByteArray = &NewByteArray;
         table.SetByteArrayRegion = &SetByteArrayRegion;
+        table.GetArrayLength = &GetArrayLength;
+        table.GetPrimitiveArrayCritical = &GetPrimitiveArrayCritical;
+        table.ReleasePrimitiveArrayCritical = &ReleasePrimitiveArrayCritical;
+        table.DeleteLocalRef = &DeleteLocalRef;
         env.functions = &table;
         current = this;
     }
     static FakeJava* current;
+    static std::vector<jbyte>& Of(jobject a) {
+        return current->arrays.at(reinterpret_cast<size_t>(a) - 1);
+    }
     static jbyteArray JNICALL NewByteArray(JNIEnv*, jsize n) {
+        EXPECT_EQ(current->pinned, 0);
         if (current->refuse) return nullptr;
         current->arrays.emplace_back(size_t(n));
         return reinterpret_cast<jbyteArray>(current->arrays.size());  // 1-based index
     }
     static void JNICALL SetByteArrayRegion(JNIEnv*, jbyteArray a, jsize start, jsize n,
                                            const jbyte* from) {
-        auto& v = current->arrays.at(reinterpret_cast<size_t>(a) - 1);
+        EXPECT_EQ(current->pinned, 0);
+        auto& v = Of(a);
         ASSERT_LE(size_t(start) + size_t(n), v.size());
         std::memcpy(v.data() + start, from, size_t(n));
+    }
+    static jsize JNICALL GetArrayLength(JNIEnv*, jarray a) {
+        EXPECT_EQ(current->pinned, 0);
+        return jsize(Of(a).size());
+    }
+    static void* JNICALL GetPrimitiveArrayCritical(JNIEnv*, jarray a, jboolean* isCopy) {
+        EXPECT_EQ(current->pinned, 0);
+        if (isCopy) *isCopy = JNI_FALSE;
+        if (current->refusePin) return nullptr;
+        ++current->pinned;
+        ++current->pins;
+        return Of(a).data();
+    }
+    static void JNICALL ReleasePrimitiveArrayCritical(JNIEnv*, jarray, void*, jint mode) {
+        EXPECT_EQ(mode, 0);
+        --current->pinned;
+    }
+    static void JNICALL DeleteLocalRef(JNIEnv*, jobject) {
+        EXPECT_EQ(current->pinned, 0);
+        ++current->dropped;
     }
 };
 FakeJava* FakeJava::current = nullptr;
@@ -258,6 +289,23 @@ TEST(EmfRender, JavaCallerGetsThePackedDib) {
     // The bottom row comes first, blue-green-red.
     EXPECT_EQ(uint8_t(dib[40]), 0);
     EXPECT_EQ(uint8_t(dib[42]), 255);
+
+    EXPECT_EQ(java.pins, 1);  // drawn into the array itself
+    EXPECT_EQ(java.pinned, 0);
+
+    // Where the array cannot be pinned the picture is copied in: the same
+    // bytes, also where the background does not reach (an empty source
+    // window leaves a new bitmap black, as a new array is).
+    for (RECT src : {RECT{0, 0, 8, 8}, RECT{0, 0, 0, 8}}) {
+        java.refusePin = false;
+        jbyteArray pinned = Render(nullptr, HatchedBoxes(), src, {1, 2, 9, 9}, &java.env);
+        java.refusePin = true;
+        jbyteArray copied = Render(nullptr, HatchedBoxes(), src, {1, 2, 9, 9}, &java.env);
+        ASSERT_TRUE(pinned && copied);
+        EXPECT_EQ(FakeJava::Of(pinned), FakeJava::Of(copied));
+    }
+    EXPECT_EQ(java.dropped, 2);  // the arrays that could not be pinned
+    EXPECT_EQ(java.pinned, 0);
 
     java.refuse = true;
     EXPECT_EQ(Render(nullptr, RedBox(0, 0, 8, 8), {0, 0, 8, 8}, dst, &java.env), nullptr);

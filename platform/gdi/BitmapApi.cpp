@@ -90,6 +90,16 @@ HBITMAP CreateDIBSectionView(HBITMAP parent, const RECT* area) {
     return NewBitmap(Bitmap::View(bm, *area));
 }
 
+HBITMAP CreateDIBSectionOnBits(const BITMAPINFO* info, void* bits) {
+    DibInfo di;
+    if (!info || !bits || !ParseDibInfo(info, SIZE_MAX, DIB_RGB_COLORS, nullptr, di))
+        return nullptr;
+    if (di.compression != BI_RGB && di.compression != BI_BITFIELDS) return nullptr;
+    return NewBitmap(Bitmap::Wrap(di.width, di.height, di.bpp, di.colors.data(),
+                                  int(di.colors.size()), di.hasMasks ? di.masks : nullptr,
+                                  di.topDown, true, static_cast<uint8_t*>(bits)));
+}
+
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits) {
     if (width < 0 || height < 0 || planes != 1 || bitCount > 32) return nullptr;
     if (width == 0 || height == 0) return static_cast<HBITMAP>(HandleOf(DefaultBitmap().get()));

@@ -13,4 +13,10 @@ extern "C" {
 // more bits per pixel and `area` is non-empty and lies inside it.
 GDI_API HBITMAP CreateDIBSectionView(HBITMAP parent, const RECT* area);
 
+// A DIB section of `info`'s format (RGB colours, uncompressed) over the
+// caller's memory at `bits`, laid out as that DIB's rows: drawing into it
+// writes there, and nothing is cleared or copied. The memory must outlive
+// the section. Null for a header CreateDIBSection would refuse.
+GDI_API HBITMAP CreateDIBSectionOnBits(const BITMAPINFO* info, void* bits);
+
 }  // extern "C"
