@@ -11,7 +11,9 @@ extern "C" {
 
 // A path keeps a curve's control points as whole device points. Outside a
 // path the curve is flattened on its whole logical points, its flatness
-// measured in logical units, and only the vertices are mapped to the device.
+// measured in logical units and its vertices rounded to whole logical points,
+// and only then mapped to the device: a curve played at twice or half the
+// size bends at the same places.
 static void AddBezier(DeviceContext& dc, Outline& o, POINT from, const POINT* c) {
     if (dc.State().path.state == Path::State::Open) {
         o.BezierTo(DevI(dc, c[0].x, c[0].y), DevI(dc, c[1].x, c[1].y), DevI(dc, c[2].x, c[2].y));
@@ -19,7 +21,7 @@ static void AddBezier(DeviceContext& dc, Outline& o, POINT from, const POINT* c)
     }
     auto pt = [](POINT q) { return PointD{double(q.x), double(q.y)}; };
     std::vector<PointD> v;
-    FlattenBezier(pt(from), pt(c[0]), pt(c[1]), pt(c[2]), v, true, true);
+    FlattenBezier(pt(from), pt(c[0]), pt(c[1]), pt(c[2]), v, true);
     for (PointD q : v) o.LineTo(DevI(dc, q.x, q.y));
 }
 

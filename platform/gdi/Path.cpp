@@ -73,12 +73,9 @@ bool IsFlat(const int64_t p[8]) {
     return true;
 }
 
-void SubdivideFixed(const int64_t p[8], int depth, bool exact, std::vector<PointD>& out) {
+void SubdivideFixed(const int64_t p[8], int depth, std::vector<PointD>& out) {
     if (depth >= 8 || IsFlat(p)) {
-        if (exact)
-            out.push_back({double(p[6]) / kUnit, double(p[7]) / kUnit});
-        else
-            out.push_back({double(ToPixels(p[6])), double(ToPixels(p[7]))});
+        out.push_back({double(ToPixels(p[6])), double(ToPixels(p[7]))});
         return;
     }
     auto mid = [](int64_t a, int64_t b) { return (a + b + 1) >> 1; };
@@ -90,8 +87,8 @@ void SubdivideFixed(const int64_t p[8], int depth, bool exact, std::vector<Point
         a[k] = p0, a[2 + k] = q1, a[4 + k] = r1, a[6 + k] = m;
         b[k] = m, b[2 + k] = r2, b[4 + k] = q3, b[6 + k] = p3;
     }
-    SubdivideFixed(a, depth + 1, exact, out);
-    SubdivideFixed(b, depth + 1, exact, out);
+    SubdivideFixed(a, depth + 1, out);
+    SubdivideFixed(b, depth + 1, out);
 }
 
 // A whole point small enough for sixteenths in 64 bits.
@@ -104,12 +101,12 @@ bool IsWhole(PointD q) {
 }  // namespace
 
 void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
-                   bool wholePoints, bool exactVertices) {
+                   bool wholePoints) {
     if (wholePoints && IsWhole(p0) && IsWhole(c1) && IsWhole(c2) && IsWhole(p3)) {
         auto f = [](double v) { return int64_t(v) * kUnit; };
         const int64_t p[8] = {f(p0.x), f(p0.y), f(c1.x), f(c1.y),
                               f(c2.x), f(c2.y), f(p3.x), f(p3.y)};
-        SubdivideFixed(p, 0, exactVertices, out);
+        SubdivideFixed(p, 0, out);
         return;
     }
     Subdivide(p0, c1, c2, p3, 0, wholePoints, out);

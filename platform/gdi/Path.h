@@ -47,12 +47,10 @@ class Path {
 };
 
 // Appends the Bezier from p0 through c1, c2 to p3 as line points (p0 excluded).
-// With `wholePoints` each point is rounded to a whole device point, as the
-// platform keeps its paths and drawn Bezier curves in integer device points.
-// With `exactVertices` too, a curve on whole points keeps its halving points
-// in sixteenths unrounded: a curve drawn outside a path is flattened in
-// logical units and its vertices are mapped to the device afterwards.
+// With `wholePoints` each point is rounded to a whole point, as the platform
+// keeps its paths and drawn Bezier curves in integer points (a curve drawn
+// outside a path in whole logical points, mapped to the device afterwards).
 void FlattenBezier(PointD p0, PointD c1, PointD c2, PointD p3, std::vector<PointD>& out,
-                   bool wholePoints = false, bool exactVertices = false);
+                   bool wholePoints = false);
 
 }  // namespace gdi
