@@ -252,25 +252,33 @@ bool BoxBuilder::FormControl(Element* e, const litehtml::element::ptr& box) {
     }
 }
 
-litehtml::element::ptr BoxBuilder::Wrap(Element* wrapper, const litehtml::element::ptr& body,
-                                        bool first, bool last) {
+litehtml::element::ptr BoxBuilder::Wrap(const std::vector<html::Ref<Element>>& wrappers,
+                                        const litehtml::element::ptr& body, bool first, bool last) {
     body_ = body.get();
-    litehtml::element::ptr box = MakeElement(wrapper);
-    Append(body, box);
-    roots_.push_back(box);
-    chunk_.Map(box.get(), wrapper, uint32_t(chunk_.pieces().size()));
-    elements_.push_back({box.get(), wrapper});
-    std::string edges;
-    if (!first) edges += "margin-top: 0; padding-top: 0; border-top: 0 none; ";
-    if (!last) edges += "margin-bottom: 0; padding-bottom: 0; border-bottom: 0 none;";
-    if (!edges.empty()) ownStyles_.push_back({box.get(), edges});
-    if (first) AddGlyphs(wrapper, false, box);
-    return box;
+    litehtml::element::ptr into = body;
+    for (const html::Ref<Element>& w : wrappers) {
+        litehtml::element::ptr box = MakeElement(w.get());
+        Append(into, box);
+        if (into == body) roots_.push_back(box);
+        chunk_.Map(box.get(), w.get(), uint32_t(chunk_.pieces().size()));
+        elements_.push_back({box.get(), w.get()});
+        // The layout paints the wrappers' backgrounds behind all runs at once.
+        std::string edges = "background-color: transparent; ";
+        if (!first) edges += "margin-top: 0; padding-top: 0; border-top: 0 none; ";
+        if (!last) edges += "margin-bottom: 0; padding-bottom: 0; border-bottom: 0 none;";
+        ownStyles_.push_back({box.get(), edges});
+        if (first) AddGlyphs(w.get(), false, box);
+        wrapBoxes_.push_back(box);
+        into = box;
+    }
+    return into;
 }
 
-void BoxBuilder::EndWrap(Element* wrapper, const litehtml::element::ptr& box, bool last) {
-    if (last) AddGlyphs(wrapper, true, box);
-    chunk_.CloseRange(box.get());
+void BoxBuilder::EndWrap(const std::vector<html::Ref<Element>>& wrappers, bool last) {
+    for (size_t i = wrappers.size(); i-- > 0 && i < wrapBoxes_.size();) {
+        if (last) AddGlyphs(wrappers[i].get(), true, wrapBoxes_[i]);
+        chunk_.CloseRange(wrapBoxes_[i].get());
+    }
 }
 
 void BoxBuilder::AddContext(Element* neighbour, const litehtml::element::ptr& parent) {

@@ -8,6 +8,9 @@
 // costs no stack in litehtml's recursive passes either.
 #include <litehtml/litehtml.h>
 
+#include "platform/html/dom/Element.h"
+#include "platform/html/dom/Ref.h"
+
 #include <string>
 #include <vector>
 
@@ -32,13 +35,14 @@ class BoxBuilder {
     // Builds `node` (a run's member) and its subtree under `parent`: the
     // chunk's BODY, or the box Wrap made.
     void Build(html::Node* node, const litehtml::element::ptr& parent);
-    // The lone block that holds the body's content, when runs are cut inside
-    // it: its box in `body`, for the run's members. Only the first run shows
-    // its top edge (margin, padding, border) and opening glyph, only the last
-    // its bottom edge; End closes it.
-    litehtml::element::ptr Wrap(html::Element* wrapper, const litehtml::element::ptr& body,
-                                bool first, bool last);
-    void EndWrap(html::Element* wrapper, const litehtml::element::ptr& box, bool last);
+    // The lone blocks that hold the body's content, outermost first, when
+    // runs are cut inside them: their boxes, each in the one before, the
+    // first in `body`; the run's members go in the last one returned. Only
+    // the first run shows their top edges (margin, padding, border) and
+    // opening glyphs, only the last their bottom edges; EndWrap closes them.
+    litehtml::element::ptr Wrap(const std::vector<html::Ref<html::Element>>& wrappers,
+                                const litehtml::element::ptr& body, bool first, bool last);
+    void EndWrap(const std::vector<html::Ref<html::Element>>& wrappers, bool last);
     // A neighbour of the run's members from another run: there for
     // selectors to see, never shown nor hit.
     void AddContext(html::Element* neighbour, const litehtml::element::ptr& parent);
@@ -74,6 +78,7 @@ class BoxBuilder {
     std::vector<std::pair<litehtml::element*, html::Element*>> elements_;
     std::vector<std::pair<litehtml::element*, std::string>> ownStyles_;
     litehtml::element* body_ = nullptr;
+    std::vector<litehtml::element::ptr> wrapBoxes_;
 };
 
 }  // namespace htmlview

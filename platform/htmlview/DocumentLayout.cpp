@@ -110,7 +110,7 @@ void DocumentLayout::SetGlyphs(std::vector<GlyphSpec> glyphs) {
 
 void DocumentLayout::InvalidateAll() {
     styleDirty_ = partitionDirty_ = stackDirty_ = true;
-    checked_ = nullptr;
+    checked_.clear();
     for (auto& c : chunks_) c->MarkDirty();
 }
 
@@ -122,25 +122,46 @@ bool DocumentLayout::pending() const {
 }
 
 const Element* DocumentLayout::RunParent() const {
-    return wrapper_ ? wrapper_.get() : document_->body();
+    return wrappers_.empty() ? document_->body() : wrappers_.back().get();
 }
 
-Element* DocumentLayout::LoneWrapper() const {
-    const Element* body = document_->body();
-    Element* found = nullptr;
-    for (Node* n = body->firstChild(); n; n = n->nextSibling()) {
-        if (IsBlank(n)) continue;
-        Element* e = html::AsElement(n);
-        if (found || !e ||
-            !(e->Is(html::TAGID_DIV) || e->Is(html::TAGID_CENTER) || e->Is(html::TAGID_FORM)))
-            return nullptr;
-        found = e;
+bool DocumentLayout::IsWrapper(const Node* n) const {
+    for (const auto& w : wrappers_)
+        if (w.get() == n) return true;
+    return false;
+}
+
+std::vector<html::Ref<Element>> DocumentLayout::FindWrappers() {
+    // Lone plain blocks, each the only thing in the one before.
+    std::vector<Element*> chain;
+    for (const Element* parent = document_->body(); chain.size() < kMaxWrappers;) {
+        Element* found = nullptr;
+        bool lone = true;
+        for (Node* n = parent->firstChild(); n && lone; n = n->nextSibling()) {
+            if (IsBlank(n)) continue;
+            Element* e = html::AsElement(n);
+            lone = !found && e &&
+                   (e->Is(html::TAGID_DIV) || e->Is(html::TAGID_CENTER) || e->Is(html::TAGID_FORM));
+            found = e;
+        }
+        if (!lone || !found) break;
+        chain.push_back(found);
+        parent = found;
     }
+    bool same = chain.size() == checked_.size();
+    for (size_t i = 0; same && i < chain.size(); ++i) same = checked_[i] == chain[i];
+    if (!same) {
+        checkedStyles_ = style_.CheckWrappers(chain);
+        checked_.assign(chain.begin(), chain.end());
+    }
+    size_t n = 0;
+    while (n < chain.size() && checkedStyles_[n].sound) ++n;
     // Worth it only when there is more than one run's worth inside.
     size_t members = 0;
-    for (Node* c = found ? found->firstChild() : nullptr; c; c = c->nextSibling())
-        if (++members > size_t(kChunkMembers)) return found;
-    return nullptr;
+    for (Node* c = n ? chain[n - 1]->firstChild() : nullptr; c; c = c->nextSibling()) ++members;
+    if (members <= size_t(kChunkMembers)) n = 0;
+    wrapperStyles_.assign(checkedStyles_.begin(), checkedStyles_.begin() + n);
+    return std::vector<html::Ref<Element>>(chain.begin(), chain.begin() + n);
 }
 
 Node* DocumentLayout::BodyChildOf(const Node* n, const Node* parentIfRemoved) const {
@@ -174,8 +195,9 @@ void DocumentLayout::Touched(Node* node, Node* parentIfRemoved) {
         if (!n->IsElement()) break;  // a cheap look: a subtree's root and its first line
     }
     stackDirty_ = true;
-    if (wrapper_ && (start == body || node == wrapper_.get())) {
-        // Around the wrapper: whether to cut inside it is asked again.
+    if (!wrappers_.empty() &&
+        (start == body || (IsWrapper(start) && start != RunParent()) || IsWrapper(node))) {
+        // Around the wrappers: whether to cut inside them is asked again.
         partitionDirty_ = true;
         return;
     }
@@ -218,7 +240,7 @@ void DocumentLayout::WillRemove(Node* node) {
 }
 
 void DocumentLayout::DidRemove(Node*, Node* oldParent, Node*) {
-    if (oldParent == document_->body() || oldParent == RunParent())
+    if (oldParent == document_->body() || IsWrapper(oldParent))
         partitionDirty_ = stackDirty_ = true;
 }
 
@@ -230,7 +252,7 @@ void DocumentLayout::DidChangeText(html::CharacterData* node, size_t, const std:
 void DocumentLayout::DidChangeAttribute(Element* element, const std::u16string&,
                                         const std::optional<std::u16string>&, size_t) {
     if (element == document_->body() || element == document_->documentElement() ||
-        element == wrapper_ || IsStyleSource(element))
+        IsWrapper(element) || IsStyleSource(element))
         return InvalidateAll();
     Touched(element, nullptr);
 }
@@ -249,13 +271,7 @@ void DocumentLayout::Partition() {
     }
     const Element* body = document_->body();
     if (!body) return;
-    Element* lone = LoneWrapper();
-    if (lone && lone != checked_) {
-        checkedStyle_ = style_.CheckWrapper(lone);
-        checked_ = lone;
-    }
-    wrapper_ = lone && checkedStyle_.sound ? lone : nullptr;
-    wrapperStyle_ = wrapper_ ? checkedStyle_ : WrapperStyle();
+    wrappers_ = FindWrappers();
     const Element* parent = RunParent();
 
     std::vector<html::Ref<Node>> group;
@@ -297,7 +313,7 @@ void DocumentLayout::Partition() {
     const bool siblings = style_.siblingSelectors();
     for (size_t i = 0; i < chunks_.size(); ++i) {
         LayoutChunk& c = *chunks_[i];
-        c.set_wrapper(wrapper_.get(), i == 0, i + 1 == chunks_.size());
+        c.set_wrappers(wrappers_, i == 0, i + 1 == chunks_.size());
         c.set_context(
             siblings && i > 0 ? LastElementOf(*chunks_[i - 1]) : nullptr,
             siblings && i + 1 < chunks_.size() ? FirstElementOf(*chunks_[i + 1]) : nullptr);
@@ -581,7 +597,7 @@ bool DocumentLayout::ElementRect(const Element* e, QRect* out) {
         *out = QRect(f.contentLeft, f.marginTop, f.contentWidth, std::max(1, bottom - f.marginTop));
         return true;
     }
-    if (e == wrapper_ && !chunks_.empty()) {
+    if (IsWrapper(e) && !chunks_.empty()) {
         // Its parts in every run, as one.
         for (LayoutChunk* c : {chunks_.front().get(), chunks_.back().get()}) EnsureLaidOut(c);
         litehtml::element* a = chunks_.front()->BoxOf(e);
@@ -761,10 +777,19 @@ void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& o
     if (pending()) Update(std::chrono::milliseconds(0), clip.top(), clip.bottom());
     if (!options.textOnly) {
         PaintCanvas(p, clip);
-        if (wrapper_ && wrapperStyle_.background.alpha() > 0 && !chunks_.empty()) {
-            const int top = chunks_.front()->top(), bottom = chunks_.back()->bottom();
-            p.fillRect(QRect(wrapperStyle_.left, top, wrapperStyle_.width, bottom - top) & clip,
-                       wrapperStyle_.background);
+        // The wrappers' backgrounds, outermost first, over the gaps between runs.
+        for (size_t k = 0; k < wrappers_.size() && !chunks_.empty(); ++k) {
+            const WrapperStyle& w = wrapperStyles_[k];
+            if (w.background.alpha() == 0) continue;
+            LayoutChunk* first = chunks_.front().get();
+            LayoutChunk* last = chunks_.back().get();
+            litehtml::element* a = first->BoxOf(wrappers_[k].get());
+            litehtml::element* b = last->BoxOf(wrappers_[k].get());
+            const int top =
+                a && !first->dirty() ? BorderBox(a, first->originY()).top() : first->top();
+            const int bottom =
+                b && !last->dirty() ? BorderBox(b, last->originY()).bottom() + 1 : last->bottom();
+            p.fillRect(QRect(w.left, top, w.width, bottom - top) & clip, w.background);
         }
     }
     auto layer = [&](PaintLayer l) {

@@ -4,12 +4,11 @@
 // collapsed as browsers collapse them. When the body holds one plain block
 // and nothing else (a wrapper DIV, CENTER or FORM, as many pages have), the
 // runs are cut among that block's children instead, each run showing its
-// part of the wrapper. It watches the tree and lays out
-// again only the runs a change touched; a change to the style sheets, the
-// HTML or BODY element, the width or the design options lays out all.
-// Layout can be spread over time (Update with a budget): runs not yet laid
-// out stand at an estimated height, so scrolling and hit testing stay
-// consistent while the rest is done.
+// part of the wrapper (and likewise inside a lone block within that one). It watches the tree and
+// lays out again only the runs a change touched; a change to the style sheets, the HTML or BODY
+// element, the width or the design options lays out all. Layout can be spread over time (Update
+// with a budget): runs not yet laid out stand at an estimated height, so scrolling and hit testing
+// stay consistent while the rest is done.
 //
 // Coordinates are the page's: x from the left edge, y from the top of the
 // document, before scrolling.
@@ -125,10 +124,12 @@ class DocumentLayout final : public html::MutationObserver {
     LayoutChunk* ChunkAt(int y);
     LayoutChunk* ChunkOf(const html::Node* n) const;
     html::Node* BodyChildOf(const html::Node* n, const html::Node* parentIfRemoved) const;
-    // The element whose children the runs are made of: the body, or its
-    // lone wrapper.
+    // The element whose children the runs are made of: the body, or the
+    // innermost of its lone wrappers.
     const html::Element* RunParent() const;
-    html::Element* LoneWrapper() const;
+    bool IsWrapper(const html::Node* n) const;
+    // The chain of lone blocks below the body runs may be cut inside.
+    std::vector<html::Ref<html::Element>> FindWrappers();
     // Where a DOM position falls in a chunk's pieces.
     PiecePoint Locate(LayoutChunk* c, html::Position p) const;
     bool PieceRect(LayoutChunk* c, uint32_t piece, uint32_t offset, QRect* out);
@@ -140,11 +141,12 @@ class DocumentLayout final : public html::MutationObserver {
 
     html::Ref<html::Document> document_;
     LayoutStyle style_;
-    html::Ref<html::Element> wrapper_;
-    WrapperStyle wrapperStyle_;
-    // The last wrapper looked at, and what was found (until the style changes).
-    html::Ref<html::Element> checked_;
-    WrapperStyle checkedStyle_;
+    static constexpr size_t kMaxWrappers = 4;
+    std::vector<html::Ref<html::Element>> wrappers_;  // outermost first
+    std::vector<WrapperStyle> wrapperStyles_;
+    // The last chain looked at, and what was found (until the style changes).
+    std::vector<html::Ref<html::Element>> checked_;
+    std::vector<WrapperStyle> checkedStyles_;
     std::vector<std::unique_ptr<LayoutChunk>> chunks_;
     std::unordered_map<const html::Node*, LayoutChunk*> chunkOf_;
     int width_ = 800, viewportHeight_ = 600;

@@ -29,9 +29,10 @@ void LayoutChunk::set_context(html::Element* before, html::Element* after) {
     dirty_ = true;
 }
 
-void LayoutChunk::set_wrapper(html::Element* wrapper, bool first, bool last) {
-    if (wrapper == wrapper_.get() && first == firstRun_ && last == lastRun_) return;
-    wrapper_ = wrapper;
+void LayoutChunk::set_wrappers(const std::vector<html::Ref<html::Element>>& wrappers, bool first,
+                               bool last) {
+    if (wrappers == wrappers_ && first == firstRun_ && last == lastRun_) return;
+    wrappers_ = wrappers;
     firstRun_ = first;
     lastRun_ = last;
     dirty_ = true;
@@ -93,11 +94,11 @@ void LayoutChunk::Layout(LayoutStyle& style) {
     doc_ = style.NewChunkDocument(&body);
     BoxBuilder builder(*this, style, doc_);
     litehtml::element::ptr into =
-        wrapper_ ? builder.Wrap(wrapper_.get(), body, firstRun_, lastRun_) : body;
+        wrappers_.empty() ? body : builder.Wrap(wrappers_, body, firstRun_, lastRun_);
     if (before_) builder.AddContext(before_.get(), into);
     for (const auto& m : members_) builder.Build(m.get(), into);
     if (after_) builder.AddContext(after_.get(), into);
-    if (wrapper_) builder.EndWrap(wrapper_.get(), into, lastRun_);
+    if (!wrappers_.empty()) builder.EndWrap(wrappers_, lastRun_);
     style.Style(*doc_, builder.roots(), builder.elements(), builder.ownStyles());
     elements_ = builder.elements();
     doc_->render(style.width());
@@ -144,6 +145,19 @@ void LayoutChunk::Measure() {
     int bottom = last && !inlineLast ? borderBottom(last) : bp.y + bp.height;
     if (inlineLast) bottom = std::max(bottom, bp.y + bp.height);
     if (!first) bottom = contentTop_;
+    // A cut edge of nested wrappers: litehtml collapses a child's margin
+    // into its parent but no further, so the innermost wrapper holds the
+    // margin this run shows its neighbour (the outer ones have no edge there).
+    if (litehtml::element* inner = wrappers_.size() > 1 ? BoxOf(wrappers_.back().get()) : nullptr) {
+        if (!firstRun_) {
+            marginTop_ = inner->margin_top();
+            contentTop_ = borderTop(inner);
+        }
+        if (!lastRun_) {
+            marginBottom_ = inner->margin_bottom();
+            bottom = borderBottom(inner);
+        }
+    }
     contentHeight_ = std::max(0, bottom - contentTop_);
 }
 

@@ -50,10 +50,10 @@ class LayoutChunk {
     bool dirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
     bool laidOut() const { return doc_ != nullptr; }
-    // Runs cut inside the body's lone wrapper block: the wrapper, and
-    // whether this run is its first and its last (null: the members are
-    // the body's). A change marks the run dirty.
-    void set_wrapper(html::Element* wrapper, bool first, bool last);
+    // Runs cut inside the body's lone wrapper blocks: the wrappers,
+    // outermost first, and whether this run is their first and their last
+    // (none: the members are the body's). A change marks the run dirty.
+    void set_wrappers(const std::vector<html::Ref<html::Element>>& wrappers, bool first, bool last);
     // The elements just before and after the run in other runs, laid out
     // hidden with it (null: none). A change marks the run dirty.
     void set_context(html::Element* before, html::Element* after);
@@ -119,7 +119,7 @@ class LayoutChunk {
     void FindPositioned(litehtml::element* root);
 
     std::vector<html::Ref<html::Node>> members_;
-    html::Ref<html::Element> wrapper_;
+    std::vector<html::Ref<html::Element>> wrappers_;
     html::Ref<html::Element> before_, after_;
     bool firstRun_ = true, lastRun_ = true;
     bool dirty_ = true;

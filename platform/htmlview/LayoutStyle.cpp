@@ -197,38 +197,54 @@ void LayoutStyle::ComputeFrame() {
     }
 }
 
-WrapperStyle LayoutStyle::CheckWrapper(const html::Element* wrapper) {
-    WrapperStyle out;
-    litehtml::element::ptr html, body;
-    std::shared_ptr<litehtml::document> doc = Skeleton(&html, &body);
-    const std::string tag = Utf8(wrapper->localName());
-    litehtml::element::ptr box = doc->create_element(tag.c_str(), {});
-    if (!box) return out;
-    CopyAttributes(wrapper, *box);
-    body->appendChild(box);
-    box->apply_stylesheet(context_.master_css());
-    box->parse_attributes();
-    if (std::string hints = PresentationalHints::For(wrapper); !hints.empty())
-        box->add_style(hints, base_);
-    StyleRoot(html, body);
-    AddInlineStyle(wrapper, *box, base_);
-    html->parse_styles();
-    html->init();
-    doc->render(width_);
-    const litehtml::element_position position = box->get_element_position();
-    const litehtml::background* bg = box->get_background(true);
-    // Empty, it must have no height: a height or min-height would hold for
-    // every run.
-    out.sound = box->get_display() == litehtml::display_block &&
-                (position == litehtml::element_position_static ||
-                 position == litehtml::element_position_relative) &&
-                box->get_float() == litehtml::float_none && box->border_left() == 0 &&
-                box->border_right() == 0 && (!bg || bg->m_image.empty()) &&
-                box->get_placement().height == 0;
-    if (bg && bg->m_color.alpha > 0) out.background = PaintContainer::ToQColor(bg->m_color);
-    const litehtml::position p = box->get_placement();
-    out.left = p.x - box->padding_left();
-    out.width = p.width + box->padding_left() + box->padding_right();
+std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Element*>& chain) {
+    std::vector<WrapperStyle> out;
+    // Level k is styled inside the levels above it, empty.
+    for (size_t k = 0; k < chain.size(); ++k) {
+        WrapperStyle level;
+        litehtml::element::ptr html, body;
+        std::shared_ptr<litehtml::document> doc = Skeleton(&html, &body);
+        litehtml::element::ptr parent = body, box;
+        std::vector<litehtml::element::ptr> boxes;
+        for (size_t j = 0; j <= k; ++j) {
+            const std::string tag = Utf8(chain[j]->localName());
+            box = doc->create_element(tag.c_str(), {});
+            if (!box) break;
+            CopyAttributes(chain[j], *box);
+            parent->appendChild(box);
+            boxes.push_back(box);
+            parent = box;
+        }
+        if (boxes.size() != k + 1) {
+            out.push_back(level);
+            continue;
+        }
+        boxes.front()->apply_stylesheet(context_.master_css());
+        boxes.front()->parse_attributes();
+        for (size_t j = 0; j <= k; ++j)
+            if (std::string hints = PresentationalHints::For(chain[j]); !hints.empty())
+                boxes[j]->add_style(hints, base_);
+        StyleRoot(html, body);
+        for (size_t j = 0; j <= k; ++j) AddInlineStyle(chain[j], *boxes[j], base_);
+        html->parse_styles();
+        html->init();
+        doc->render(width_);
+        const litehtml::element_position position = box->get_element_position();
+        const litehtml::background* bg = box->get_background(true);
+        // Empty, it must have no height: a height or min-height would hold
+        // for every run.
+        level.sound = box->get_display() == litehtml::display_block &&
+                      (position == litehtml::element_position_static ||
+                       position == litehtml::element_position_relative) &&
+                      box->get_float() == litehtml::float_none && box->border_left() == 0 &&
+                      box->border_right() == 0 && (!bg || bg->m_image.empty()) &&
+                      box->get_placement().height == 0;
+        if (bg && bg->m_color.alpha > 0) level.background = PaintContainer::ToQColor(bg->m_color);
+        const litehtml::position p = box->get_placement();
+        level.left = p.x - box->padding_left();
+        level.width = p.width + box->padding_left() + box->padding_right();
+        out.push_back(level);
+    }
     return out;
 }
 

@@ -34,7 +34,8 @@ struct Frame {
     litehtml::background_repeat canvasRepeat = litehtml::background_repeat_repeat;
 };
 
-// Whether runs may be cut inside the body's lone wrapper block: only when
+// Whether runs may be cut inside the body's lone wrapper block (or inside
+// a lone block within it): only when
 // every run can draw its part of the wrapper alone and the parts add up to
 // the whole (a plain block in the flow, no height of its own, no side
 // borders, no background picture). A background colour is painted behind
@@ -65,7 +66,10 @@ class LayoutStyle {
     // Reads the document's sheets and lays out the frame at `width`.
     void Reload(html::Document* document, int width, int viewportHeight);
 
-    WrapperStyle CheckWrapper(const html::Element* wrapper);
+    // For each of a chain of lone blocks (outermost first, each the only
+    // block of the one before): whether runs may be cut inside it, styled
+    // with the ones around it as selectors see them.
+    std::vector<WrapperStyle> CheckWrappers(const std::vector<html::Element*>& chain);
     // Whether the author's sheets have selectors that look at siblings
     // (a + b, a ~ b, :first-child and the like): runs then carry their
     // neighbours' elements, hidden, so such selectors match across a cut.

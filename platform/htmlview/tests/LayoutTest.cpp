@@ -270,6 +270,29 @@ TEST(Layout, RunsAreCutInsideALoneWrapperBlock) {
         ASSERT_EQ(img.pixelColor(gap), QColor(255, 255, 0)) << "above " << id;
     }
 
+    // Lone blocks inside lone blocks: cut inside the innermost, as laid out
+    // whole (the span after them keeps that one whole); each level's
+    // background shows between the runs.
+    const std::string twoLevels = "<div id=page><div id=content>" + inner + "</div></div>";
+    Laid nested(twoLevels), whole(twoLevels + "<span>after</span>");
+    EXPECT_GT(nested.layout->chunkCount(), 3u);
+    EXPECT_EQ(whole.layout->chunkCount(), 1u);
+    for (int i = 0; i < 40; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        ASSERT_EQ(nested.rect(id.c_str()), whole.rect(id.c_str())) << id;
+    }
+    Laid coloured(
+        "<div id=page style=\"background:#00f; padding:0 20px\"><div "
+        "style=\"background:#0f0\">" +
+        inner + "</div></div>");
+    EXPECT_GT(coloured.layout->chunkCount(), 3u);
+    img = coloured.paint(QRect(0, 0, 600, coloured.layout->height()));
+    for (int i = 1; i < 40; ++i) {
+        const int y = coloured.rect(("p" + std::to_string(i)).c_str()).top() - 8;
+        ASSERT_EQ(img.pixelColor(18, y), QColor(0, 0, 255)) << "outer, above p" << i;
+        ASSERT_EQ(img.pixelColor(300, y), QColor(0, 255, 0)) << "inner, above p" << i;
+    }
+
     // Floated, sized or with side borders, it is one run.
     for (const char* style : {"float:left", "height:3000px", "border:1px solid #000"}) {
         Laid whole("<div style=\"" + std::string(style) + "\">" + inner + "</div>");
