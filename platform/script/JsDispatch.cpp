@@ -120,6 +120,12 @@ HRESULT JsDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
             if ((flags & DISPATCH_METHOD) && duk_is_callable(ctx, -2)) {
                 for (UINT i = params->cArgs; i-- > 0;) bridge.PushVariant(ctx, params->rgvarg[i]);
                 duk_call_method(ctx, static_cast<duk_idx_t>(params->cArgs));
+            } else if (name && duk_is_callable(ctx, -2)) {
+                // A function member is a method, as on every object of ours:
+                // another context's bridge then gives a function that calls it,
+                // where the function itself would reach it as an object.
+                outcome = DISP_E_MEMBERNOTFOUND;
+                return;
             } else if (!(flags & DISPATCH_PROPERTYGET) || params->cArgs) {
                 outcome =
                     (flags & DISPATCH_PROPERTYGET) ? DISP_E_BADPARAMCOUNT : DISP_E_MEMBERNOTFOUND;

@@ -12,8 +12,10 @@ struct ContextLink;
 
 // A JavaScript object seen from COM: GetIDsOfNames knows the names the
 // object has (own or inherited, exactly as spelled), Invoke reads, writes
-// and calls them, and DISPID_VALUE calls the object itself when it is a
-// function (an event handler). The object stays alive in the context's stash
+// and calls them (a function member is a method: a property read alone of
+// it gives DISP_E_MEMBERNOTFOUND, as our other objects answer for methods),
+// and DISPID_VALUE calls the object itself when it is a function (an event
+// handler). The object stays alive in the context's stash
 // while this COM object lives. The context may go first: then every call
 // fails with E_UNEXPECTED and nothing touches the dead heap.
 class JsDispatch : public com::ComObject<JsDispatch, IDispatch> {

@@ -395,6 +395,29 @@ TEST_F(Bridge, GlobalObjectAndCallReachScriptFunctions) {
     EXPECT_EQ("hi", result.Utf8());
 }
 
+TEST_F(Bridge, AnotherContextCallsScriptFunctionsByName) {
+    // A host script reaching a page's scripts: the functions of another
+    // context's objects read as methods, so they can be called; values stay
+    // values.
+    Run("function twice(x) { return x * 2; } var label = 'page';"
+        "var obj = { add: function (a, b) { return a + b + this.base; }, base: 10 };");
+    ComPtr<IDispatch> global;
+    ASSERT_EQ(S_OK, context->GetGlobalObject(global.put()));
+    std::vector<std::string> seen;
+    {
+        auto host = ScriptContext::Create();
+        host->SetPrint([&](std::string_view line) { seen.emplace_back(line); });
+        ASSERT_EQ(S_OK, host->AddObject("page", global.get()));
+        ScriptError error;
+        EXPECT_EQ(S_OK, host->Eval("print(page.twice(21), page.label, page.obj.add(1, 2),"
+                                   "      typeof page.twice);"
+                                   "var f = page.twice; print(f(4));",
+                                   "host.js", &error))
+            << error.ToString();
+    }
+    EXPECT_EQ(std::vector<std::string>({"42 page 13 function", "8"}), seen);
+}
+
 TEST_F(Bridge, NativeFunctionsGetVariantsAndThrowTheirFailures) {
     context->AddFunction("join", [](const std::vector<Variant>& args, Variant* result) {
         if (args.empty()) return E_INVALIDARG;

@@ -41,3 +41,8 @@ var p = host.pointOf('a');
 host.click(p.x + 20, p.y);
 print('control:', host.document().selection.type, code(function () { c.InsertHTML('<B>x</B>'); }),
       c.GetHTMLSource(1));
+
+// A page's function, called by name through the document's Script object.
+c.SetHTMLSource(0, '<HTML><HEAD><SCRIPT>function put(x) { document.body.innerHTML = ' +
+    '"<P>" + x + "</P>"; return 5; }</SCRIPT></HEAD><BODY><P>a</P></BODY></HTML>');
+print('script:', host.document().Script.put('from the host'), c.GetHTMLSource(1));
