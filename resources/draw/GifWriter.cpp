@@ -34,7 +34,7 @@ void PutWord(QByteArray& out, int v) {
 
 }  // namespace
 
-bool WriteGif(const QImage& source, const QString& path) {
+bool WriteGif(const QImage& source, const QString& path, QRgb transparent) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     std::vector<QRgb> palette;
     std::vector<unsigned char> indexes;
@@ -61,6 +61,18 @@ bool WriteGif(const QImage& source, const QString& path) {
         out.append(char(qRed(c)));
         out.append(char(qGreen(c)));
         out.append(char(qBlue(c)));
+    }
+    int clearIndex = -1;
+    for (size_t i = 0; i < palette.size(); ++i)
+        if ((palette[i] & 0xFFFFFF) == (transparent & 0xFFFFFF)) clearIndex = int(i);
+    if (clearIndex >= 0) {  // a graphic control extension naming the see-through entry
+        out.append(char(0x21));
+        out.append(char(0xF9));
+        out.append(char(4));
+        out.append(char(1));
+        PutWord(out, 0);
+        out.append(char(clearIndex));
+        out.append(char(0));
     }
     out.append(',');
     PutWord(out, 0);

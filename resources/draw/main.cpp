@@ -74,7 +74,8 @@ bool WriteAll(const QString& folder) {
         QImage image;
         if (!DrawGlyphImage(e, image)) return false;
         const std::string name = e.imageUrl.substr(kGlyphPrefix.size());
-        if (!WriteGif(image, folder + "/" + QString::fromStdString(name)))
+        if (!WriteGif(image, folder + "/" + QString::fromStdString(name),
+                      resources::kTransparentColour))
             return Fail("cannot write " + name);
     }
     return true;

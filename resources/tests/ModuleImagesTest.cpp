@@ -79,6 +79,19 @@ TEST(ModuleImages, GlyphsAreGifsOfTheirEntrysSize) {
         const QImage image = Decode(name);
         EXPECT_EQ(image.width(), e.width) << name;
         EXPECT_EQ(image.height(), e.height) << name;
+        // The canvas colour around a flag's point is see-through, so the page
+        // shows there rather than a grey corner.
+        int clear = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                clear += qAlpha(p) == 0;
+                EXPECT_FALSE(qAlpha(p) == 255 && (p & 0xFFFFFF) == kTransparentColour)
+                    << name << " shows light grey at " << x << "," << y;
+            }
+        if (name.find("bgn") != std::string::npos || name.find("end") != std::string::npos) {
+            EXPECT_GT(clear, 0) << name;
+        }
     }
 }
 
