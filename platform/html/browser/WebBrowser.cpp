@@ -263,7 +263,7 @@ void WebBrowser::ReleaseDocument() {
     if (edit_) edit_->RemoveCommandStateObserver(this);
     edit_.reset();
     EditHost::SetServiceProvider(document_.get(), nullptr);
-    if (documentObject_) documentObject_->scripts().Reset();
+    if (documentObject_) documentObject_->scripts().Close();
     documentObject_ = nullptr;
     document_ = nullptr;
 }

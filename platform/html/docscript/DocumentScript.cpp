@@ -30,18 +30,29 @@ DocumentScript::~DocumentScript() {
 void DocumentScript::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (running_ == 0) Drop();
+    DropWhenIdle();
 }
 
 void DocumentScript::SetLimits(const script::ScriptLimits& limits) {
     limits_ = limits;
 }
 
-void DocumentScript::Reset() {
-    if (running_ == 0) Drop();
+void DocumentScript::Close() {
+    closed_ = true;
+    DropWhenIdle();
+}
+
+void DocumentScript::DropWhenIdle() {
+    // A call that shows a message box runs the event loop, where the browser
+    // may let the document go: the call's context must outlive it.
+    if (running_ > 0)
+        dropPending_ = true;
+    else
+        Drop();
 }
 
 void DocumentScript::Drop() {
+    dropPending_ = false;
     global_ = nullptr;
     context_.reset();
     if (handle_) handle_->Detach();
@@ -52,7 +63,7 @@ void DocumentScript::Drop() {
 }
 
 script::ScriptContext* DocumentScript::Current() {
-    if (!enabled_) return nullptr;
+    if (!enabled_ || closed_) return nullptr;
     // A call in progress (or the blocks being run) keeps its context.
     if (running_ > 0) return context_.get();
     Document* document = owner_->document();

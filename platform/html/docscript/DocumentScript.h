@@ -37,8 +37,11 @@ class DocumentScript {
     bool enabled() const { return enabled_; }
     // Takes effect with the next context built.
     void SetLimits(const script::ScriptLimits& limits);
-    // Drops the context (a document being replaced); the next use rebuilds.
-    void Reset();
+    // The document is let go (a browser replaced it): drops the context, and
+    // with it what the scripts held (the document's own object among them),
+    // and builds none again, so the scripts cannot bring the old document
+    // back to life. A call in progress keeps its context until it returns.
+    void Close();
 
     // The current context, rebuilt first when the document's scripts
     // changed; null while disabled or when no heap can be made.
@@ -63,7 +66,9 @@ class DocumentScript {
     class Running {
       public:
         explicit Running(DocumentScript& s) : s_(s) { ++s_.running_; }
-        ~Running() { --s_.running_; }
+        ~Running() {
+            if (--s_.running_ == 0 && s_.dropPending_) s_.Drop();
+        }
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
 
@@ -74,9 +79,13 @@ class DocumentScript {
   private:
     void Build(std::vector<std::u16string> blocks);
     void Drop();
+    // Drop, now or when the call in progress returns.
+    void DropWhenIdle();
 
     DocumentObject* owner_;
     bool enabled_ = true;
+    bool closed_ = false;
+    bool dropPending_ = false;
     script::ScriptLimits limits_ = kDefaultLimits;
     std::unique_ptr<script::ScriptContext> context_;
     ComPtr<IDispatch> global_;

@@ -4,6 +4,7 @@
 #include "platform/html/browser/ImageStore.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/docscript/DocumentScript.h"
+#include "platform/html/tests/CallByName.h"
 #include "platform/html/tests/browser/BrowserFixture.h"
 #include "platform/html/tests/browser/TestServer.h"
 
@@ -25,6 +26,16 @@ class View : public html::BrowserView {
 
   private:
     std::vector<std::string>* log_;
+};
+
+// Clears its flag when the document it is attached to goes.
+class Witness final : public html::DocumentAttachment {
+  public:
+    explicit Witness(bool* alive) : alive_(alive) { *alive_ = true; }
+    ~Witness() override { *alive_ = false; }
+
+  private:
+    bool* alive_;
 };
 
 class Factory : public html::BrowserViewFactory {
@@ -121,5 +132,42 @@ TEST_F(BrowserTest, TheSitesDownloadControlDecidesImagesAndScripts) {
         ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(browser->document());
         EXPECT_EQ(object->scripts().enabled(), c.scripts) << c.flags;
         EXPECT_EQ(object->scripts().Global() != nullptr, c.scripts) << c.flags;
+    }
+}
+
+TEST_F(BrowserTest, APageScriptCannotKeepALetGoDocumentAlive) {
+    // The page's scripts hold the document's own object; the object owns
+    // their context. The browser letting the document go must break that.
+    const std::string page =
+        File("keep.htm", "<script>var kept = window.document, body = kept.body;</script><p>x</p>");
+    // Looks a name up in the document's scripts, which runs them first.
+    auto lookUp = [](IDispatch* document) {
+        Variant script;
+        EXPECT_EQ(html::tests::Call(document, u"Script", DISPATCH_PROPERTYGET, {}, script.put()),
+                  S_OK);
+        std::u16string name = u"kept";
+        LPOLESTR names[] = {name.data()};
+        DISPID id;
+        return script.pdispVal->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+    };
+    for (bool clientHolds : {false, true}) {
+        SCOPED_TRACE(clientHolds ? "a client holds it" : "no one holds it");
+        ASSERT_EQ(Go(page), S_OK);
+        ASSERT_TRUE(Complete());
+        static const char kKey = 0;
+        bool alive = false;
+        browser->document()->set_attachment(&kKey, std::make_unique<Witness>(&alive));
+        ComPtr<IDispatch> held;
+        ASSERT_EQ(browser->get_Document(held.put()), S_OK);
+        ASSERT_EQ(lookUp(held.get()), S_OK);
+        if (!clientHolds) held = nullptr;
+        ASSERT_EQ(Go("about:blank"), S_OK);
+        ASSERT_TRUE(Complete());
+        if (held) {
+            // Its scripts do not come back to hold it again.
+            EXPECT_EQ(lookUp(held.get()), DISP_E_UNKNOWNNAME);
+            held = nullptr;
+        }
+        EXPECT_FALSE(alive);
     }
 }

@@ -270,7 +270,7 @@ TEST_F(DocumentScriptTest, ASwitchedOffDocumentRunsNoScript) {
 
 namespace {
 
-struct RecordingPrompts final : PromptService {
+struct RecordingPrompts : PromptService {
     std::vector<std::string> shown;
     MessageAnswer Message(std::u16string_view caption, std::u16string_view text, MessageButtons,
                           MessageIcon) override {
@@ -292,4 +292,30 @@ TEST_F(DocumentScriptTest, AlertIsAMessageBoxThroughThePromptService) {
     ASSERT_EQ(CallFunction(u"warn", {Variant(3)}, &result), S_OK);
     EXPECT_EQ(prompts.shown, (std::vector<std::string>{"Message from webpage: count 3",
                                                        "Message from webpage: "}));
+}
+
+TEST_F(DocumentScriptTest, ClosedWhileACallRunsTheScriptsGoWhenItReturns) {
+    // A message box runs the event loop, where a browser may let the
+    // document go in the middle of the call that showed it.
+    struct ClosingPrompts final : RecordingPrompts {
+        DocumentScript* scripts = nullptr;
+        MessageAnswer Message(std::u16string_view, std::u16string_view, MessageButtons,
+                              MessageIcon) override {
+            scripts->Close();
+            return MessageAnswer::Ok;
+        }
+    } prompts;
+    ScopedService<PromptService> installed(&prompts);
+    Load(
+        u"<script>var kept = window.document;\n"
+        u"function bye() { alert('bye'); return kept.body.innerText + ' after'; }</script>"
+        u"<p>text</p>");
+    prompts.scripts = &face->scripts();
+    Variant result;
+    ASSERT_EQ(CallFunction(u"bye", {}, &result), S_OK);
+    EXPECT_EQ(result.Utf8(), "text after");
+    EXPECT_EQ(face->scripts().Current(), nullptr);
+    HRESULT hr;
+    IdOf(Script().get(), u"bye", &hr);
+    EXPECT_EQ(hr, DISP_E_UNKNOWNNAME) << "closed scripts are not built again";
 }
