@@ -34,7 +34,7 @@ sub { vertical-align: sub; font-size: 0.83em; }
 sup { vertical-align: super; font-size: 0.83em; }
 nobr { white-space: nowrap; }
 br { display: block; }
-a { color: #0000ee; text-decoration: underline; cursor: pointer; }
+a[href] { color: #0000ee; text-decoration: underline; cursor: pointer; }
 ul, menu, dir { display: block; list-style-type: disc; margin-top: 1em; margin-bottom: 1em; padding-left: 40px; }
 ol { display: block; list-style-type: decimal; margin-top: 1em; margin-bottom: 1em; padding-left: 40px; }
 li { display: list-item; }

@@ -406,5 +406,23 @@ TEST(Layout, SiblingSelectorsMatchAcrossRuns) {
     EXPECT_FALSE(LayoutStyle::UsesSiblingSelectors("a { margin: calc(1px + 2px) } /* a + b */"));
 }
 
+// Only an anchor with an address is a link: a named target (as generated
+// documentation puts round every heading) keeps its text's own colour.
+TEST(Layout, OnlyAnchorsWithAnAddressLookLikeLinks) {
+    Laid l("<p><a id=n name=top>named</a> <a id=h href=\"x.html\">linked</a></p>");
+    const QRect area(0, 0, 600, l.layout->height());
+    QImage img = l.paint(area);
+    auto blue = [&](const char* id) {
+        const QRect r = l.rect(id);
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y).blue() > 150 && img.pixelColor(x, y).red() < 100;
+        return n;
+    };
+    EXPECT_EQ(blue("n"), 0);
+    EXPECT_GT(blue("h"), 0);
+}
+
 }  // namespace
 }  // namespace htmlview::test
