@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 
@@ -16,26 +17,35 @@ struct FileCloser {
 
 }  // namespace
 
-std::string WriteBmp(const std::string& path, const std::vector<uint8_t>& dib) {
+std::string WriteBmp(const std::string& path, const DibRows& rows) {
+    const size_t rowBytes = rows.width * 3, stride = (rowBytes + 3) / 4 * 4;
+    BITMAPINFOHEADER h{};
+    h.biSize = 40;
+    h.biWidth = static_cast<LONG>(rows.width);
+    h.biHeight = static_cast<LONG>(rows.height);
+    h.biPlanes = 1;
+    h.biBitCount = 24;
+    h.biCompression = BI_RGB;
+    h.biSizeImage = static_cast<DWORD>(stride * rows.height);
     BITMAPFILEHEADER fh{};
     fh.bfType = 0x4D42;  // "BM"
-    fh.bfSize = static_cast<DWORD>(sizeof(fh) + dib.size());
-    fh.bfOffBits = static_cast<DWORD>(sizeof(fh) + 40);
+    fh.bfSize = static_cast<DWORD>(sizeof(fh) + sizeof(h) + h.biSizeImage);
+    fh.bfOffBits = static_cast<DWORD>(sizeof(fh) + sizeof(h));
     std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
     if (!f) return "cannot write " + path + ": " + std::strerror(errno);
-    if (std::fwrite(&fh, sizeof(fh), 1, f.get()) != 1 ||
-        std::fwrite(dib.data(), 1, dib.size(), f.get()) != dib.size()) {
-        return "cannot write " + path + ": " + std::strerror(errno);
-    }
+    const uint8_t padding[3] = {0, 0, 0};
+    bool ok = std::fwrite(&fh, sizeof(fh), 1, f.get()) == 1 &&
+              std::fwrite(&h, sizeof(h), 1, f.get()) == 1;
+    for (size_t y = 0; ok && y < rows.height; ++y)
+        ok = std::fwrite(rows.Row(y), 1, rowBytes, f.get()) == rowBytes &&
+             std::fwrite(padding, 1, stride - rowBytes, f.get()) == stride - rowBytes;
+    if (!ok) return "cannot write " + path + ": " + std::strerror(errno);
     if (std::fclose(f.release()) != 0) return "cannot write " + path + ": " + std::strerror(errno);
     return {};
 }
 
-std::string WritePng(const std::string& path, const std::vector<uint8_t>& dib) {
-    BITMAPINFOHEADER h;
-    std::memcpy(&h, dib.data(), sizeof(h));
-    const size_t width = static_cast<size_t>(h.biWidth), height = static_cast<size_t>(h.biHeight);
-    const size_t stride = (width * 3 + 3) / 4 * 4;
+std::string WritePng(const std::string& path, const DibRows& rows) {
+    const size_t width = rows.width, height = rows.height;
     std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
     if (!f) return "cannot write " + path + ": " + std::strerror(errno);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -55,7 +65,7 @@ std::string WritePng(const std::string& path, const std::vector<uint8_t>& dib) {
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (size_t y = 0; y < height; ++y) {
-        const uint8_t* src = dib.data() + 40 + (height - 1 - y) * stride;
+        const uint8_t* src = rows.Row(height - 1 - y);
         for (size_t x = 0; x < width; ++x) {
             row[x * 3] = src[x * 3 + 2];
             row[x * 3 + 1] = src[x * 3 + 1];

@@ -91,37 +91,23 @@ int main(int argc, char** argv) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-    // Cut the destination rectangle out of the host's bottom-up rows.
+    // The destination rectangle of the host's bottom-up rows, written from
+    // where it lies. The host's bottom row is the destination's.
     const size_t hostStride = (size_t(dst.right) * 3 + 3) / 4 * 4;
-    const size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> dib(40 + stride * size_t(height), 0);
-    BITMAPINFOHEADER h{};
-    h.biSize = 40;
-    h.biWidth = static_cast<LONG>(width);
-    h.biHeight = static_cast<LONG>(height);
-    h.biPlanes = 1;
-    h.biBitCount = 24;
-    h.biCompression = BI_RGB;
-    h.biSizeImage = static_cast<DWORD>(stride * size_t(height));
-    std::memcpy(dib.data(), &h, sizeof(h));
     const auto* bits = static_cast<const uint8_t*>(host.Bits());
+    const DibRows rows{size_t(width), size_t(height), bits + size_t(dst.left) * 3,
+                       ptrdiff_t(hostStride)};
     bool drawn = false;
-    for (int64_t y = 0; y < height; ++y) {
-        // Row y of the destination (from the top) is host row dst.top + y.
-        const size_t hostRow = size_t(dst.bottom) - 1 - size_t(dst.top + y);
-        const uint8_t* src = bits + hostRow * hostStride + size_t(dst.left) * 3;
-        uint8_t* out = dib.data() + 40 + size_t(height - 1 - y) * stride;
-        std::memcpy(out, src, size_t(width) * 3);
-        for (int64_t x = 0; x < width && !drawn; ++x) {
-            const COLORREF c = RGB(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
-            drawn = c != sentinel;
-        }
+    for (size_t y = 0; y < rows.height && !drawn; ++y) {
+        const uint8_t* src = rows.Row(y);
+        for (size_t x = 0; x < rows.width && !drawn; ++x)
+            drawn = RGB(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]) != sentinel;
     }
     if (!drawn) return Fail(1, "EMF_render drew nothing");
 
     const bool png =
         opt.output.size() >= 4 && opt.output.compare(opt.output.size() - 4, 4, ".png") == 0;
-    const std::string error = png ? WritePng(opt.output, dib) : WriteBmp(opt.output, dib);
+    const std::string error = png ? WritePng(opt.output, rows) : WriteBmp(opt.output, rows);
     if (!error.empty()) return Fail(2, error);
     if (opt.repeat > 0) std::printf("%.3f ms per render\n", ms / runs);
     return 0;
