@@ -26,25 +26,15 @@ bool PinnedDib::Open(JNIEnv* env, jbyteArray array, int width, int height) {
     h.biCompression = BI_RGB;
     h.biSizeImage = static_cast<DWORD>(image);
     std::memcpy(bytes_, &h, sizeof h);
-    bitmap_ = CreateDIBSectionOnBits(static_cast<const BITMAPINFO*>(bytes_),
-                                     static_cast<uint8_t*>(bytes_) + 40);
-    dc_ = bitmap_ ? CreateCompatibleDC(nullptr) : nullptr;
-    old_ = dc_ ? SelectObject(dc_, bitmap_) : nullptr;
-    if (!old_ || old_ == HGDI_ERROR) {
-        old_ = nullptr;
-        Release();
-        return false;
-    }
-    return true;
+    if (dc_.Open(CreateDIBSectionOnBits(static_cast<const BITMAPINFO*>(bytes_),
+                                        static_cast<uint8_t*>(bytes_) + 40)))
+        return true;
+    Release();
+    return false;
 }
 
 void PinnedDib::Release() {
-    if (dc_ && old_) SelectObject(dc_, old_);
-    old_ = nullptr;
-    if (bitmap_) DeleteObject(bitmap_);
-    bitmap_ = nullptr;
-    if (dc_) DeleteDC(dc_);
-    dc_ = nullptr;
+    dc_.Release();
     if (bytes_) env_->ReleasePrimitiveArrayCritical(array_, bytes_, 0);
     bytes_ = nullptr;
     env_ = nullptr;

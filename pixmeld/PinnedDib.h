@@ -13,6 +13,7 @@
 
 #include <cstddef>
 
+#include "pixmeld/SectionDc.h"
 #include "platform/gdi/Gdi.h"
 
 namespace pixmeld {
@@ -33,15 +34,13 @@ class PinnedDib {
     bool Open(JNIEnv* env, jbyteArray array, int width, int height);
     void Release();
 
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.Dc(); }
 
   private:
     JNIEnv* env_ = nullptr;
     jbyteArray array_ = nullptr;
     void* bytes_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    HDC dc_ = nullptr;
+    SectionDc dc_;
 };
 
 }  // namespace pixmeld

@@ -36,7 +36,7 @@ bool NoClipping(HDC target) {
 }  // namespace
 
 bool TargetView::Open(HDC target, const RECT& destination) {
-    Release();
+    dc_.Release();
     HGDIOBJ bitmap = GetCurrentObject(target, OBJ_BITMAP);
     DIBSECTION ds{};
     if (!bitmap || GetObject(bitmap, sizeof ds, &ds) != int(sizeof ds)) return false;
@@ -47,32 +47,15 @@ bool TargetView::Open(HDC target, const RECT& destination) {
     const int64_t right = destination.right + dx, bottom = destination.bottom + dy;
     if (left < 0 || top < 0 || right > ds.dsBm.bmWidth || bottom > ds.dsBm.bmHeight) return false;
     const RECT area{LONG(left), LONG(top), LONG(right), LONG(bottom)};
-    view_ = CreateDIBSectionView(static_cast<HBITMAP>(bitmap), &area);
-    dc_ = view_ ? CreateCompatibleDC(nullptr) : nullptr;
-    old_ = dc_ ? SelectObject(dc_, view_) : nullptr;
-    if (!old_ || old_ == HGDI_ERROR) {
-        old_ = nullptr;
-        Release();
-        return false;
-    }
-    return true;
+    return dc_.Open(CreateDIBSectionView(static_cast<HBITMAP>(bitmap), &area));
 }
 
 void TargetView::Blank() {
     DIBSECTION ds{};
-    if (!view_ || GetObject(view_, sizeof ds, &ds) != int(sizeof ds)) return;
+    if (!dc_.Section() || GetObject(dc_.Section(), sizeof ds, &ds) != int(sizeof ds)) return;
     auto* row = static_cast<uint8_t*>(ds.dsBm.bmBits);
     for (int y = 0; y < ds.dsBm.bmHeight; ++y, row += ds.dsBm.bmWidthBytes)
         std::memset(row, 0, size_t(ds.dsBm.bmWidth) * 3);
-}
-
-void TargetView::Release() {
-    if (dc_ && old_) SelectObject(dc_, old_);
-    old_ = nullptr;
-    if (view_) DeleteObject(view_);
-    view_ = nullptr;
-    if (dc_) DeleteDC(dc_);
-    dc_ = nullptr;
 }
 
 }  // namespace pixmeld

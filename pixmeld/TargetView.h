@@ -9,31 +9,25 @@
 // Release() (or the destructor) deletes the view's DC and bitmap; the
 // target's bitmap itself is left as drawn.
 
+#include "pixmeld/SectionDc.h"
 #include "platform/gdi/Gdi.h"
 
 namespace pixmeld {
 
 class TargetView {
   public:
-    TargetView() = default;
-    ~TargetView() { Release(); }
-    TargetView(const TargetView&) = delete;
-    TargetView& operator=(const TargetView&) = delete;
-
     // False, with nothing made, when the target does not qualify.
     bool Open(HDC target, const RECT& destination);
-    void Release();
+    void Release() { dc_.Release(); }
 
     // A memory DC with the view selected, device pixel 0,0 at the
     // destination's top-left corner on the target.
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.Dc(); }
     // Sets every pixel of the view to zero, as a new bitmap's are.
     void Blank();
 
   private:
-    HDC dc_ = nullptr;
-    HBITMAP view_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    SectionDc dc_;
 };
 
 }  // namespace pixmeld
