@@ -16,6 +16,7 @@
 #include "platform/html/dom/Encoding.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/html/events/DocumentEventSource.h"
+#include "platform/html/events/DocumentEvents.h"
 #include "platform/html/events/WindowObject.h"
 
 namespace html {
@@ -23,11 +24,13 @@ namespace html {
 DocumentObject::DocumentObject(Document* document) : document_(document) {
     document->set_wrapper(this);
     // Undo records every change from the object's birth on.
-    EditContext::For(document);
+    EditContext::For(document)->AddSelectionObserver(this);
     events_ = com::MakeCom<DocumentEventSource>(GetUnknown());
 }
 
 DocumentObject::~DocumentObject() {
+    if (EditContext* context = EditContext::Existing(document_.get()))
+        context->RemoveSelectionObserver(this);
     // Behaviours and scripts go first: they hold the window and elements.
     behaviors_.reset();
     editHost_.reset();
@@ -256,6 +259,10 @@ HRESULT DocumentObject::get_Script(IDispatch** script) {
 HRESULT DocumentObject::get_parentWindow(IHTMLWindow2** window) {
     if (!window) return E_INVALIDARG;
     return this->window()->QueryInterface(IID_PPV_ARGS(window));
+}
+
+void DocumentObject::SelectionDidChange(EditContext&) {
+    DocumentEvents::Fire(document_.get(), {.id = DISPID_HTMLDOCUMENTEVENTS2_ONSELECTIONCHANGE});
 }
 
 com::ConnectionPoint* DocumentObject::eventPoint() const {

@@ -11,6 +11,7 @@
 #include "platform/html/com/EditInterfaces.h"
 #include "platform/html/com/Interfaces.h"
 #include "platform/html/dom/Document.h"
+#include "platform/html/edit/EditContext.h"
 
 namespace html {
 
@@ -21,7 +22,8 @@ class EditHost;
 class WindowObject;
 
 class DocumentObject final
-    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>> {
+    : public com::ComObject<DocumentObject, com::DispatchImpl<IHTMLDocument2>>,
+      public SelectionObserver {
   public:
     // The one object for `document`.
     static ComPtr<DocumentObject> Wrap(Document* document);
@@ -71,6 +73,9 @@ class DocumentObject final
     EditHost& editHost();
 
     explicit DocumentObject(Document* document);  // use Wrap
+
+    // Fires onselectionchange to the document's sinks.
+    void SelectionDidChange(EditContext& context) override;
 
   private:
     Ref<Document> document_;

@@ -1,6 +1,7 @@
 #include "platform/html/edit/EditContext.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/html/edit/LayoutService.h"
 
@@ -9,6 +10,15 @@ namespace html {
 namespace {
 // The key editing's context is attached to its document under.
 constexpr char kAttachmentKey = 0;
+
+// Tells each observer that is still registered when its turn comes (one may
+// remove another while told).
+template <typename Observer, typename Tell>
+void NotifyEach(const std::vector<Observer*>& list, Tell tell) {
+    const std::vector<Observer*> snapshot = list;
+    for (Observer* o : snapshot)
+        if (std::find(list.begin(), list.end(), o) != list.end()) tell(o);
+}
 }  // namespace
 
 std::shared_ptr<EditContext> EditContext::For(Document* document) {
@@ -49,6 +59,18 @@ void EditContext::RemoveCommandStateObserver(CommandStateObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
+void EditContext::AddSelectionObserver(SelectionObserver* observer) {
+    if (observer && std::find(selectionObservers_.begin(), selectionObservers_.end(), observer) ==
+                        selectionObservers_.end())
+        selectionObservers_.push_back(observer);
+}
+
+void EditContext::RemoveSelectionObserver(SelectionObserver* observer) {
+    selectionObservers_.erase(
+        std::remove(selectionObservers_.begin(), selectionObservers_.end(), observer),
+        selectionObservers_.end());
+}
+
 void EditContext::StateChanged() {
     pending_ = true;
     if (undo_.depth() == 0 && !undo_.replaying()) Flush();
@@ -57,14 +79,17 @@ void EditContext::StateChanged() {
 void EditContext::Flush() {
     if (!pending_ || notifying_ || undo_.depth() > 0) return;
     pending_ = false;
+    const bool selectionMoved = std::exchange(selectionMoved_, false);
     // Changes an observer makes while told are part of this same call.
     notifying_ = true;
-    std::vector<CommandStateObserver*> observers = observers_;
-    for (CommandStateObserver* o : observers)
-        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end())
-            o->CommandStateMayHaveChanged(*this);
+    NotifyEach(observers_,
+               [this](CommandStateObserver* o) { o->CommandStateMayHaveChanged(*this); });
+    if (selectionMoved)
+        NotifyEach(selectionObservers_,
+                   [this](SelectionObserver* o) { o->SelectionDidChange(*this); });
     notifying_ = false;
     pending_ = false;
+    selectionMoved_ = false;
 }
 
 bool EditContext::InBody(const Node* n) const {

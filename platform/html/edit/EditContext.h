@@ -33,6 +33,14 @@ class CommandStateObserver {
     virtual void CommandStateMayHaveChanged(EditContext& context) = 0;
 };
 
+class SelectionObserver {
+  public:
+    virtual ~SelectionObserver() = default;
+    // Once per selection change, after it: at the end of the outermost undo
+    // unit, undo or redo that moved the selection, or at once outside one.
+    virtual void SelectionDidChange(EditContext& context) = 0;
+};
+
 class EditContext final : public DocumentAttachment, public UndoHost, public MutationObserver {
   public:
     // The document's one context, made on first use (its undo history
@@ -60,8 +68,14 @@ class EditContext final : public DocumentAttachment, public UndoHost, public Mut
     // Not owned; an observer removes itself before it goes.
     void AddCommandStateObserver(CommandStateObserver* observer);
     void RemoveCommandStateObserver(CommandStateObserver* observer);
+    // Not owned either; removes itself before it goes.
+    void AddSelectionObserver(SelectionObserver* observer);
+    void RemoveSelectionObserver(SelectionObserver* observer);
     // The selection calls this when it moves.
-    void SelectionChanged() { StateChanged(); }
+    void SelectionChanged() {
+        selectionMoved_ = true;
+        StateChanged();
+    }
 
     // p when it lies in the body; otherwise the start of the body (null
     // without a body).
@@ -99,7 +113,9 @@ class EditContext final : public DocumentAttachment, public UndoHost, public Mut
     DesignAids aids_;
     LayoutService* layout_ = nullptr;
     std::vector<CommandStateObserver*> observers_;
+    std::vector<SelectionObserver*> selectionObservers_;
     bool pending_ = false;
+    bool selectionMoved_ = false;
     bool notifying_ = false;
 };
 

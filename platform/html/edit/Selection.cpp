@@ -37,17 +37,19 @@ void Selection::SelectText(Position a, Position b) {
     b = context_->ClampToBody(b);
     if (a.IsNull()) return;
     if (Position::Compare(a, b) > 0) std::swap(a, b);
+    const bool moved = control_ || !(start() == a) || !(end() == b);
     control_ = false;
     controls_.clear();
     start_.MoveTo(a);
     end_.MoveTo(b);
-    context_->SelectionChanged();
+    if (moved) context_->SelectionChanged();
 }
 
 bool Selection::SelectControls(std::vector<Ref<Element>> elements) {
     for (const Ref<Element>& e : elements)
         if (!e || !context_->InBody(e.get()) || e.get() == context_->body()) return false;
     if (elements.empty()) return false;
+    if (control_ && controls_ == elements) return true;
     control_ = true;
     controls_ = std::move(elements);
     start_.MoveTo(Position::Before(controls_.front().get()));

@@ -37,7 +37,7 @@ TEST(EditContext, OnePerDocumentAndGoneWithItsTree) {
 TEST(EditContext, TellsOncePerStepThatCommandStatesMayHaveChanged) {
     const std::pair<const char*, std::function<void(Doc&)>> cases[] = {
         {"selection moved",
-         [](Doc& d) { d.ctx->selection().CollapseTo(Position::StartOf(d.body())); }},
+         [](Doc& d) { d.ctx->selection().CollapseTo(Position::EndOf(d.body())); }},
         {"a range edit of many changes", [](Doc& d) { d.Range()->pasteHTML(u"<b>1</b><i>2</i>"); }},
         {"a unit of several edits and selections",
          [](Doc& d) {

@@ -4,8 +4,12 @@
 
 #include <functional>
 
+#include "platform/base/Utf.h"
 #include "platform/com/EventSink.h"
 #include "platform/html/com/Objects.h"
+#include "platform/html/dom/Markup.h"
+#include "platform/html/edit/EditContext.h"
+#include "platform/html/edit/TextRange.h"
 #include "platform/html/events/DocumentEvents.h"
 #include "platform/html/tests/CallByName.h"
 
@@ -150,4 +154,29 @@ TEST(DocumentEvents, ADocumentWithoutItsObjectHasNoSinks) {
     Ref<Document> doc = Document::Parse(u"<p>x</p>");
     EXPECT_FALSE(DocumentEvents::Fire(doc.get(), {}));
     EXPECT_FALSE(doc->wrapper()) << "firing made no object";
+}
+
+TEST_F(DocumentEventsTest, SelectionChangeFiresOncePerChangeAfterIt) {
+    auto context = EditContext::For(doc.get());
+    Selection& s = context->selection();
+    Node* x = doc->GetElementById(u"a")->firstChild();
+    std::vector<std::string> seen;  // the selected text as each event arrives
+    Connect([&](DISPID id, IDispatch*, VARIANT*) {
+        if (id != DISPID_HTMLDOCUMENTEVENTS2_ONSELECTIONCHANGE) return;
+        seen.push_back(base::Utf16ToUtf8(SelectionTextRange(context)->text()));
+    });
+    s.SelectText({x, 0}, {x, 1});
+    s.SelectText({x, 0}, {x, 1});  // no change, no event
+    {
+        UndoScope unit(context.get());  // moves within one step come out as one
+        s.CollapseTo({x, 0});
+        s.SelectText({x, 1}, {x, 0});
+        EXPECT_EQ(seen.size(), 1u) << "not before the step ends";
+    }
+    s.Empty();
+    s.SelectText({x, 0}, {x, 1});
+    ASSERT_TRUE(SelectionTextRange(context)->put_text(u"yz"));  // the caret after "yz"
+    ASSERT_TRUE(context->undo().Undo());                        // "x" selected again
+    EXPECT_EQ(seen, (std::vector<std::string>{"x", "x", "", "x", "", "x"}));
+    EXPECT_EQ(base::Utf16ToUtf8(Markup::InnerHtml(doc->body())), "<P id=\"a\">x</P>");
 }
