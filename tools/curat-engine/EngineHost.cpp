@@ -13,7 +13,9 @@ const com::InterfaceInfo& IEngineHost::Info() {
         com::Method<&IEngineHost::browser>("browser", 10),
         com::Method<&IEngineHost::sink>("sink", 11, {"source", "handlers"}),
         com::Method<&IEngineHost::pump>("pump", 12, {com::Optional("ms", 0)}),
-        com::Method<&IEngineHost::until>("until", 13, {"condition", com::Optional("ms", 10000)}));
+        com::Method<&IEngineHost::until>("until", 13, {"condition", com::Optional("ms", 10000)}),
+        com::Method<&IEngineHost::downloadControl>("downloadControl", 14, {"flags"}),
+        com::Method<&IEngineHost::images>("images", 15));
     return info;
 }
 

@@ -6,7 +6,9 @@
 
 #include "platform/com/ComObject.h"
 #include "platform/com/DispatchTable.h"
+#include "platform/html/browser/WebBrowser.h"
 #include "platform/script/EventSinkAdapter.h"
+#include "tools/curat-engine/EngineSite.h"
 
 namespace script {
 class ScriptContext;
@@ -24,6 +26,10 @@ struct IEngineHost : IDispatch {
     virtual HRESULT sink(IDispatch* source, IDispatch* handlers) = 0;
     virtual HRESULT pump(LONG ms) = 0;
     virtual HRESULT until(IDispatch* condition, LONG ms, VARIANT* last) = 0;
+    // The browser's ambient download control from its next load on, and the
+    // number of images it fetched for its current document.
+    virtual HRESULT downloadControl(LONG flags) = 0;
+    virtual HRESULT images(LONG* count) = 0;
 };
 
 // One blank document (about:blank, design mode on) for the whole run, so
@@ -41,6 +47,8 @@ class EngineHost : public com::ComObject<EngineHost, com::DispatchImpl<IEngineHo
     HRESULT sink(IDispatch* source, IDispatch* handlers) override;
     HRESULT pump(LONG ms) override;
     HRESULT until(IDispatch* condition, LONG ms, VARIANT* last) override;
+    HRESULT downloadControl(LONG flags) override;
+    HRESULT images(LONG* count) override;
 
     bool exited() const { return exited_; }
     int exitCode() const { return exitCode_; }
@@ -57,7 +65,8 @@ class EngineHost : public com::ComObject<EngineHost, com::DispatchImpl<IEngineHo
 
     script::ScriptContext& context_;
     ComPtr<IDispatch> document_;
-    ComPtr<IUnknown> browser_;
+    ComPtr<html::WebBrowser> browser_;
+    ComPtr<EngineSite> site_ = com::MakeCom<EngineSite>();
     std::vector<ComPtr<script::EventSinkAdapter>> sinks_;  // disconnected at Close
     std::string handlerError_;
     bool exited_ = false;

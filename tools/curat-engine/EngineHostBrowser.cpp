@@ -12,7 +12,11 @@
 //
 // An event handler that throws does not stop the event; the next pump or
 // until fails with its error, so the script sees it where it waits.
+// host.downloadControl(flags) is the ambient download control the browser's
+// site answers from then on (images only with 0x10, no scripts with 0x80);
+// host.images() counts the images the browser fetched for its document.
 #include "platform/com/Bstr.h"
+#include "platform/html/browser/ImageStore.h"
 #include "platform/html/browser/WebBrowser.h"
 #include "platform/html/events/EventInterfaces.h"
 #include "platform/html/services/EventLoop.h"
@@ -47,17 +51,32 @@ HRESULT EngineHost::browser(IDispatch** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (!browser_) {
-        HRESULT hr = html::CreateWebBrowser(IID_IUnknown, browser_.put_void());
-        if (FAILED(hr)) return hr;
+        browser_ = com::MakeCom<html::WebBrowser>();
+        HRESULT hr = browser_->SetClientSite(site_.get());
+        if (FAILED(hr)) {
+            browser_ = nullptr;
+            return hr;
+        }
     }
     return browser_->QueryInterface(IID_PPV_ARGS(out));
 }
 
 ComPtr<IDispatch> EngineHost::BrowserDocument() {
     ComPtr<IDispatch> doc;
-    ComPtr<IWebBrowser2> web;
-    if (browser_ && SUCCEEDED(browser_.As(&web))) web->get_Document(doc.put());
+    if (browser_) browser_->get_Document(doc.put());
     return doc;
+}
+
+HRESULT EngineHost::downloadControl(LONG flags) {
+    site_->SetDownloadControl(flags);
+    return S_OK;
+}
+
+HRESULT EngineHost::images(LONG* count) {
+    if (!count) return E_POINTER;
+    const html::ImageStore* store = browser_ ? html::ImageStore::Of(browser_->document()) : nullptr;
+    *count = store ? static_cast<LONG>(store->size()) : 0;
+    return S_OK;
 }
 
 HRESULT EngineHost::sink(IDispatch* source, IDispatch* handlers) {
@@ -119,8 +138,7 @@ HRESULT EngineHost::until(IDispatch* condition, LONG ms, VARIANT* last) {
 void EngineHost::CloseBrowser() {
     for (ComPtr<script::EventSinkAdapter>& s : sinks_) s->Disconnect();
     sinks_.clear();
-    ComPtr<IOleObject> ole;
-    if (browser_ && SUCCEEDED(browser_.As(&ole))) ole->Close(OLECLOSE_NOSAVE);
+    if (browser_) browser_->Close(OLECLOSE_NOSAVE);
     browser_ = nullptr;
     html::EventLoop::Current().Run(0);  // what the browser still posted finds it gone
 }
