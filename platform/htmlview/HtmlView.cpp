@@ -675,7 +675,15 @@ void HtmlView::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_End: {
             QRect c, block;
             if (!layout_->CaretRect(Focus(), &c)) break;
-            const int x = key == Qt::Key_Home ? -100000 : 100000;
+            // The line's ends within the caret's own block: beside it on the
+            // same row stand other blocks' lines (the next cell, a float).
+            int x = key == Qt::Key_Home ? -100000 : 100000;
+            const html::Element* e = Focus().ScopeElement();
+            while (e && !html::IsFlowBlock(e) && !e->Is(html::TAGID_LI) &&
+                   !e->Is(html::TAGID_CAPTION))
+                e = e->parentElement();
+            if (e && layout_->ElementRect(e, &block))
+                x = key == Qt::Key_Home ? block.left() : block.right();
             Position p;
             if (layout_->PositionFromPoint(x, c.center().y(), &p)) MoveFocus(p, shift);
             break;

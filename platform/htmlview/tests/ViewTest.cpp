@@ -134,6 +134,24 @@ TEST(View, EnterSplitsBackspaceJoinsShiftEnterBreaks) {
     EXPECT_EQ(bare.body(), "<P>plain text</P><P></P>");
 }
 
+// Home and End go to the ends of the caret's line in its own block: a
+// table's next cell on the same row is another block's line.
+TEST(View, HomeAndEndStayInTheCaretsCell) {
+    ViewDoc v("<table border=1><tr><td id=a>left cell</td><td id=b>right cell</td></tr></table>");
+    QPoint p = v.at("a", 2);
+    v.in.Click(p.x(), p.y());
+    v.in.Key("End");
+    v.in.Type(u"X");
+    p = v.at("b", 3);
+    v.in.Click(p.x(), p.y());
+    v.in.Key("Home");
+    v.in.Type(u"Y");
+    EXPECT_EQ(base::Utf16ToUtf8(html::Markup::InnerText(v.byId("a"))), "left cellX");
+    EXPECT_EQ(base::Utf16ToUtf8(html::Markup::InnerText(v.byId("b"))), "Yright cell");
+    v.in.Key("Shift+End");
+    EXPECT_EQ(v.selectedText(), u"right cell");
+}
+
 TEST(View, MouseSelectsWordsRangesAndExtends) {
     ViewDoc v("<p id=a>alpha beta gamma delta</p>");
     QPoint b = v.at("a", 8);
