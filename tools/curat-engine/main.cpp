@@ -15,13 +15,14 @@
 
 namespace {
 
-int Usage() {
+// On standard output with status 0 when asked for, else on standard error with 2.
+int Usage(bool asked = false) {
     std::fprintf(
-        stderr,
+        asked ? stdout : stderr,
         "usage: curat-engine --script FILE [--time-limit MS]\n"
         "       curat-engine --view [--offscreen] [--size WxH] [--script FILE] [FILE.html]\n"
         "  Runs FILE (JavaScript) against a blank design-mode document.\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 bool ParseLimit(const char* text, uint32_t* out) {
@@ -36,6 +37,8 @@ bool ParseLimit(const char* text, uint32_t* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+        return Usage(true);
     if (argc > 1 && std::string_view(argv[1]) == "--view") return RunViewMode(argc, argv);
     std::string file;
     script::ScriptLimits limits;

@@ -31,12 +31,13 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr,
+// On standard output with status 0 when asked for, else on standard error with 2.
+int Usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr,
                  "usage: curat-host [--script FILE [--offscreen] [args...]]\n"
                  "  Without a script: the editor in a window, with a JavaScript console.\n"
                  "  With one: runs FILE against the editor; `host`, `print` and `args`.\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 // `text` as a JavaScript string literal.
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     std::string script;
     bool offscreen = false;
     std::vector<std::string> args;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+        return Usage(true);
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (script.empty() && arg == "--script" && i + 1 < argc)

@@ -65,6 +65,10 @@ int Import(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << kUsage << "\n";
+        return 0;
+    }
     if (argc != 3) return BadArguments("expected a command and one argument");
     const std::string command = argv[1];
     const std::string argument = argv[2];

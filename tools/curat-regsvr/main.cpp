@@ -15,9 +15,10 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: curat-regsvr [-u] MODULE\n");
-    return 2;
+// On standard output with status 0 when asked for, else on standard error with 2.
+int Usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr, "usage: curat-regsvr [-u] MODULE\n");
+    return asked ? 0 : 2;
 }
 
 }  // namespace
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     bool unregister = false;
     const char* module = nullptr;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return Usage(true);
         if (std::strcmp(argv[i], "-u") == 0 && !unregister && !module)
             unregister = true;
         else if (argv[i][0] != '-' && !module)

@@ -24,9 +24,10 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: curat-tidy [--words] FILE\n");
-    return 4;
+// On standard output with status 0 when asked for, else on standard error with 4.
+int Usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr, "usage: curat-tidy [--words] FILE\n");
+    return asked ? 0 : 4;
 }
 
 bool ReadWhole(const char* path, std::string* bytes) {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     const char* file = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") return Usage(true);
         if (arg == "--words" && !words)
             words = true;
         else if (!file && !arg.empty() && arg[0] != '-')

@@ -49,6 +49,8 @@ std::string RenderOptions::Parse(const std::vector<std::string>& args, RenderOpt
             positional.push_back(a);
             continue;
         }
+        if (a != "--src" && a != "--dst" && a != "--page" && a != "--bg" && a != "--repeat")
+            return "unknown option " + a;
         if (i + 1 >= args.size()) return "missing value after " + a;
         const std::string& v = args[++i];
         RECT rc;
@@ -60,11 +62,9 @@ std::string RenderOptions::Parse(const std::vector<std::string>& args, RenderOpt
             if (!ParseLong(v, 0, 0, 0xFFFFFF, &n))
                 return "bad colour for --bg (want 0xBBGGRR): " + v;
             out->background = static_cast<COLORREF>(n);
-        } else if (a == "--repeat") {
+        } else {
             if (!ParseLong(v, 10, 1, 1000000, &n)) return "bad count for --repeat: " + v;
             out->repeat = static_cast<int>(n);
-        } else {
-            return "unknown option " + a;
         }
     }
     if (positional.size() != 2) return Usage();

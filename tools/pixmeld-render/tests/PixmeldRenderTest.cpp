@@ -42,6 +42,7 @@ TEST(PixmeldRender, BadArgumentsExitTwoWithOneLine) {
         {"in.emf out.bmp --dst 1,2,3", "bad rectangle for --dst"},
         {"in.emf out.bmp --bg 0x1000000", "bad colour for --bg"},
         {"in.emf out.bmp --frobnicate 1", "unknown option --frobnicate"},
+        {"in.emf out.bmp --frobnicate", "unknown option --frobnicate"},
         {"in.emf out.gif", "output must end in .bmp or .png"},
         {"/nonexistent/in.emf out.bmp", "cannot read /nonexistent/in.emf"},
     };
