@@ -3,7 +3,7 @@
 // library of ours: D::Library() and D::CoClass() name the description.
 #include "control/activex/ClassTypeInfo.h"
 #include "control/activex/Implements.h"
-#include "control/ole/ProvideClassInfo.h"
+#include "platform/com/OleProvideClassInfo.h"
 
 namespace activex {
 

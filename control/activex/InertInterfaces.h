@@ -4,7 +4,8 @@
 // no data formats (IDataObject answers E_NOTIMPL throughout). They answer
 // QueryInterface so containers that ask find what they expect.
 #include "control/activex/Implements.h"
-#include "control/ole/ControlExtras.h"
+#include "platform/com/OleDataObject.h"
+#include "platform/com/OleSpecifyPropertyPages.h"
 
 namespace activex {
 

@@ -4,8 +4,8 @@
 // interface the object serves, and nothing else. One options word serves
 // every interface, as the object behaves alike through all of them.
 #include "control/activex/Implements.h"
-#include "control/ole/ObjectSafety.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/OleObjectSafety.h"
 
 namespace activex {
 

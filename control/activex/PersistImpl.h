@@ -6,7 +6,7 @@
 #include "control/activex/ControlBase.h"
 #include "control/activex/Implements.h"
 #include "control/activex/PropertyPersistence.h"
-#include "control/ole/Storage.h"
+#include "platform/com/OleStorage.h"
 
 namespace activex {
 

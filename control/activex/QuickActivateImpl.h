@@ -5,8 +5,8 @@
 #include "control/activex/ClassTypeInfo.h"
 #include "control/activex/ControlBase.h"
 #include "control/activex/Implements.h"
-#include "control/ole/ControlExtras.h"
 #include "platform/com/EventSink.h"
+#include "platform/com/OleQuickActivate.h"
 #include "platform/com/OleViewObject.h"
 
 namespace activex {

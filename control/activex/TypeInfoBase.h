@@ -4,7 +4,7 @@
 // marshalling strings or containing library, no variables, and the type
 // attributes they hand out are theirs to free.
 #include "control/activex/Implements.h"
-#include "control/ole/TypeInfo.h"
+#include "platform/com/OleTypeInfo.h"
 
 namespace activex {
 

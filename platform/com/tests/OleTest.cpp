@@ -5,11 +5,17 @@
 
 #include "platform/com/Guid.h"
 #include "platform/com/OleControl.h"
+#include "platform/com/OleDataObject.h"
 #include "platform/com/OleInPlace.h"
 #include "platform/com/OleMemoryStream.h"
 #include "platform/com/OleObject.h"
+#include "platform/com/OleObjectSafety.h"
 #include "platform/com/OlePersist.h"
+#include "platform/com/OleProvideClassInfo.h"
+#include "platform/com/OleQuickActivate.h"
 #include "platform/com/OleServiceProvider.h"
+#include "platform/com/OleSpecifyPropertyPages.h"
+#include "platform/com/OleStorage.h"
 #include "platform/com/OleVariantEnumerator.h"
 #include "platform/com/OleViewObject.h"
 
@@ -218,6 +224,15 @@ TEST(OleInterfaces, ObjectsAnswerForEveryBaseAndIdentifiersAreDistinct) {
                            IPropertyBag::iid,
                            IPersistPropertyBag::iid,
                            IEnumVARIANT::iid,
+                           IObjectSafety::iid,
+                           ITypeInfo::iid,
+                           IProvideClassInfo::iid,
+                           IProvideClassInfo2::iid,
+                           IStorage::iid,
+                           IPersistStorage::iid,
+                           ISpecifyPropertyPages::iid,
+                           IQuickActivate::iid,
+                           IDataObject::iid,
                            IUnknown::iid,
                            IDispatch::iid})
         EXPECT_TRUE(ids.insert(com::GuidToString(iid)).second) << com::GuidToString(iid);

@@ -1,8 +1,7 @@
 #pragma once
 // Structured storage as a control's container hands it over: IStorage (a
 // folder of named streams and sub-storages) and IPersistStorage (an object
-// that keeps its state in one). Our controls keep their state in one
-// stream of the storage, "Contents", in their stream format.
+// that keeps its state in one).
 #include "platform/com/OlePersist.h"
 
 struct IEnumSTATSTG;

@@ -2,7 +2,7 @@
 // IProvideClassInfo and IProvideClassInfo2: how a container learns an
 // object's class description and, without walking it, the identifier of
 // its default event interface (to connect a sink to).
-#include "control/ole/TypeInfo.h"
+#include "platform/com/OleTypeInfo.h"
 
 constexpr DWORD GUIDKIND_DEFAULT_SOURCE_DISP_IID = 1;
 
