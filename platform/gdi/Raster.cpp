@@ -243,9 +243,38 @@ struct Edge {
 
 }  // namespace
 
+namespace {
+
+// The spans of an axis-aligned rectangle, the commonest polygon there is,
+// straight from its edges: the rows its two upright edges cover and, on
+// each, the pixels between them, cut to the limit, as the scan would give.
+bool UprightRectangleSpans(const PointD* pts, const RECT& limit, std::vector<Span>& out) {
+    PointD q[4];
+    for (int i = 0; i < 4; ++i) q[i] = {ClampCoord(pts[i].x), ClampCoord(pts[i].y)};
+    const bool upright =
+        (q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y) ||
+        (q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x);
+    if (!upright) return false;
+    const double minX = std::min({q[0].x, q[1].x, q[2].x}),
+                 maxX = std::max({q[0].x, q[1].x, q[2].x});
+    const double minY = std::min({q[0].y, q[1].y, q[2].y}),
+                 maxY = std::max({q[0].y, q[1].y, q[2].y});
+    if (maxY <= limit.top || minY > limit.bottom) return true;
+    const int yStart = int(std::max<double>(limit.top, std::ceil(minY)));
+    const int yEnd = int(std::min<double>(limit.bottom, std::ceil(maxY)));
+    const double a = std::max<double>(std::ceil(minX), limit.left);
+    const double b = std::min<double>(std::ceil(maxX), limit.right);
+    if (!(a < b)) return true;
+    for (int y = yStart; y < yEnd; ++y) out.push_back({y, int(a), int(b)});
+    return true;
+}
+
+}  // namespace
+
 std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, int fillMode,
                                const RECT& limit) {
     std::vector<Span> out;
+    if (polys == 1 && counts[0] == 4 && UprightRectangleSpans(pts, limit, out)) return out;
     std::vector<Edge> edges;
     size_t k = 0;
     double minY = INFINITY, maxY = -INFINITY;

@@ -93,5 +93,47 @@ TEST(ScanPolygons, MatchesTheFillRuleOnCrowdedCrossingEdges) {
     }
 }
 
+// Upright rectangles take a short way; it must give the spans the scan gives
+// (the same rectangle with a repeated corner, which takes the long way) and
+// the fill rule's pixels: every corner order, whole, half and odd fractions
+// of a pixel, reaching out of the limit or lying wholly outside it.
+TEST(ScanPolygons, UprightRectanglesGiveTheSpansOfTheScan) {
+    const int w = 24, h = 20;
+    const RECT limit{0, 0, w, h};
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> whole(-6, 30);
+    std::uniform_real_distribution<double> odd(-6, 30);
+    auto coord = [&](int kind) {
+        return kind == 0 ? double(whole(rng)) : kind == 1 ? whole(rng) + 0.5 : odd(rng);
+    };
+    for (int t = 0; t < 600; ++t) {
+        const double x0 = coord(t % 3), x1 = coord((t / 3) % 3);
+        const double y0 = coord((t / 9) % 3), y1 = coord(t % 2 ? 0 : 2);
+        PointD c[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        std::vector<PointD> four;
+        const int start = t % 4;
+        const bool reverse = (t / 4) % 2;
+        for (int i = 0; i < 4; ++i) four.push_back(c[(start + (reverse ? 4 - i : i)) % 4]);
+        std::vector<PointD> five = four;
+        five.insert(five.begin() + 2, five[1]);
+        for (int mode : {ALTERNATE, WINDING}) {
+            SCOPED_TRACE(testing::Message() << "case " << t << " mode " << mode);
+            const int n4 = 4, n5 = 5;
+            const std::vector<Span> quick = ScanPolygons(four.data(), &n4, 1, mode, limit);
+            const std::vector<Span> scanned = ScanPolygons(five.data(), &n5, 1, mode, limit);
+            ASSERT_EQ(quick.size(), scanned.size());
+            for (size_t i = 0; i < quick.size(); ++i) {
+                EXPECT_EQ(quick[i].y, scanned[i].y);
+                EXPECT_EQ(quick[i].x0, scanned[i].x0);
+                EXPECT_EQ(quick[i].x1, scanned[i].x1);
+            }
+            std::vector<uint8_t> got(size_t(w) * h, 0);
+            for (const Span& sp : quick)
+                for (int x = sp.x0; x < sp.x1; ++x) ++got[size_t(sp.y) * w + x];
+            ASSERT_EQ(got, BruteForce(four, {4}, mode, w, h));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gdi
