@@ -29,10 +29,8 @@ class DesignSurfaceView final : public html::BrowserView {
     explicit DesignSurfaceView(QWidget* parent) : view_(new htmlview::HtmlView(parent)) {
         // Links in the Quick View go through the browser.
         view_->hooks().navigate = [](const std::u16string& url) {
-            ComPtr<IWebBrowser2> browser;
-            if (!Engine().browser ||
-                FAILED(Engine().browser->QueryInterface(IID_PPV_ARGS(browser.put()))))
-                return;
+            ComPtr<IWebBrowser2> browser = Engine().browser;
+            if (!browser) return;
             Variant address{std::u16string_view(url)}, none;
             browser->Navigate2(&address, &none, &none, &none, &none);
         };

@@ -4,6 +4,7 @@
 
 #include "control/Curator.h"
 #include "host/EngineReferences.h"
+#include "host/tests/StandInBrowser.h"
 #include "platform/com/EventSink.h"
 #include "platform/html/com/DocumentObject.h"
 
@@ -46,7 +47,7 @@ class CuratorTest : public ::testing::Test {
     void StartEngine() {
         auto doc = html::DocumentObject::Wrap(html::Document::CreateBlank().get());
         host::Engine().document = doc;
-        host::Engine().browser = doc;  // a stand-in: only its presence is checked here
+        host::Engine().browser = host::testing::StandInBrowser(doc);
         ASSERT_EQ(doc->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put())), S_OK);
     }
 

@@ -7,6 +7,7 @@
 #include "editing/ExtractPlainText.h"
 #include "editing/tests/LiteralPlainText.h"
 #include "host/EngineOperations.h"
+#include "host/tests/StandInBrowser.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/dom/Document.h"
 
@@ -102,7 +103,7 @@ TEST(PlainText, ReadsTheWholeDocumentThroughTheEngine) {
     ASSERT_TRUE(SUCCEEDED(object.As(&host::Engine().document)));
     // Neither is used here; they only have to be there for the engine to be ready
     // (the document answers for its command target, as the browser delegates to it).
-    host::Engine().browser = object;
+    host::Engine().browser = host::testing::StandInBrowser(object);
     object->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put()));
     // The head's title is markup like any other; the engine writes U+00A0 as
     // &nbsp; and keeps é as a character.

@@ -264,7 +264,7 @@ TEST_F(FrameTest, ButtonsFollowTheEngineOnEachTickAndAtOnceOnACommandStateChange
 }
 
 // A browser whose in-place active object answers keys as told.
-class FakeBrowser : public com::ComObject<FakeBrowser, IOleInPlaceActiveObject> {
+class FakeBrowser : public host::testing::BrowserStandInOf<FakeBrowser, IOleInPlaceActiveObject> {
   public:
     HRESULT GetWindow(HWND*) override { return E_NOTIMPL; }
     HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
@@ -287,7 +287,7 @@ TEST_F(FrameTest, KeysAreOfferedToTheBrowserUnlessTheSourceTabIsCurrent) {
     UseDocument();
     EXPECT_FALSE(frame->TranslateKeyboardMessage(key)) << "a browser without the interface";
     auto browser = com::MakeCom<FakeBrowser>();
-    host::Engine().browser = ComPtr<IUnknown>(browser->GetUnknown());
+    host::Engine().browser = ComPtr<IWebBrowser2>(browser.get());
     EXPECT_TRUE(frame->TranslateKeyboardMessage(key));
     browser->answer = S_FALSE;
     EXPECT_FALSE(frame->TranslateKeyboardMessage(key)) << "declined";

@@ -14,6 +14,7 @@
 
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "host/EngineReferences.h"
+#include "host/tests/StandInBrowser.h"
 #include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComObject.h"
@@ -88,7 +89,7 @@ class FrameTest : public ::testing::Test, public FrameOwner {
     void UseDocument(std::u16string_view markup = u"<p id=t>text</p>") {
         document = html::DocumentObject::Wrap(html::Document::Parse(markup).get());
         host::Engine().document = document;
-        host::Engine().browser = document;
+        host::Engine().browser = host::testing::StandInBrowser(document);
         ASSERT_EQ(document->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put())), S_OK);
         ASSERT_EQ(document->put_designMode(Bstr("On").get()), S_OK);
     }

@@ -3,6 +3,7 @@
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "host/EngineOperations.h"
 #include "host/UndoUnit.h"
+#include "host/tests/StandInBrowser.h"
 #include "platform/com/Variant.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/commands/CommandIds.h"
@@ -11,13 +12,14 @@
 namespace {
 
 // All three references on one blank document (its own command target
-// stands in for the browser's, which delegates to it).
+// stands in for the browser's, which delegates to it), shown by a stand-in
+// browser.
 struct EngineOperations : ::testing::Test {
     ComPtr<IHTMLDocument2> doc = html::DocumentObject::Wrap(html::Document::CreateBlank().get());
     void SetUp() override {
         host::ClearEngine();
         host::Engine().document = doc;
-        host::Engine().browser = doc;
+        host::Engine().browser = host::testing::StandInBrowser(doc);
         ASSERT_EQ(doc->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put())), S_OK);
     }
     void TearDown() override { host::ClearEngine(); }

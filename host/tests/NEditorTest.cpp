@@ -94,10 +94,8 @@ struct NEditorTest : ::testing::Test {
         return Pump([] { return host::EngineReady(); });
     }
     HRESULT Navigate(const std::string& url) {
-        ComPtr<IWebBrowser2> browser;
-        host::Engine().browser.As(&browser);
         Variant target(url);
-        return browser->Navigate2(&target, nullptr, nullptr, nullptr, nullptr);
+        return host::Engine().browser->Navigate2(&target, nullptr, nullptr, nullptr, nullptr);
     }
     std::string WriteFile(const char* name, const char* text) {
         std::string path = registry.folder() + "/" + name;
@@ -231,7 +229,7 @@ TEST_F(NEditorTest, ASecondEditorTakesTheEngineOverAndEitherMayGoFirst) {
     host::NEditor* second = Activate();
     EXPECT_EQ(host::NEditor::Current(), second);
     ASSERT_TRUE(Pump([] { return host::EngineReady(); }));
-    ComPtr<IUnknown> secondsBrowser = host::Engine().browser;
+    ComPtr<IWebBrowser2> secondsBrowser = host::Engine().browser;
     Close(first);  // the older one goes: the newer keeps the engine
     EXPECT_TRUE(host::EngineReady());
     EXPECT_EQ(host::Engine().browser.get(), secondsBrowser.get());

@@ -18,6 +18,7 @@
 
 #include "editing/ExtractPlainText.h"
 #include "host/EngineReferences.h"
+#include "platform/html/browser/WebBrowser.h"
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/dom/Document.h"
 #include "source/TidyRunner.h"
@@ -53,9 +54,15 @@ int PrintWords(const std::string& bytes) {
         std::fprintf(stderr, "curat-tidy: the engine could not take the document\n");
         return 3;
     }
-    // No browser here: the document stands in for the browser and its
-    // command target, which the whole-document read does not use.
-    host::Engine().browser = object;
+    // The file is parsed here as UTF-8, as the cleaner reads it, not loaded
+    // with a browser's charset rules; an idle browser makes the engine ready
+    // and the document answers for its command target. The whole-document
+    // read uses neither.
+    if (FAILED(html::CreateWebBrowser(IID_PPV_ARGS(host::Engine().browser.put())))) {
+        host::ClearEngine();
+        std::fprintf(stderr, "curat-tidy: the engine could not take the document\n");
+        return 3;
+    }
     object->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put()));
     const std::string words = ExtractPlainText();
     host::ClearEngine();
