@@ -327,10 +327,10 @@ void CNSDIMenuFrameWnd::UpdateCommandUI() {
 int CNSDIMenuFrameWnd::AddUserButton(const std::string& iconPath, const std::string& functionName) {
     CFrameToolBar* bar = Bar(kUserBarId);
     users_.Add(*bar, iconPath, functionName);
-    bar->adjustSize();
     if (bar->isHidden()) ShowControlBar(bar, true);
-    if (QLayout* l = layout()) l->activate();
-    if (bar->isFloating()) bar->window()->adjustSize();
+    // The bar and the frame (or the bar's floating window) lay themselves
+    // out again from the event loop, once however many buttons came.
+    bar->updateGeometry();
     return 1;
 }
 
@@ -370,14 +370,22 @@ void CNSDIMenuFrameWnd::mousePressEvent(QMouseEvent* event) {
         ui::DockingFrame::mousePressEvent(event);
         return;
     }
-    // Only the frame's own area: the docking space beside the toolbars.
+    // Only the frame's own area: the docking space beside the toolbars. A
+    // docked bar is laid out to the end of its row; what it covers is its
+    // buttons' length.
     const QPoint at = event->position().toPoint();
     bool anyShown = false;
     for (const FrameBar& info : FrameBars()) {
         CFrameToolBar* bar = Bar(info.barId);
         if (!bar || bar->isHidden()) continue;
-        if (!bar->isFloating() && bar->geometry().contains(at)) return;
         anyShown = anyShown || info.named;
+        if (bar->isFloating()) continue;
+        QRect covered = bar->geometry();
+        if (bar->orientation() == Qt::Horizontal)
+            covered.setWidth(std::min(covered.width(), bar->sizeHint().width()));
+        else
+            covered.setHeight(std::min(covered.height(), bar->sizeHint().height()));
+        if (covered.contains(at)) return;
     }
     QRect view(container_->mapTo(this, QPoint(0, 0)), container_->size());
     if (!anyShown || view.contains(at)) return;
@@ -451,6 +459,8 @@ void CNSDIMenuFrameWnd::OnFirstLayout() {
     for (auto [bar, value] : order) ShowNamedBar(bar, value != 0);
     if (properties_.showTabs == 0) ShowTabs(false);
     UpdateFormatForm();
+    // The buttons show their states from the start, not from the first tick.
+    UpdateCommandUI();
     if (owner_) owner_->FireOnLoadComplete();
 }
 

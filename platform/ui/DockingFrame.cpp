@@ -35,6 +35,8 @@ std::string Section(const char* name) {
 DockingFrame::DockingFrame(QWidget* parent) : QMainWindow(parent) {
     if (parent) setWindowFlags(Qt::Widget);
     setDockNestingEnabled(false);
+    // Bars move at once, as docking bars do on the platform.
+    setAnimated(false);
 }
 
 void DockingFrame::DockControlBar(ToolBar* bar, Qt::ToolBarArea area) {

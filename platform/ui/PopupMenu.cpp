@@ -17,7 +17,10 @@ class MenuBinding : public QObject {
     MenuBinding(QObject* parent, const PopupRequest& request)
         : QObject(parent), request_(request) {}
 
-    void Bind(QAction* action, MenuItem* item) { items_.insert(action, item); }
+    void Bind(QAction* action, MenuItem* item) {
+        items_.insert(action, item);
+        Sync(action, *item);
+    }
     const MenuItem* ItemOf(QAction* action) const { return items_.value(action, nullptr); }
 
     void Opening(Menu& menu) {
