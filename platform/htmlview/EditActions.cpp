@@ -47,6 +47,11 @@ Element* EnclosingBlock(Position p, Element* body) {
     return body;
 }
 
+bool IsHeading(const Element* e) {
+    return e->Is(html::TAGID_H1) || e->Is(html::TAGID_H2) || e->Is(html::TAGID_H3) ||
+           e->Is(html::TAGID_H4) || e->Is(html::TAGID_H5) || e->Is(html::TAGID_H6);
+}
+
 // Removes the element when nothing is left in it but empty inline
 // wrappers, so deleting the last character does not leave <B></B> behind.
 bool Empty(const Node* n) {
@@ -131,16 +136,53 @@ void EditActions::NewParagraph() {
     }
     Element* parent = block->parentElement();
     if (!parent) return;
+    if (block->Is(html::TAGID_LI) && Empty(block) && parent->parentElement() &&
+        (parent->Is(html::TAGID_UL) || parent->Is(html::TAGID_OL))) {
+        EndList(block);
+        return;
+    }
+    Node* next = block->nextSibling();
     Position between = edit.SplitUpTo(caret, parent);
     Node* second = between.NodeAfter();
-    if (!second || second == block) {
-        // The caret was at the block's end: the new block is an empty copy.
-        html::Ref<Node> copy = html::TreeEdit::Clone(block, false);
-        parent->InsertBefore(copy, block->nextSibling());
-        second = copy.get();
+    if (second == block) {
+        // The caret was at the block's start: an empty block goes before
+        // it, and the caret stays with the text.
+        parent->InsertBefore(EmptyBlockLike(block), block);
+    } else if (second == next) {
+        // At the block's end: the new block follows it, empty. A heading
+        // ends where Enter is pressed: what follows is a paragraph.
+        html::Ref<Node> added;
+        if (IsHeading(block))
+            added = context_->document()->CreateElement(u"p");
+        else
+            added = EmptyBlockLike(block);
+        parent->InsertBefore(added, next);
+        second = added.get();
     }
-    // A heading ends where Enter is pressed: what follows is a paragraph.
     context_->selection().CollapseTo(Position::StartOf(second));
+}
+
+html::Ref<Node> EditActions::EmptyBlockLike(Element* block) {
+    html::Ref<Node> copy = html::TreeEdit::Clone(block, false);
+    static_cast<Element*>(copy.get())->RemoveAttribute(u"id");  // ids stay unique
+    return copy;
+}
+
+void EditActions::EndList(Element* item) {
+    // The empty item leaves its list as a paragraph after it; the items
+    // after it stay in a list of their own.
+    Element* list = item->parentElement();
+    Element* outside = list->parentElement();
+    html::TreeEdit edit = context_->edit();
+    Node* rest = edit.SplitUpTo({list, item->index()}, outside).NodeAfter();
+    item->Remove();
+    html::Ref<Element> p = context_->document()->CreateElement(u"p");
+    outside->InsertBefore(p, rest);
+    if (rest->childCount() == 0)
+        rest->Remove();
+    else if (list != rest && list->childCount() == 0)
+        list->Remove();
+    context_->selection().CollapseTo(Position::StartOf(p.get()));
 }
 
 void EditActions::DeleteBackward() {

@@ -31,6 +31,10 @@ class EditActions {
 
   private:
     void DeleteNext(bool backward);
+    // An empty copy of the block, without its id.
+    html::Ref<html::Node> EmptyBlockLike(html::Element* block);
+    // Enter in an empty list item: the item becomes a paragraph after the list.
+    void EndList(html::Element* item);
     html::Position Caret() const;
 
     std::shared_ptr<html::EditContext> context_;

@@ -134,6 +134,42 @@ TEST(View, EnterSplitsBackspaceJoinsShiftEnterBreaks) {
     EXPECT_EQ(bare.body(), "<P>plain text</P><P></P>");
 }
 
+// Enter at either end of a block adds an empty block on that side and
+// the caret goes where a person expects: staying with the text when at
+// its start, into the new block when at its end. A heading is followed by
+// a paragraph; an empty list item ends the list.
+TEST(View, EnterAtABlocksEdgesAndInAnEmptyItem) {
+    struct Case {
+        const char* markup;
+        const char* text;  // the caret goes before its first character, or after its last
+        bool atEnd;
+        const char* want;  // after Enter and typing X
+    } cases[] = {
+        {"<p id=a>Hello</p>", "Hello", false, "<P></P><P id=\"a\">XHello</P>"},
+        {"<p id=a>Hello</p>", "Hello", true, "<P id=\"a\">Hello</P><P>X</P>"},
+        {"<p>one</p><p>two</p>", "one", true, "<P>one</P><P>X</P><P>two</P>"},
+        {"<h2>Title</h2><p>text</p>", "Title", true, "<H2>Title</H2><P>X</P><P>text</P>"},
+        {"<ul><li>one</li><li>two</li></ul>", "two", true,
+         "<UL><LI>one</LI><LI>two</LI></UL><P>X</P>"},
+    };
+    for (const Case& c : cases) {
+        ViewDoc v(c.markup);
+        html::Text* t = nullptr;
+        for (html::Node* n = v.doc->body(); n; n = n->NextInOrder(v.doc->body()))
+            if (n->IsText() && static_cast<html::Text*>(n)->data() == base::Utf8ToUtf16(c.text))
+                t = static_cast<html::Text*>(n);
+        ASSERT_TRUE(t) << c.text;
+        const std::string before = v.body();
+        v.selection().CollapseTo({t, c.atEnd ? t->length() : 0});
+        const int enters = std::string(c.markup).find("<li>") != std::string::npos ? 2 : 1;
+        for (int i = 0; i < enters; ++i) v.in.Key("Enter");
+        v.in.Type(u"X");
+        EXPECT_EQ(v.body(), c.want) << c.markup << (c.atEnd ? " at the end" : " at the start");
+        for (int i = 0; i <= enters; ++i) v.in.Key("Ctrl+Z");
+        EXPECT_EQ(v.body(), before) << c.markup << " undone";
+    }
+}
+
 // Home and End go to the ends of the caret's line in its own block: a
 // table's next cell on the same row is another block's line.
 TEST(View, HomeAndEndStayInTheCaretsCell) {
