@@ -26,22 +26,37 @@ struct PersistAccess {
         return S_OK;
     }
     static HRESULT IsDirty(D& d) { return Base(d).dirty() ? S_OK : S_FALSE; }
-    static HRESULT Save(D& d, IStream* stream, bool clearDirty) {
+    // write(dispatch, extent) writes the properties and the extent in one form.
+    template <class Write>
+    static HRESULT SaveWith(D& d, bool clearDirty, Write write) {
         ComPtr<IDispatch> disp = Dispatch(d);
         if (!disp) return E_UNEXPECTED;
-        HRESULT hr = SaveToStream(disp.get(), D::PersistedProperties(), Base(d).extent(), stream);
+        HRESULT hr = write(disp.get(), Base(d).extent());
         if (SUCCEEDED(hr) && clearDirty) Base(d).SetDirty(false);
         return hr;
     }
-    static HRESULT Load(D& d, IStream* stream) {
+    // read(dispatch, &extent) sets the properties and reads the extent, or
+    // fails having changed nothing; only then is the extent applied.
+    template <class Read>
+    static HRESULT LoadWith(D& d, Read read) {
         ComPtr<IDispatch> disp = Dispatch(d);
         if (!disp) return E_UNEXPECTED;
         SIZEL extent = Base(d).extent();
-        HRESULT hr = LoadFromStream(disp.get(), D::PersistedProperties(), &extent, stream);
+        HRESULT hr = read(disp.get(), &extent);
         if (FAILED(hr)) return hr;
         Base(d).SetExtent(extent);
         Base(d).SetDirty(false);
         return S_OK;
+    }
+    static HRESULT Save(D& d, IStream* stream, bool clearDirty) {
+        return SaveWith(d, clearDirty, [stream](IDispatch* disp, SIZEL extent) {
+            return SaveToStream(disp, D::PersistedProperties(), extent, stream);
+        });
+    }
+    static HRESULT Load(D& d, IStream* stream) {
+        return LoadWith(d, [stream](IDispatch* disp, SIZEL* extent) {
+            return LoadFromStream(disp, D::PersistedProperties(), extent, stream);
+        });
     }
 };
 
@@ -78,22 +93,14 @@ class PersistPropertyBagImpl : public IPersistPropertyBag {
     HRESULT GetClassID(CLSID* clsid) override { return Access::ClassId(Self(), clsid); }
     HRESULT InitNew() override { return S_OK; }
     HRESULT Load(IPropertyBag* bag, IErrorLog* log) override {
-        ComPtr<IDispatch> disp = Access::Dispatch(Self());
-        if (!disp) return E_UNEXPECTED;
-        SIZEL extent = Access::Base(Self()).extent();
-        HRESULT hr = LoadFromBag(disp.get(), D::PersistedProperties(), &extent, bag, log);
-        if (FAILED(hr)) return hr;
-        Access::Base(Self()).SetExtent(extent);
-        Access::Base(Self()).SetDirty(false);
-        return S_OK;
+        return Access::LoadWith(Self(), [bag, log](IDispatch* disp, SIZEL* extent) {
+            return LoadFromBag(disp, D::PersistedProperties(), extent, bag, log);
+        });
     }
     HRESULT Save(IPropertyBag* bag, BOOL clearDirty, BOOL) override {
-        ComPtr<IDispatch> disp = Access::Dispatch(Self());
-        if (!disp) return E_UNEXPECTED;
-        HRESULT hr =
-            SaveToBag(disp.get(), D::PersistedProperties(), Access::Base(Self()).extent(), bag);
-        if (SUCCEEDED(hr) && clearDirty) Access::Base(Self()).SetDirty(false);
-        return hr;
+        return Access::SaveWith(Self(), clearDirty != FALSE, [bag](IDispatch* disp, SIZEL extent) {
+            return SaveToBag(disp, D::PersistedProperties(), extent, bag);
+        });
     }
 
   private:
