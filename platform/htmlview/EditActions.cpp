@@ -78,8 +78,7 @@ void EditActions::Type(std::u16string_view text) {
     const size_t steps = context_->undo().undoCount();
     {
         html::UndoScope unit(context_.get());
-        if (context_->selection().kind() == html::Selection::Kind::Control)
-            context_->selection().Clear();
+        if (context_->selection().kind() != html::Selection::Kind::None) DeleteSelection();
         auto range = html::SelectionTextRange(context_);
         if (!range) return;
         range->put_text(text);
@@ -185,6 +184,39 @@ void EditActions::EndList(Element* item) {
     context_->selection().CollapseTo(Position::StartOf(p.get()));
 }
 
+Position EditActions::JoinBlocks(Element* into, Element* from) {
+    Element* body = context_->body();
+    auto cell = [](const Element* e) { return e->Is(html::TAGID_TD) || e->Is(html::TAGID_TH); };
+    if (from == into || from == body || into == body || from->Contains(into) ||
+        into->Contains(from) || cell(from) || cell(into))
+        return {};
+    html::MarkupPointer junction(context_->pointers());
+    junction.MoveTo(Position::EndOf(into));
+    while (Node* c = from->firstChild()) into->AppendChild(html::Ref<Node>(c));
+    Node* gone = from;
+    while (gone->parent() && gone->parent() != body && Empty(gone->parent()) &&
+           gone->parent()->childCount() == 1)
+        gone = gone->parent();
+    gone->Remove();
+    return junction.position();
+}
+
+void EditActions::DeleteSelection() {
+    html::Selection& sel = context_->selection();
+    Element* body = context_->body();
+    if (sel.kind() != html::Selection::Kind::Text || !body) {
+        sel.Clear();
+        return;
+    }
+    html::UndoScope unit(context_.get());
+    html::Ref<Element> first(EnclosingBlock(sel.start(), body));
+    html::Ref<Element> last(EnclosingBlock(sel.end(), body));
+    sel.Clear();
+    if (first == last || !first->connected() || !last->connected()) return;
+    Position junction = JoinBlocks(first.get(), last.get());
+    if (!junction.IsNull()) sel.CollapseTo(junction);
+}
+
 void EditActions::DeleteBackward() {
     DeleteNext(true);
 }
@@ -199,7 +231,7 @@ void EditActions::DeleteNext(bool backward) {
     if (!body) return;
     html::Selection& sel = context_->selection();
     if (sel.kind() != html::Selection::Kind::None) {
-        sel.Clear();
+        DeleteSelection();
         return;
     }
     Position caret = context_->ClampToBody(Caret());
@@ -232,21 +264,8 @@ void EditActions::DeleteNext(bool backward) {
         // At a block's edge: the two blocks become one.
         Element* here = EnclosingBlock(caret, body);
         Element* there = EnclosingBlock({t, off}, body);
-        Element* from = backward ? here : there;  // the block whose content moves
-        Element* into = backward ? there : here;
-        if (from == into || from == body || into == body || from->Contains(into) ||
-            into->Contains(from) || from->Is(html::TAGID_TD) || from->Is(html::TAGID_TH) ||
-            into->Is(html::TAGID_TD) || into->Is(html::TAGID_TH))
-            return;
-        html::MarkupPointer junction(context_->pointers());
-        junction.MoveTo(Position::EndOf(into));
-        while (Node* c = from->firstChild()) into->AppendChild(html::Ref<Node>(c));
-        Node* gone = from;
-        while (gone->parent() && gone->parent() != body && Empty(gone->parent()) &&
-               gone->parent()->childCount() == 1)
-            gone = gone->parent();
-        gone->Remove();
-        sel.CollapseTo(junction.position());
+        Position junction = backward ? JoinBlocks(there, here) : JoinBlocks(here, there);
+        if (!junction.IsNull()) sel.CollapseTo(junction);
         return;
     }
     // One character (a surrogate pair together).

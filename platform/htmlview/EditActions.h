@@ -31,6 +31,13 @@ class EditActions {
 
   private:
     void DeleteNext(bool backward);
+    // Deletes the selection; a text selection that ran from one block into
+    // another leaves them joined, as one paragraph.
+    void DeleteSelection();
+    // Moves `from`'s content to the end of `into` and removes `from` (and
+    // wrappers left empty); the junction, or a null position when the two
+    // must stay apart (a cell, one holding the other, the body).
+    html::Position JoinBlocks(html::Element* into, html::Element* from);
     // An empty copy of the block, without its id.
     html::Ref<html::Node> EmptyBlockLike(html::Element* block);
     // Enter in an empty list item: the item becomes a paragraph after the list.

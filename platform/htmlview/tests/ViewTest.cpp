@@ -170,6 +170,48 @@ TEST(View, EnterAtABlocksEdgesAndInAnEmptyItem) {
     }
 }
 
+// A selection from one paragraph into the next, typed over or deleted,
+// leaves one paragraph: what was left of the second joins the first.
+// Cells never merge.
+TEST(View, ReplacingASelectionAcrossBlocksJoinsThem) {
+    struct Case {
+        const char* markup;
+        const char* from;  // the selection runs from the end of this text
+        size_t fromOffset;
+        const char* to;  // to this offset in this text
+        size_t toOffset;
+        const char* key;  // "" types X instead
+        const char* want;
+    } cases[] = {
+        {"<p>one</p><p>two</p>", "one", 1, "two", 2, "", "<P>oXo</P>"},
+        {"<p>one</p><p>two</p>", "one", 3, "two", 1, "", "<P>oneXwo</P>"},
+        {"<p>one</p><p>two</p>", "one", 1, "two", 2, "Delete", "<P>oo</P>"},
+        {"<p>one</p><p>two</p>", "one", 1, "two", 2, "Backspace", "<P>oo</P>"},
+        {"<h2>one</h2><ul><li>two</li></ul>", "one", 1, "two", 2, "", "<H2>oXo</H2>"},
+        {"<table><tr><td>one</td><td>two</td></tr></table>", "one", 1, "two", 2, "",
+         "<TABLE><TBODY><TR><TD>oX</TD><TD>o</TD></TR></TBODY></TABLE>"},
+    };
+    for (const Case& c : cases) {
+        ViewDoc v(c.markup);
+        auto text = [&](const char* data) {
+            for (html::Node* n = v.doc->body(); n; n = n->NextInOrder(v.doc->body()))
+                if (n->IsText() && static_cast<html::Text*>(n)->data() == base::Utf8ToUtf16(data))
+                    return static_cast<html::Text*>(n);
+            return static_cast<html::Text*>(nullptr);
+        };
+        ASSERT_TRUE(text(c.from) && text(c.to)) << c.markup;
+        const std::string before = v.body();
+        v.selection().SelectText({text(c.from), c.fromOffset}, {text(c.to), c.toOffset});
+        if (*c.key)
+            v.in.Key(c.key);
+        else
+            v.in.Type(u"X");
+        EXPECT_EQ(v.body(), c.want) << c.markup << " " << c.key;
+        v.in.Key("Ctrl+Z");
+        EXPECT_EQ(v.body(), before) << c.markup << " undone in one step";
+    }
+}
+
 // Home and End go to the ends of the caret's line in its own block: a
 // table's next cell on the same row is another block's line.
 TEST(View, HomeAndEndStayInTheCaretsCell) {
