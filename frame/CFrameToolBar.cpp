@@ -4,18 +4,14 @@
 #include <QStyleOptionToolBar>
 
 #include "platform/ui/Color.h"
+#include "platform/ui/Draw3dRect.h"
 
 namespace {
 
 // A raised bar: highlight on its top and left, shadow on its bottom and right.
 void RaisedBar(QPainter& p, const QRect& r) {
     p.fillRect(r, ui::SysColor(COLOR_BTNFACE));
-    p.setPen(ui::SysColor(COLOR_BTNHIGHLIGHT));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(ui::SysColor(COLOR_BTNSHADOW));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    ui::Draw3dRect(p, r, ui::SysColor(COLOR_BTNHIGHLIGHT), ui::SysColor(COLOR_BTNSHADOW));
 }
 
 }  // namespace

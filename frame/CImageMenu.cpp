@@ -7,6 +7,7 @@
 
 #include "frame/ToolbarImages.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Draw3dRect.h"
 #include "platform/ui/ImageStrip.h"
 #include "resources/Toolbars.h"
 
@@ -35,15 +36,6 @@ void DrawCheckMark(QPainter& p, const QRect& box, const QColor& colour) {
     QPoint c = box.center();
     const QPoint tick[] = {c + QPoint(-4, 0), c + QPoint(-1, 3), c + QPoint(4, -3)};
     p.drawPolyline(tick, 3);
-}
-
-void DrawSunken(QPainter& p, const QRect& box) {
-    p.setPen(ui::SysColor(COLOR_3DSHADOW));
-    p.drawLine(box.topLeft(), box.topRight());
-    p.drawLine(box.topLeft(), box.bottomLeft());
-    p.setPen(ui::SysColor(COLOR_3DHILIGHT));
-    p.drawLine(box.bottomLeft(), box.bottomRight());
-    p.drawLine(box.topRight(), box.bottomRight());
 }
 
 }  // namespace
@@ -106,7 +98,7 @@ void CImageMenu::Draw(QPainter& p, const QRect& rect, const ui::MenuItem& item,
     const QPixmap* image = ImageOf(item.id);
     if (item.checked) {
         if (!highlighted) p.fillRect(box, ui::SysColor(COLOR_3DLIGHT));
-        DrawSunken(p, box);
+        ui::Draw3dRect(p, box, ui::SysColor(COLOR_3DSHADOW), ui::SysColor(COLOR_3DHILIGHT));
     }
     if (image) {
         QPixmap shown = enabled ? *image : QIcon(*image).pixmap(image->size(), QIcon::Disabled);
@@ -134,18 +126,9 @@ void CImageMenu::Draw(QPainter& p, const QRect& rect, const ui::MenuItem& item,
 
 void CImageMenu::DrawPanel(QPainter& p, const QRect& rect) const {
     p.fillRect(rect, ui::SysColor(COLOR_MENU));
+    // A raised edge two pixels wide.
     QRect outer = rect.adjusted(0, 0, -1, -1);
-    p.setPen(ui::SysColor(COLOR_3DLIGHT));
-    p.drawLine(outer.topLeft(), outer.topRight());
-    p.drawLine(outer.topLeft(), outer.bottomLeft());
-    p.setPen(ui::SysColor(COLOR_3DDKSHADOW));
-    p.drawLine(outer.bottomLeft(), outer.bottomRight());
-    p.drawLine(outer.topRight(), outer.bottomRight());
-    QRect inner = outer.adjusted(1, 1, -1, -1);
-    p.setPen(ui::SysColor(COLOR_3DHILIGHT));
-    p.drawLine(inner.topLeft(), inner.topRight());
-    p.drawLine(inner.topLeft(), inner.bottomLeft());
-    p.setPen(ui::SysColor(COLOR_3DSHADOW));
-    p.drawLine(inner.bottomLeft(), inner.bottomRight());
-    p.drawLine(inner.topRight(), inner.bottomRight());
+    ui::Draw3dRect(p, outer, ui::SysColor(COLOR_3DLIGHT), ui::SysColor(COLOR_3DDKSHADOW));
+    ui::Draw3dRect(p, outer.adjusted(1, 1, -1, -1), ui::SysColor(COLOR_3DHILIGHT),
+                   ui::SysColor(COLOR_3DSHADOW));
 }

@@ -328,9 +328,13 @@ int CNSDIMenuFrameWnd::AddUserButton(const std::string& iconPath, const std::str
     CFrameToolBar* bar = Bar(kUserBarId);
     users_.Add(*bar, iconPath, functionName);
     if (bar->isHidden()) ShowControlBar(bar, true);
-    // The bar and the frame (or the bar's floating window) lay themselves
-    // out again from the event loop, once however many buttons came.
-    bar->updateGeometry();
+    // A floating bar is its own window and takes its new size now; a docked
+    // one and the frame lay themselves out from the event loop, once for
+    // however many buttons came.
+    if (bar->isFloating())
+        bar->adjustSize();
+    else
+        bar->updateGeometry();
     return 1;
 }
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -375,6 +377,46 @@ TEST_F(UserButtonTest, AScreenshotOfTheUserToolsToolbarWithTwoButtons) {
     EXPECT_TRUE(shot.save(QString(CURAT_SHOTS_DIR) + "user-tools.png"));
     EXPECT_EQ(ButtonImage(501).pixel(8, 8), qRgb(250, 200, 40));
     EXPECT_EQ(qAlpha(ButtonImage(501).pixel(0, 0)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Drags a docked bar by its handle far outside its frame, as a user floats it.
+void FloatByDragging(QToolBar* bar) {
+    QStyleOptionToolBar option;
+    option.initFrom(bar);
+    option.features = QStyleOptionToolBar::Movable;
+    option.state |= QStyle::State_Horizontal;
+    option.toolBarArea = Qt::TopToolBarArea;
+    QPoint handle = bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    for (int i = 1; i <= 20; ++i) {
+        QPointF at(handle.x() + 5 * i, handle.y() + 30 * i);
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, handle + QPoint(100, 600));
+}
+
+TEST_F(UserButtonTest, AFloatingUserToolbarGrowsWithItsButtons) {
+    Make();
+    Settle();
+    frame->AddUserButton("", "a");
+    Settle();
+    FloatByDragging(UserBar());
+    ASSERT_TRUE(UserBar()->isFloating());
+    const int width = UserBar()->width();
+    frame->AddUserButton("", "b");
+    frame->AddUserButton("", "c");
+    Settle();
+    EXPECT_GT(UserBar()->width(), width);
+    QWidget* last = UserBar()->ItemWidget(502);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_TRUE(UserBar()->rect().contains(last->geometry())) << "the new buttons are inside it";
 }
 
 }  // namespace

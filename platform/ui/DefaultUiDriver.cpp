@@ -152,8 +152,9 @@ std::optional<FontChoice> DefaultUiDriver::ChooseFont(QWidget* owner, const Font
     return choice;
 }
 
-unsigned DefaultUiDriver::TrackPopupMenu(QWidget* owner, const PopupRequest& request) {
-    std::unique_ptr<QMenu> menu = MakeQMenu(request, owner);
+unsigned DefaultUiDriver::TrackPopupMenu(QWidget*, const PopupRequest& request) {
+    // A menu of its own: the owner may go while the menu is open.
+    std::unique_ptr<QMenu> menu = MakeQMenu(request);
     QAction* picked = menu->exec(request.screen);
     return picked ? picked->data().toUInt() : 0;
 }

@@ -3,9 +3,11 @@
 // its items' states as each popup opens and lets its owner draw the items.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/ScriptedUiDriver.h"
@@ -98,6 +100,30 @@ TEST(PopupMenu, TheQtMenuFollowsTheItemsAsItOpensAndItsOwnerDrawsThem) {
     EXPECT_EQ(at(actions[2]), QColor(Qt::green));
     EXPECT_EQ(qmenu->actionGeometry(actions[0]).height(), 12) << "measured by the owner";
     EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::blue)) << "the panel";
+}
+
+TEST(PopupMenu, TheDefaultDriverRunsTheQtMenuAndReportsThePick) {
+    ui::Menu menu = Sample();
+    int opened = 0;
+    QImage shot;
+    QTimer::singleShot(50, [&shot] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(open);
+        shot = open->grab().toImage();
+        QTest::keyClick(open, Qt::Key_Down);
+        QTest::keyClick(open, Qt::Key_Return);
+    });
+    BarDrawer drawer;
+    unsigned picked =
+        ui::TrackPopupMenu(nullptr, menu, QPoint(30, 40), &drawer, [&](ui::Menu&) { ++opened; });
+    EXPECT_EQ(picked, 1u);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::blue)) << "drawn by its owner";
+
+    QTimer::singleShot(50, [] {
+        if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    });
+    EXPECT_EQ(ui::TrackPopupMenu(nullptr, menu, QPoint(30, 40)), 0u) << "dismissed";
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// One update pass of the editor frame's buttons (what the 100 ms timer and
+// each command-state change run): every toolbar item's rule, most of them
+// the engine's status of one command at the caret, on documents of 10 KB,
+// 100 KB and 1 MB with the caret in the middle; and opening the document
+// context menu (its items updated, answered by the scripted driver). The
+// figure to quote is the median pass as a share of the 100 ms tick.
+// Usage: frame_update_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "frame/CNSDIMenuFrameWnd.h"
+#include "frame/FrameMessages.h"
+#include "host/EngineReferences.h"
+#include "host/tests/StandInBrowser.h"
+#include "platform/base/Utf.h"
+#include "platform/com/Bstr.h"
+#include "platform/html/com/DocumentObject.h"
+#include "platform/registry/tests/TempRegistry.h"
+#include "platform/ui/ScriptedUiDriver.h"
+
+namespace {
+
+std::string MakeMarkup(size_t bytes) {
+    static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit",  "amet",
+                                         "table", "cell",  "list",  "bold", "caret"};
+    std::mt19937 rng(7);
+    std::string out;
+    for (int n = 0; out.size() < bytes; ++n) {
+        if (n % 30 == 7) {
+            out +=
+                "<ol><li>one</li><li>two</li></ol><table border=1><tr><td>a</td><td>b</td>"
+                "</tr></table>";
+            continue;
+        }
+        out += n == 0 ? "<p id=first>" : "<p>";
+        for (int w = 0; w < 30; ++w) {
+            bool bold = rng() % 10 == 0;
+            out += bold ? "<b>" : "";
+            out += kWords[rng() % 10];
+            out += bold ? "</b> " : " ";
+        }
+        out += "</p>\n";
+    }
+    return out;
+}
+
+class NoOwner : public FrameOwner {
+  public:
+    void FireOnLoadComplete() override {}
+};
+
+struct Editor {
+    explicit Editor(size_t bytes) {
+        host.resize(760, 560);
+        frame = CNSDIMenuFrameWnd::Create(&host, &owner, ControlProperties{});
+        QCoreApplication::processEvents();
+        std::u16string markup = base::Utf8ToUtf16(MakeMarkup(bytes));
+        document = html::DocumentObject::Wrap(html::Document::Parse(markup).get());
+        host::Engine().document = document;
+        host::Engine().browser = host::testing::StandInBrowser(document);
+        document->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put()));
+        document->put_designMode(Bstr("On").get());
+        // The caret in the middle of the text.
+        ComPtr<IHTMLSelectionObject> selection;
+        ComPtr<IDispatch> created;
+        ComPtr<IHTMLTxtRange> range;
+        document->get_selection(selection.put());
+        selection->createRange(created.put());
+        created.As(&range);
+        LONG moved = 0;
+        range->move(Bstr("character").get(), static_cast<LONG>(bytes / 3), &moved);
+        range->select();
+    }
+    ~Editor() {
+        frame.reset();
+        host::ClearEngine();
+    }
+    TempRegistry registry;
+    NoOwner owner;
+    QWidget host;
+    std::unique_ptr<CNSDIMenuFrameWnd> frame;
+    ComPtr<IHTMLDocument2> document;
+};
+
+void BM_UpdatePass(benchmark::State& state) {
+    Editor editor(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) editor.frame->UpdateCommandUI();
+    // How many items the pass left enabled: the engine's answers were read.
+    int enabled = 0;
+    for (const FrameBar& info : FrameBars())
+        for (QAction* action : editor.frame->Bar(info.barId)->actions())
+            enabled += !action->isSeparator() && action->isEnabled();
+    state.counters["enabled"] = enabled;
+    state.SetLabel(std::to_string(state.range(0) / 1024) + " KB");
+}
+BENCHMARK(BM_UpdatePass)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ContextMenu(benchmark::State& state) {
+    Editor editor(static_cast<size_t>(state.range(0)));
+    ui::ScopedScriptedDriver driver;
+    for (auto _ : state) SendMessage(editor.frame->Hwnd(), WM_CURAT_CONTEXTMENU, 10, 10);
+    state.SetLabel(std::to_string(state.range(0) / 1024) + " KB");
+}
+BENCHMARK(BM_ContextMenu)->Arg(100 << 10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
