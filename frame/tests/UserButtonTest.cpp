@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +13,7 @@
 #include "frame/tests/FrameFixture.h"
 #include "platform/com/Variant.h"
 #include "platform/html/docscript/DocumentScript.h"
+#include "platform/ui/tests/FloatByDragging.h"
 
 namespace {
 
@@ -382,24 +381,6 @@ TEST_F(UserButtonTest, AScreenshotOfTheUserToolsToolbarWithTwoButtons) {
 }  // namespace
 
 namespace {
-
-// Drags a docked bar by its handle far outside its frame, as a user floats it.
-void FloatByDragging(QToolBar* bar) {
-    QStyleOptionToolBar option;
-    option.initFrom(bar);
-    option.features = QStyleOptionToolBar::Movable;
-    option.state |= QStyle::State_Horizontal;
-    option.toolBarArea = Qt::TopToolBarArea;
-    QPoint handle = bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar).center();
-    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
-    for (int i = 1; i <= 20; ++i) {
-        QPointF at(handle.x() + 5 * i, handle.y() + 30 * i);
-        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         {});
-        QApplication::sendEvent(bar, &move);
-    }
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, handle + QPoint(100, 600));
-}
 
 TEST_F(UserButtonTest, AFloatingUserToolbarGrowsWithItsButtons) {
     Make();
