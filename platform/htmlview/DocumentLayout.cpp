@@ -805,7 +805,9 @@ void DocumentLayout::Paint(QPainter& p, const QRect& clip, const PaintOptions& o
         const int top = c->originY() + std::min(0, c->contentTop());
         const int bottom =
             c->originY() + std::max(c->doc()->height(), c->contentTop() + c->contentHeight());
-        if (c->hasPositioned()) zs.insert(c->zIndexes().begin(), c->zIndexes().end());
+        // Relatively positioned boxes are not in positioned(), yet paint in
+        // the positioned passes only.
+        zs.insert(c->zIndexes().begin(), c->zIndexes().end());
         if (bottom < clip.top() || top > clip.bottom()) {
             if (!c->hasPositioned()) continue;
         }

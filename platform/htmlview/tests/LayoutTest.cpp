@@ -153,6 +153,18 @@ TEST(Layout, PositionedElementsStandAtTheirOffsetsAboveTheFlow) {
     EXPECT_EQ(l.layout->ElementFromPoint(130, 50), l.byId("a"));
 }
 
+// A relatively positioned block paints in the positioned passes, also in a
+// run that holds no absolutely positioned box (page wrappers often are).
+TEST(Layout, RelativelyPositionedBlocksArePaintedAtTheirOffset) {
+    Laid l(
+        "<div style=\"position:relative; top:10px; height:20px; background:#00ff00\">"
+        "<p id=t style=\"margin:0\">text</p></div>");
+    QImage img = l.paint(QRect(0, 0, 600, 60));
+    const QRect t = l.rect("t");
+    EXPECT_EQ(img.pixel(t.right() - 2, t.top() + 2), qRgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(t.right() - 2, t.top() - 4), qRgb(255, 255, 255));
+}
+
 TEST(Layout, HostileDocumentsStayBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i) deep += "<span>";
