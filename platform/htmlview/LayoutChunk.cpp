@@ -132,7 +132,10 @@ void LayoutChunk::Measure() {
     bool inlineFirst = false, inlineLast = false;
     for (size_t i = 0; i < body->get_children_count(); ++i) {
         litehtml::element* c = body->get_child(int(i)).get();
-        if (!c->in_normal_flow() || c->get_display() == litehtml::display_none) continue;
+        // litehtml counts a fixed box as in the flow; it is not.
+        if (!c->in_normal_flow() || c->get_element_position() == litehtml::element_position_fixed ||
+            c->get_display() == litehtml::display_none)
+            continue;
         const bool isBlock = !c->is_inline_box() && c->get_display() != litehtml::display_inline &&
                              c->get_display() != litehtml::display_inline_text;
         if (!isBlock && c->is_white_space()) continue;

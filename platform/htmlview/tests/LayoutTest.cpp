@@ -165,6 +165,13 @@ TEST(Layout, RelativelyPositionedBlocksArePaintedAtTheirOffset) {
     EXPECT_EQ(img.pixel(t.right() - 2, t.top() - 4), qRgb(255, 255, 255));
 }
 
+// A fixed box out of sight (a "skip to content" link) moves none of the flow.
+TEST(Layout, AFixedBoxFirstInARunIsNotItsTopEdge) {
+    Laid l("<a id=s href=x style=\"position:fixed; top:-300%\">Skip</a><p id=p>text</p>");
+    EXPECT_LT(l.rect("s").top(), 0);
+    EXPECT_EQ(l.rect("p").top(), 16);
+}
+
 TEST(Layout, HostileDocumentsStayBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i) deep += "<span>";
