@@ -171,23 +171,8 @@ const CommandRule* FindCommandRule(unsigned id) {
 }
 
 void ApplyEngineStatus(DWORD status, bool checks, ui::CommandUI& ui) {
-    switch (status) {
-        case 1:
-            ui.Enable(false);
-            if (checks) ui.SetCheck(true);
-            break;
-        case 2:
-        case 4:
-            ui.Enable(true);
-            if (checks) ui.SetCheck(true);
-            break;
-        case 3:
-            ui.Enable(true);
-            if (checks) ui.SetCheck(false);
-            break;
-        default:
-            break;
-    }
+    ui.Enable((status & OLECMDF_ENABLED) != 0);
+    if (checks) ui.SetCheck((status & OLECMDF_LATCHED) && !(status & OLECMDF_NINCHED));
 }
 
 void ApplyRule(const CommandRule& rule, CNSDIMenuFrameWnd& frame, ui::CommandUI& ui) {

@@ -30,11 +30,11 @@ struct CommandRule {
 std::span<const CommandRule> CommandRules();
 const CommandRule* FindCommandRule(unsigned id);
 
-// The engine's status of a command to its element, by the whole value: 1
-// disables (and checks), 2 and 4 enable and check, 3 enables and unchecks,
-// and anything else (an enabled and latched 7, a mixed 11, an unknown 0)
-// leaves the element as it was; so 0 and 1 never enable. `checks` says
-// whether the check mark is touched at all.
+// The engine's status of a command to its element, read by its flags: the
+// enabled flag enables, anything else (0, a supported but disabled 1)
+// disables; where checks apply, a latched command is checked unless its
+// selection is mixed. Read by the whole value, an enabled and latched 7 (bold
+// text, the caret in a list) would never check its button.
 void ApplyEngineStatus(DWORD status, bool checks, ui::CommandUI& ui);
 
 // Sets `ui` by `rule` from the editor as it is now.

@@ -20,7 +20,7 @@ CommandState After(DWORD status, bool checks, CommandState start) {
     return {item.enabled, item.checked};
 }
 
-TEST(EngineStatus, TheWholeValueDecidesAndADisabledCommandIsNeverEnabled) {
+TEST(EngineStatus, TheFlagsDecideAndADisabledCommandIsNeverEnabled) {
     constexpr CommandState on{true, false}, off{false, false}, offChecked{false, true},
         onChecked{true, true};
     struct Case {
@@ -28,19 +28,16 @@ TEST(EngineStatus, TheWholeValueDecidesAndADisabledCommandIsNeverEnabled) {
         bool checks;
         CommandState start, end;
     } cases[] = {
-        {1, true, on, offChecked},
-        {1, false, on, off},
-        {2, true, off, onChecked},
-        {4, true, off, onChecked},
-        {2, false, off, on},
-        {3, true, offChecked, on},
+        {0, true, onChecked, off},  // not supported
+        {1, true, onChecked, off},  // supported, not enabled
+        {1, false, onChecked, offChecked},
+        {3, true, offChecked, on},  // enabled
         {3, false, offChecked, onChecked},
-        // Everything else leaves the element as it was.
-        {0, true, off, off},
-        {0, true, onChecked, onChecked},
-        {7, true, off, off},
-        {7, true, on, on},
-        {11, true, offChecked, offChecked},
+        {7, true, off, onChecked},  // enabled and latched: bold text, a list
+        {7, false, off, on},
+        {5, true, on, offChecked},  // latched but not enabled
+        {11, true, onChecked, on},  // mixed selection
+        {15, true, onChecked, on},
     };
     for (const Case& c : cases)
         EXPECT_EQ(After(c.status, c.checks, c.start), c.end)
@@ -59,7 +56,7 @@ TEST_F(FrameTest, TheEngineIsAskedInItsOwnGroupOrTheStandardOne) {
     target->status = {{{true, 52}, 3},   // bold
                       {{true, 15}, 1},   // copy: in the engine's group
                       {{false, 15}, 3},  // undo: in the standard group
-                      {{true, 2184}, 2}, {{true, 2185}, 3}, {{true, 56}, 2}};
+                      {{true, 2184}, 7}, {{true, 2185}, 3}, {{true, 56}, 7}};
     EXPECT_EQ(StateOf(32845), (CommandState{true, false}));
     EXPECT_EQ(StateOf(32774), (CommandState{false, false}));
     EXPECT_EQ(StateOf(32776), (CommandState{true, false}));
@@ -249,6 +246,7 @@ TEST_F(FrameTest, ButtonsFollowTheEngineOnEachTickAndAtOnceOnACommandStateChange
 
     KillTimer(frame->Hwnd(), CNSDIMenuFrameWnd::kTimerId);
     target->status[{true, 52}] = 1;
+    target->status[{true, 31}] = 3;  // select all
     PostMessage(frame->Hwnd(), WM_CURAT_COMMANDSTATE, 0, 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->Bar(NamedBar::Format)->ActionOf(32845)->isEnabled()) << "0x04FF";
