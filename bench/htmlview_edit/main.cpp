@@ -1,7 +1,8 @@
 // Edit-to-repaint latency of the design view at 10 KB, 100 KB and 1 MB:
 // one typed character, a pasted paragraph, a table row inserted, each
 // measured from the edit to the viewport painted again (800 x 600,
-// offscreen); and the first paint of a document just completed. The
+// offscreen); the first paint of a document just completed, and from
+// there Ctrl+End shown. The
 // figures to quote are the medians of the repetitions.
 // Usage: htmlview_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -157,6 +158,30 @@ void BM_FirstPaint(benchmark::State& state) {
     }
 }
 
+// From a document's first screen to Ctrl+End shown: the caret at the end
+// of the document and the view scrolled to it.
+void BM_JumpToEnd(benchmark::State& state) {
+    html::Ref<html::Document> doc =
+        html::Document::Parse(base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+    htmlview::HtmlView view;
+    view.resize(800, 600);
+    view.show();
+    QImage screen(800, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.SetDocument(doc.get());
+        view.SetDesignMode(true);
+        view.viewport()->render(&screen);
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(&view, &press);
+        view.viewport()->render(&screen);
+        state.PauseTiming();
+        view.SetDocument(nullptr);
+        state.ResumeTiming();
+    }
+}
+
 // Sizes in KB; the second argument wraps the body's content in one DIV.
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"kb", "wrapped"});
@@ -169,6 +194,7 @@ BENCHMARK(BM_TypeCharacter)->Apply(Sizes);
 BENCHMARK(BM_PasteParagraph)->Apply(Sizes);
 BENCHMARK(BM_InsertTableRow)->Apply(Sizes);
 BENCHMARK(BM_FirstPaint)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_JumpToEnd)->Apply(Sizes)->Iterations(3);
 
 }  // namespace
 

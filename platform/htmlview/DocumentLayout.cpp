@@ -362,9 +362,24 @@ void DocumentLayout::Prepare() {
     if (stackDirty_) Stack();
 }
 
-bool DocumentLayout::Update(std::chrono::milliseconds budget, int focusTop, int focusBottom) {
+bool DocumentLayout::Update(std::chrono::milliseconds budget, int focusTop, int focusBottom,
+                            int* anchorY) {
     const auto start = std::chrono::steady_clock::now();
     Prepare();
+    // The anchor is the first run in view already laid out, whose content
+    // stays as it is; an estimated one would move by its estimate's error.
+    LayoutChunk* anchor = anchorY ? ChunkAt(*anchorY) : nullptr;
+    if (anchor && anchor->dirty()) {
+        auto it =
+            std::find_if(chunks_.begin(), chunks_.end(),
+                         [&](const std::unique_ptr<LayoutChunk>& c) { return c.get() == anchor; });
+        for (; it != chunks_.end() && (*it)->top() <= focusBottom; ++it)
+            if (!(*it)->dirty()) {
+                anchor = it->get();
+                break;
+            }
+    }
+    const int anchorOffset = anchor ? *anchorY - anchor->top() : 0;
     const bool unlimited = budget == std::chrono::milliseconds::max();
     auto spent = [&]() { return !unlimited && std::chrono::steady_clock::now() - start >= budget; };
     bool changed = false;
@@ -383,6 +398,7 @@ bool DocumentLayout::Update(std::chrono::milliseconds budget, int focusTop, int 
         changed = true;
     }
     if (changed || stackDirty_) Stack();
+    if (anchor) *anchorY = std::max(0, anchor->top() + anchorOffset);
     return !pending();
 }
 
@@ -565,6 +581,29 @@ bool DocumentLayout::PositionFromPoint(int x, int y, Position* out) {
         }
     }
     return PositionInChunk(c, container, x, y, out);
+}
+
+Position DocumentLayout::EdgePosition(bool end) {
+    Prepare();
+    auto shown = [](const TextPiece& p) {
+        if (!p.text || p.shown) return false;
+        const std::u16string& data = p.text->data();
+        for (uint32_t i = p.start; i < p.start + p.length && i < data.size(); ++i)
+            if (!html::TextWalker::IsSpace(data[i])) return true;
+        return false;
+    };
+    const size_t n = chunks_.size();
+    for (size_t k = 0; k < n; ++k) {
+        LayoutChunk* c = chunks_[end ? n - 1 - k : k].get();
+        EnsureLaidOut(c);
+        const std::vector<TextPiece>& pieces = c->pieces();
+        const size_t m = pieces.size();
+        for (size_t i = 0; i < m; ++i) {
+            const TextPiece& p = pieces[end ? m - 1 - i : i];
+            if (shown(p)) return {p.text, end ? p.start + p.length : p.start};
+        }
+    }
+    return {};
 }
 
 html::Element* DocumentLayout::ElementFromPoint(int x, int y) {

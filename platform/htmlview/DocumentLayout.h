@@ -75,7 +75,10 @@ class DocumentLayout final : public html::MutationObserver {
     // the runs over [focusTop, focusBottom), which come first) and returns
     // false while work remains.
     bool Update();
-    bool Update(std::chrono::milliseconds budget, int focusTop, int focusBottom);
+    // With `anchorY` (a page y: the top of the view), it moves with the run
+    // that stood there, so runs laid out above it move nothing in view.
+    bool Update(std::chrono::milliseconds budget, int focusTop, int focusBottom,
+                int* anchorY = nullptr);
     bool pending() const;
 
     int height();
@@ -92,6 +95,9 @@ class DocumentLayout final : public html::MutationObserver {
     bool PositionFromPoint(int x, int y, html::Position* out);
     // The caret's rectangle at `p` (a line's height, 1 wide).
     bool CaretRect(html::Position p, QRect* out);
+    // Before the first word or after the last one the page shows (laying
+    // out only the runs it must look through); null when it shows none.
+    html::Position EdgePosition(bool end);
     // The innermost engine element under the point.
     html::Element* ElementFromPoint(int x, int y);
     // The element's border box, on the page.

@@ -143,9 +143,7 @@ QPoint HtmlView::ClientFromPage(QPoint p) const {
 
 void HtmlView::FinishLayout() {
     if (!layout_) return;
-    SyncAids();
-    layout_->Update();
-    UpdateScrollBars();
+    LayoutInView(std::chrono::milliseconds::max());
 }
 
 QImage HtmlView::Grab() {
@@ -171,13 +169,20 @@ void HtmlView::ScheduleLayout() {
     QTimer::singleShot(0, this, [this]() {
         layoutQueued_ = false;
         if (!layout_) return;
-        const int top = verticalScrollBar()->value();
-        const bool done =
-            layout_->Update(std::chrono::milliseconds(30), top, top + viewport()->height());
-        UpdateScrollBars();
+        const bool done = LayoutInView(std::chrono::milliseconds(30));
         viewport()->update();
         if (!done) ScheduleLayout();
     });
+}
+
+bool HtmlView::LayoutInView(std::chrono::milliseconds budget) {
+    SyncAids();
+    const int top = verticalScrollBar()->value();
+    int anchor = top;
+    const bool done = layout_->Update(budget, top, top + viewport()->height(), &anchor);
+    UpdateScrollBars();
+    if (anchor != top) verticalScrollBar()->setValue(anchor);
+    return done;
 }
 
 void HtmlView::paintEvent(QPaintEvent* e) {
@@ -189,9 +194,9 @@ void HtmlView::paintEvent(QPaintEvent* e) {
     SyncAids();
     const QPoint scroll = PageFromClient(QPoint(0, 0));
     const QRect clip = e->rect().translated(scroll);
-    // What is in view now; the rest in the background.
-    if (!layout_->Update(std::chrono::milliseconds(20), clip.top(), clip.bottom()))
-        ScheduleLayout();
+    // What is in view now; the rest in the background, where the view is
+    // kept on what it shows as the runs above it are laid out.
+    if (!layout_->Update(std::chrono::milliseconds(0), clip.top(), clip.bottom())) ScheduleLayout();
     if (layout_->height() != lastHeight_)
         QTimer::singleShot(0, this, [this]() { UpdateScrollBars(); });
     p.translate(-scroll);
@@ -374,6 +379,15 @@ void HtmlView::MoveFocus(Position p, bool extend) {
     RestartCaret();
 }
 
+// The first and last words shown, else the body's ends.
+Position HtmlView::DocumentEdge(bool end) {
+    Element* body = document_->body();
+    if (!body) return {};
+    const Position p = layout_->EdgePosition(end);
+    if (!p.IsNull()) return p;
+    return end ? Position::EndOf(body) : Position::StartOf(body);
+}
+
 Element* HtmlView::ControlAt(QPoint page, Element* hit) const {
     for (Element* e = hit; e && e != document_->body(); e = e->parentElement()) {
         if (e->Is(html::TAGID_IMG) || e->Is(html::TAGID_INPUT) || e->Is(html::TAGID_SELECT) ||
@@ -408,7 +422,7 @@ void HtmlView::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (e->button() != Qt::LeftButton || !designMode()) return;
-    FinishLayout();
+    LayoutInView(std::chrono::milliseconds(0));
     Element* handled = nullptr;
     const ELEMENT_CORNER corner = HandleAt(page, &handled);
     if (corner != ELEMENT_CORNER_NONE && IsPositioned(handled)) {
@@ -582,7 +596,9 @@ void HtmlView::keyPressEvent(QKeyEvent* e) {
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
-    FinishLayout();
+    // Hit tests lay out the runs they reach; the rest waits for the
+    // background, so a key on a big page never lays out all of it.
+    LayoutInView(std::chrono::milliseconds(0));
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     html::TextWalker walker(document_->body());
@@ -673,6 +689,10 @@ void HtmlView::keyPressEvent(QKeyEvent* e) {
             break;
         case Qt::Key_Home:
         case Qt::Key_End: {
+            if (ctrl) {
+                MoveFocus(DocumentEdge(key == Qt::Key_End), shift);
+                break;
+            }
             QRect c, block;
             if (!layout_->CaretRect(Focus(), &c)) break;
             // The line's ends within the caret's own block: beside it on the

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,10 @@ class HtmlView : public QAbstractScrollArea,
     void SyncAids();
     void UpdateScrollBars();
     void ScheduleLayout();
+    // Lays out the runs in view (then more, within the budget), keeping the
+    // view on what it shows; false while work remains.
+    bool LayoutInView(std::chrono::milliseconds budget);
+    html::Position DocumentEdge(bool end);
     bool Fire(DISPID id, QPoint client, int button, Qt::KeyboardModifiers mods, int keyCode = 0);
     void ShowContextMenu(QPoint client, Qt::KeyboardModifiers mods);
     bool Exec(std::u16string_view name);

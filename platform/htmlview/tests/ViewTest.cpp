@@ -1,6 +1,7 @@
 // The view driven as a person drives it: real mouse and key events through
 // ViewInput, the document checked afterwards, the hooks seeing the events.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <set>
@@ -228,6 +229,46 @@ TEST(View, HomeAndEndStayInTheCaretsCell) {
     EXPECT_EQ(base::Utf16ToUtf8(html::Markup::InnerText(v.byId("b"))), "Yright cell");
     v.in.Key("Shift+End");
     EXPECT_EQ(v.selectedText(), u"right cell");
+}
+
+// Ctrl+End on a page just shown goes to the end of its text without
+// laying out every run, and the view stays on the caret as the runs above
+// it are laid out; Ctrl+Shift+Home then selects back to the start.
+TEST(View, CtrlEndAndCtrlHomeGoToTheDocumentsEnds) {
+    std::string markup;
+    for (int i = 0; i < 400; ++i) markup += "<p>paragraph " + std::to_string(i) + "</p>";
+    // White space after the last block shows nothing: the end is the last word.
+    html::Ref<html::Document> doc =
+        html::Document::Parse(base::Utf8ToUtf16(markup + "<p>end</p>\n  \n"));
+    HtmlView view;
+    view.resize(600, 400);
+    view.SetDocument(doc.get());
+    view.SetDesignMode(true);
+    view.show();
+    QImage screen(600, 400, QImage::Format_RGB32);
+    view.viewport()->render(&screen);
+    auto key = [&](Qt::KeyboardModifiers mods, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(&view, &press);
+    };
+    key(Qt::ControlModifier, Qt::Key_End);
+    html::Text* last = FirstText(html::AsElement(doc->body()->lastChild()->previousSibling()));
+    EXPECT_EQ(view.context()->selection().caret(), html::Position(last, 3));
+    EXPECT_LT(view.layout()->layoutsDone(), view.layout()->chunkCount() / 2);
+    auto caretInView = [&]() {
+        QRect c;
+        EXPECT_TRUE(view.layout()->CaretRect(view.context()->selection().caret(), &c));
+        return QRect(QPoint(), view.viewport()->size()).contains(view.ClientFromPage(c.center()));
+    };
+    EXPECT_TRUE(caretInView());
+    view.FinishLayout();
+    EXPECT_TRUE(caretInView());
+    key(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Home);
+    html::TextWalker w(doc->body());
+    const std::u16string all =
+        w.TextBetween(view.context()->selection().start(), view.context()->selection().end());
+    EXPECT_EQ(all.substr(0, 11), u"paragraph 0");
+    EXPECT_EQ(all.substr(all.size() - 3), u"end");
 }
 
 TEST(View, MouseSelectsWordsRangesAndExtends) {
