@@ -11,6 +11,15 @@ void AppendUpper(std::u16string& out, const std::u16string& s) {
     for (char16_t c : s) out += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
 }
 
+// HTML names are upper-cased; SVG and MathML names keep their case, which
+// a parse of foreign content keeps too (`linearGradient`, `PATH` is not `path`).
+void AppendTagName(std::u16string& out, const Element* e) {
+    if (e->ns() == Namespace::Html)
+        AppendUpper(out, e->localName());
+    else
+        out += e->localName();
+}
+
 // Characters a parse would not give back as they are: CR (read as a line
 // feed), NUL and the other C0 and C1 controls (read as U+FFFD).
 bool NeedsNumericReference(char16_t c) {
@@ -146,7 +155,7 @@ void Start(std::u16string& out, const Node* n, const SerializeOptions* o) {
         case NodeType::Element: {
             auto* e = static_cast<const Element*>(n);
             out += u'<';
-            AppendUpper(out, e->localName());
+            AppendTagName(out, e);
             for (size_t i = 0; i < e->attributeCount(); ++i) {
                 const Attribute& a = e->attributeAt(i);
                 out += u' ';
@@ -205,7 +214,7 @@ void End(std::u16string& out, const Node* n) {
     const Element* e = AsElement(n);
     if (!e || IsVoid(e)) return;
     out += u"</";
-    AppendUpper(out, e->localName());
+    AppendTagName(out, e);
     out += u'>';
 }
 

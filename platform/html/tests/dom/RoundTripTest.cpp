@@ -38,6 +38,16 @@ TEST(RoundTrip, ContentWrittenInsideElementsTheSerializerHoldsVoidIsKept) {
     }
 }
 
+TEST(RoundTrip, SvgAndMathMlNamesKeepTheirCase) {
+    auto [once, twice] = TwoRounds(
+        "<p><svg viewBox=\"0 0 8 8\"><path d=\"M0 0\"/><linearGradient id=\"g\"/></svg>"
+        "<math><mi>x</mi></math></p>");
+    EXPECT_EQ(once,
+              "<P><svg viewBox=\"0 0 8 8\"><path d=\"M0 0\"></path><linearGradient "
+              "id=\"g\"></linearGradient></svg><math><mi>x</mi></math></P>");
+    EXPECT_EQ(twice, once);
+}
+
 TEST(RoundTrip, ControlCharactersAndCarriageReturnsBecomeNumericReferences) {
     Ref<Document> d = Document::CreateBlank();
     std::u16string text = u"a\rb\u0001c\u007Fd\u0081e\tf\ng";
