@@ -20,6 +20,7 @@
 #include "platform/html/com/DocumentObject.h"
 #include "platform/html/com/ElementObject.h"
 #include "platform/html/commands/CommandTarget.h"
+#include "platform/html/dom/PageParser.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/htmlview/HtmlView.h"
 #include "platform/htmlview/ResourceResolver.h"
@@ -69,7 +70,12 @@ html::Document* DocumentOf(IDispatch* disp) {
 bool LoadFile(html::Document* doc, const std::string& path) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    doc->Write(base::Utf8ToUtf16(f.readAll().toStdString()));
+    // Decoded as the browser reads a page: byte-order mark, <meta>, else windows-1252.
+    const QByteArray bytes = f.readAll();
+    std::string charset;
+    doc->Write(html::PageParser::Decode(std::string_view(bytes.constData(), size_t(bytes.size())),
+                                        {}, &charset));
+    doc->set_charset(std::move(charset));
     doc->set_url(base::Utf8ToUtf16(path));
     doc->set_designMode(u"On");
     return true;
