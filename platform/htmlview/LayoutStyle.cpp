@@ -42,7 +42,7 @@ void CopyAttributes(const html::Element* from, litehtml::element& to) {
 void AddInlineStyle(const html::Element* from, litehtml::element& to, const std::string& base) {
     if (!from) return;
     if (const std::u16string* style = from->GetAttribute(u"style"); style && !style->empty())
-        to.add_style(Utf8(*style), base);
+        to.add_style(LayoutStyle::WithoutCustomValues(Utf8(*style)), base);
 }
 
 }  // namespace
@@ -105,6 +105,40 @@ bool LayoutStyle::UsesSiblingSelectors(std::string_view css) {
     return false;
 }
 
+std::string LayoutStyle::WithoutCustomValues(std::string_view css) {
+    if (css.find("var(") == std::string_view::npos) return std::string(css);
+    std::string out;
+    out.reserve(css.size());
+    size_t segment = 0;  // where the current declaration or prelude starts
+    int parens = 0;
+    auto flush = [&](size_t end, bool declaration) {
+        std::string_view part = css.substr(segment, end - segment);
+        if (!(declaration && part.find("var(") != std::string_view::npos)) out += part;
+        segment = end;
+    };
+    for (size_t i = 0; i < css.size(); ++i) {
+        const char c = css[i];
+        if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+            const size_t end = css.find("*/", i + 2);
+            i = end == std::string_view::npos ? css.size() - 1 : end + 1;
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < css.size() && css[i] != c; ++i)
+                if (css[i] == '\\') ++i;
+        } else if (c == '(') {
+            ++parens;
+        } else if (c == ')') {
+            parens = std::max(0, parens - 1);
+        } else if (parens == 0 && (c == ';' || c == '}' || c == '{')) {
+            // Text before a brace that opens a block is a prelude, not a declaration.
+            flush(i, c != '{');
+            out += c;
+            segment = i + 1;
+        }
+    }
+    flush(css.size(), true);
+    return out;
+}
+
 void LayoutStyle::CollectSheets(html::Document* document) {
     author_.clear();
     siblingSelectors_ = false;
@@ -133,6 +167,7 @@ void LayoutStyle::CollectSheets(html::Document* document) {
             }
             base = ResourceResolver::Absolute(href, base_);
         }
+        text = WithoutCustomValues(text);
         if (!text.empty()) author_.parse_stylesheet(text.c_str(), base.c_str(), frameDoc_, nullptr);
         if (!siblingSelectors_) siblingSelectors_ = UsesSiblingSelectors(text);
     }

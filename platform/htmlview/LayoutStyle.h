@@ -75,6 +75,11 @@ class LayoutStyle {
     // neighbours' elements, hidden, so such selectors match across a cut.
     bool siblingSelectors() const { return siblingSelectors_; }
     static bool UsesSiblingSelectors(std::string_view css);
+    // The style text without the declarations whose values use custom
+    // properties (`var(--x)`), which litehtml does not resolve: it reads an
+    // unknown colour as black. Dropped, the declaration before it (a fallback)
+    // or the inherited value holds, as in a browser without custom properties.
+    static std::string WithoutCustomValues(std::string_view css);
 
     // The new chunk document, with HTML and BODY ready for children.
     std::shared_ptr<litehtml::document> NewChunkDocument(litehtml::element::ptr* body);

@@ -172,6 +172,24 @@ TEST(Layout, AFixedBoxFirstInARunIsNotItsTopEdge) {
     EXPECT_EQ(l.rect("p").top(), 16);
 }
 
+// litehtml reads a colour it cannot resolve as black: a value built on a
+// custom property is dropped, so the fallback before it or the inherited
+// value holds, in sheets (inside @media too) and in style attributes.
+TEST(Layout, ValuesOfCustomPropertiesFallBackInsteadOfTurningBlack) {
+    Laid l(
+        "<style>:root { --bg: #fff } body { background-color: var(--bg); color: #00f }"
+        "@media screen { p { background: #0f0; background: var(--x, red) } }"
+        "q::before { content: \"a;var(\" }</style>"
+        "<p id=p>text</p><div id=d style=\"height: 20px; background-color: var(--y)\"></div>");
+    QImage img = l.paint(QRect(0, 0, 600, 100));
+    const QRect p = l.rect("p"), d = l.rect("d");
+    EXPECT_EQ(img.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(p.right() - 2, p.center().y()), qRgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(d.center()), qRgb(255, 255, 255));
+    EXPECT_EQ(LayoutStyle::WithoutCustomValues("a { b: c; d: var(--e); f: g }"),
+              "a { b: c;; f: g }");
+}
+
 TEST(Layout, HostileDocumentsStayBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i) deep += "<span>";
