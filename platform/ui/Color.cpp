@@ -6,15 +6,37 @@
 COLORREF GetSysColor(int index) {
     QPalette p = QApplication::palette();
     auto pick = [&]() -> QColor {
+        // Title bars, borders and the desktop have no palette role of their
+        // own: they take the roles that look like them.
         switch (index) {
+            case COLOR_SCROLLBAR:
+                return p.color(QPalette::Midlight);
+            case COLOR_BACKGROUND:
+            case COLOR_APPWORKSPACE:
+                return p.color(QPalette::Mid);
+            case COLOR_ACTIVECAPTION:
+                return p.color(QPalette::Active, QPalette::Highlight);
+            case COLOR_INACTIVECAPTION:
+                return p.color(QPalette::Inactive, QPalette::Dark);
             case COLOR_WINDOW:
                 return p.color(QPalette::Base);
             case COLOR_MENU:
+            case COLOR_ACTIVEBORDER:
+            case COLOR_INACTIVEBORDER:
                 return p.color(QPalette::Window);
-            case COLOR_WINDOWTEXT:
-                return p.color(QPalette::Text);
+            case COLOR_WINDOWFRAME:
             case COLOR_MENUTEXT:
                 return p.color(QPalette::WindowText);
+            case COLOR_WINDOWTEXT:
+                return p.color(QPalette::Text);
+            case COLOR_CAPTIONTEXT:
+                return p.color(QPalette::Active, QPalette::HighlightedText);
+            case COLOR_INACTIVECAPTIONTEXT:
+                return p.color(QPalette::Disabled, QPalette::WindowText);
+            case COLOR_INFOTEXT:
+                return p.color(QPalette::ToolTipText);
+            case COLOR_INFOBK:
+                return p.color(QPalette::ToolTipBase);
             case COLOR_HIGHLIGHT:
                 return p.color(QPalette::Highlight);
             case COLOR_HIGHLIGHTTEXT:
@@ -38,6 +60,21 @@ COLORREF GetSysColor(int index) {
         }
     };
     return ui::FromQColor(pick());
+}
+
+bool OleTranslateColor(OLE_COLOR color, COLORREF* rgb) {
+    COLORREF value = 0;
+    bool known = true;
+    if ((color & kSystemColorFlag) != 0) {
+        const int index = static_cast<int>(color & 0xFF);
+        known = (color & 0x7FFFFF00u) == 0 && index <= COLOR_INFOBK;
+        if (known) value = GetSysColor(index);
+    } else {
+        known = (color & 0xFF000000u) == 0;
+        if (known) value = color;
+    }
+    if (rgb) *rgb = value;
+    return known;
 }
 
 namespace ui {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -216,6 +217,8 @@ std::string Dialog::Text(int id) const {
     if (auto* g = qobject_cast<QGroupBox*>(w)) return S(g->title());
     if (auto* l = qobject_cast<QListWidget*>(w))
         return l->currentItem() ? S(l->currentItem()->text()) : std::string();
+    if (auto* t = qobject_cast<QTabBar*>(w)) return S(t->tabText(t->currentIndex()));
+    if (auto* f = dynamic_cast<DialogField*>(w)) return f->FieldText();
     return {};
 }
 
@@ -407,6 +410,7 @@ bool Dialog::Press(int id) {
 bool Dialog::SetField(int id, const FieldValue& value) {
     QWidget* w = Control(id);
     if (!w || !w->isEnabled()) return false;
+    if (auto* f = dynamic_cast<DialogField*>(w)) return f->SetFieldValue(value);
     if (const bool* on = std::get_if<bool>(&value)) {
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (!button || !button->isCheckable()) return false;
@@ -450,6 +454,15 @@ bool Dialog::SetField(int id, const FieldValue& value) {
         --quiet_;
         OnCommand(id, Notify::SelChange);
         return true;
+    }
+    if (auto* t = qobject_cast<QTabBar*>(w)) {
+        // A click on the tab of that caption.
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == text && t->isTabEnabled(i)) {
+                t->setCurrentIndex(i);
+                return true;
+            }
+        return false;
     }
     return false;
 }

@@ -29,6 +29,16 @@ enum class Notify {
 // check box or radio button.
 using FieldValue = std::variant<std::string, bool>;
 
+// A control of a dialog's own kind (a palette, a picture) takes a value the
+// way its user would give it, so the UI driver fills it like any other.
+class DialogField {
+  public:
+    virtual ~DialogField() = default;
+    // False when the value is not one the user could give.
+    virtual bool SetFieldValue(const FieldValue& value) = 0;
+    virtual std::string FieldText() const = 0;
+};
+
 class Dialog : public QDialog {
     Q_OBJECT
 
