@@ -152,7 +152,7 @@ bool ViewInput::Screenshot(const std::string& path) {
 int ViewInput::Print(const std::string& path) {
     Settle();
     if (!view_->document()) return 0;
-    ViewPrintService service(view_);
+    ViewPrintService service;
     service.set_outputFile(path);
     return service.Print(*view_->document(), false) == html::PrintOutcome::Printed
                ? service.lastPageCount()

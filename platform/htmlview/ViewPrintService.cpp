@@ -1,6 +1,5 @@
 #include "platform/htmlview/ViewPrintService.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -21,14 +20,7 @@ html::PrintOutcome ViewPrintService::Print(html::Document& document, bool prompt
     const std::u16string title = document.title();
     printer.setDocName(QString::fromUtf16(title.data(), qsizetype(title.size())));
     if (prompt) {
-        bool go;
-        if (prompt_) {
-            go = prompt_(printer);
-        } else {
-            QPrintDialog dialog(&printer, parent_);
-            go = dialog.exec() == QDialog::Accepted;
-        }
-        if (!go) return html::PrintOutcome::Cancelled;
+        if (!prompt_ || !prompt_(printer)) return html::PrintOutcome::Cancelled;
     }
     pages_ = PagePrinter::Print(document, printer);
     return pages_ > 0 ? html::PrintOutcome::Printed : html::PrintOutcome::Failed;

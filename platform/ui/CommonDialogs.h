@@ -16,9 +16,12 @@ inline constexpr const char* kColorDialogTitle = "Color";
 inline constexpr const char* kOpenDialogTitle = "Open";
 inline constexpr const char* kSaveDialogTitle = "Save As";
 inline constexpr const char* kFontDialogTitle = "Font";
+inline constexpr const char* kPrintDialogTitle = "Print";
 
 // Field identifiers for scripted answers. Colours are "#rrggbb"; sizes are
-// points in decimal; the font's styles are booleans.
+// points in decimal; the font's styles are booleans. The print dialog's
+// output file is the file name field: with it the pages go to that PDF,
+// without it to the printer as it was set up.
 constexpr int kColorField = 710;
 constexpr int kFileNameField = 1152;
 constexpr int kFontFaceField = 1136;

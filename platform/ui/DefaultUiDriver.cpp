@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include "platform/ui/Dialog.h"
@@ -150,6 +151,12 @@ std::optional<FontChoice> DefaultUiDriver::ChooseFont(QWidget* owner, const Font
     choice.underline = chosen.underline();
     choice.strikeOut = chosen.strikeOut();
     return choice;
+}
+
+bool DefaultUiDriver::PrintDialog(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(Q(kPrintDialogTitle));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 unsigned DefaultUiDriver::TrackPopupMenu(QWidget*, const PopupRequest& request) {

@@ -13,6 +13,7 @@ class DefaultUiDriver : public UiDriver {
     std::optional<std::string> GetOpenFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<std::string> GetSaveFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) override;
+    bool PrintDialog(QWidget* owner, QPrinter& printer) override;
     unsigned TrackPopupMenu(QWidget* owner, const PopupRequest& request) override;
 };
 

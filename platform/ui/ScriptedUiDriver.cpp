@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedUiDriver.h"
 
+#include <QPrinter>
 #include <algorithm>
 
 #include "platform/ui/MessageBox.h"
@@ -197,6 +198,29 @@ std::optional<FontChoice> ScriptedUiDriver::ChooseFont(QWidget*, const FontChoic
         choice.*member = *on;
     }
     return choice;
+}
+
+bool ScriptedUiDriver::PrintDialog(QWidget*, QPrinter& printer) {
+    dialogs_.push_back(kPrintDialogTitle);
+    std::optional<ScriptedAnswer> answer = Take(kPrintDialogTitle);
+    if (!answer || answer->button != IDOK) return false;
+    // Anything wrong with the answer cancels: a print never goes where the
+    // script did not mean it to.
+    for (const auto& field : answer->fields)
+        if (field.first != kFileNameField) {
+            Problem("\"Print\": the dialog has no field " + std::to_string(field.first));
+            return false;
+        }
+    if (answer->fields.empty()) return true;  // the printer as it was set up
+    std::optional<std::string> path = TextField(*answer, kFileNameField, true);
+    if (!path) return false;
+    if (path->empty()) {
+        Problem("\"Print\": the output file is empty");
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*path));
+    return true;
 }
 
 }  // namespace ui

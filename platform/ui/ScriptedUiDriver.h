@@ -14,6 +14,10 @@
 // recorded as it was shown (each popup updated as if opened, so every item
 // has its state of that moment); a pick the menu does not have, or has
 // disabled, is a problem and picks nothing. An unanswered menu is dismissed.
+//
+// The print dialog is answered as the others, by its title ("Print"), with
+// OK or Cancel and the output file in the file name field; unanswered, the
+// print is cancelled, so a scripted run never waits on a printer.
 #include <deque>
 #include <map>
 #include <string>
@@ -67,6 +71,7 @@ class ScriptedUiDriver : public UiDriver {
     std::optional<std::string> GetOpenFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<std::string> GetSaveFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) override;
+    bool PrintDialog(QWidget* owner, QPrinter& printer) override;
     unsigned TrackPopupMenu(QWidget* owner, const PopupRequest& request) override;
 
   private:

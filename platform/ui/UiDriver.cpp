@@ -42,4 +42,8 @@ std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) 
     return Driver().ChooseFont(owner, initial);
 }
 
+bool PrintDialog(QWidget* owner, QPrinter& printer) {
+    return Driver().PrintDialog(owner, printer);
+}
+
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "platform/com/Types.h"
 #include "platform/ui/CommonDialogs.h"
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -35,6 +36,9 @@ class UiDriver {
     virtual std::optional<std::string> GetSaveFileName(QWidget* owner,
                                                        const FileRequest& request) = 0;
     virtual std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial) = 0;
+    // Asks how to print on `printer` (which printer, pages, or a file),
+    // setting it up as chosen; false when the user cancels.
+    virtual bool PrintDialog(QWidget* owner, QPrinter& printer) = 0;
     // Shows a popup menu; the command picked, or 0 when it was dismissed.
     virtual unsigned TrackPopupMenu(QWidget* owner, const PopupRequest& request) = 0;
 };
@@ -51,5 +55,6 @@ std::optional<COLORREF> ChooseColor(QWidget* owner, const ColorRequest& request)
 std::optional<std::string> GetOpenFileName(QWidget* owner, const FileRequest& request);
 std::optional<std::string> GetSaveFileName(QWidget* owner, const FileRequest& request);
 std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial);
+bool PrintDialog(QWidget* owner, QPrinter& printer);
 
 }  // namespace ui

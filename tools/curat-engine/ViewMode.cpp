@@ -167,7 +167,7 @@ int RunViewMode(int argc, char** argv) {
         htmlview::HtmlView view;
         view.resize(width, height);
         view.setWindowTitle(QString::fromStdString(file.empty() ? "curat-engine" : file));
-        htmlview::ViewPrintService printing(&view);
+        htmlview::ViewPrintService printing;
         html::ScopedService<html::PrintService> installed(&printing);
         view.SetDocument(doc);
         view.SetDesignMode(true);

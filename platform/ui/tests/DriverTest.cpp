@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -126,6 +127,32 @@ TEST_F(Scripted, CommonDialogsAnswerFromTheirFields) {
     EXPECT_EQ(driver->Problems().size(), 1u);
 }
 
+TEST_F(Scripted, ThePrintDialogSendsThePagesToItsFileOrCancels) {
+    QPrinter printer;
+    const std::string pdf = "/tmp/curat-print-test.pdf";
+    EXPECT_FALSE(ui::PrintDialog(nullptr, printer)) << "unanswered, the print is cancelled";
+    driver->Queue({ui::kPrintDialogTitle, {{ui::kFileNameField, pdf}}, IDCANCEL});
+    EXPECT_FALSE(ui::PrintDialog(nullptr, printer));
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    driver->Queue({ui::kPrintDialogTitle, {{ui::kFileNameField, pdf}}, IDOK});
+    EXPECT_TRUE(ui::PrintDialog(nullptr, printer));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
+    driver->Queue({ui::kPrintDialogTitle, {}, IDOK});
+    EXPECT_TRUE(ui::PrintDialog(nullptr, printer)) << "OK alone prints as set up";
+    EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
+    EXPECT_TRUE(driver->Problems().empty());
+
+    for (ui::FieldValue wrong : {ui::FieldValue(std::string()), ui::FieldValue(true)}) {
+        driver->Queue({ui::kPrintDialogTitle, {{ui::kFileNameField, wrong}}, IDOK});
+        EXPECT_FALSE(ui::PrintDialog(nullptr, printer)) << "a file field that is not a path";
+    }
+    driver->Queue({ui::kPrintDialogTitle, {{ui::kColorField, std::string("#000000")}}, IDOK});
+    EXPECT_FALSE(ui::PrintDialog(nullptr, printer));
+    EXPECT_EQ(driver->Problems().size(), 3u);
+    EXPECT_EQ(driver->Dialogs(), std::vector<std::string>(7, ui::kPrintDialogTitle));
+}
+
 // The default driver shows real Qt dialogs; a person's click is played by a
 // timer once the modal loop runs.
 void ClickWhenShown(const QString& text) {
@@ -149,6 +176,20 @@ TEST(DefaultDriver, ShowsRealBoxesAndDialogsAndReportsWhatWasPressed) {
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.taken, "Cy");
+
+    // Qt's print dialog, under its own title, answering OK or Cancel.
+    for (bool ok : {false, true}) {
+        QPrinter printer;
+        QString title;
+        QTimer::singleShot(0, [&title, ok] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(modal);
+            title = modal->windowTitle();
+            ok ? modal->accept() : modal->reject();
+        });
+        EXPECT_EQ(ui::PrintDialog(nullptr, printer), ok);
+        EXPECT_EQ(title.toStdString(), ui::kPrintDialogTitle);
+    }
 }
 
 }  // namespace
