@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidgetAction>
+#include <algorithm>
+#include <vector>
 
 #include "frame/CImageMenu.h"
 #include "frame/CViewContainer.h"
@@ -30,6 +32,12 @@
 namespace {
 
 CNSDIMenuFrameWnd* current = nullptr;
+// Every frame alive, oldest first. Never destroyed: a frame may go while
+// the process's statics are being torn down.
+std::vector<CNSDIMenuFrameWnd*>& Frames() {
+    static auto* frames = new std::vector<CNSDIMenuFrameWnd*>;
+    return *frames;
+}
 bool synchronisedOnce = false;
 
 std::map<int, CNSDIMenuFrameWnd::CreateHook>& CreateHooks() {
@@ -74,6 +82,7 @@ std::unique_ptr<CNSDIMenuFrameWnd> CNSDIMenuFrameWnd::Create(QWidget* parent, Fr
     ui::SetProfileName("Curator");
     // 2. The frame, without border or client edge, becomes the process's frame.
     std::unique_ptr<CNSDIMenuFrameWnd> frame(new CNSDIMenuFrameWnd(parent, owner, properties));
+    Frames().push_back(frame.get());
     current = frame.get();
     if (!frame->OnCreate()) return nullptr;  // the destructor clears the reference
     frame->created_ = true;
@@ -227,7 +236,9 @@ CNSDIMenuFrameWnd::~CNSDIMenuFrameWnd() {
         SaveBarState(kBarState);
     }
     if (ui::IsBusyCursorSet()) ui::SetBusyCursor(false);
-    if (current == this) current = nullptr;
+    std::vector<CNSDIMenuFrameWnd*>& frames = Frames();
+    frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
+    if (current == this) current = frames.empty() ? nullptr : frames.back();
 }
 
 CNSDIMenuFrameWnd* CNSDIMenuFrameWnd::Current() {

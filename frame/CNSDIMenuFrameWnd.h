@@ -6,8 +6,10 @@
 // the 100 ms update timer and takes the browser host's messages.
 //
 // There is one frame per process: Current() is set when a frame is created
-// and cleared when it goes, and the browser host and the control's methods
-// find the editor through it (an empty reference means "no editor").
+// and, when it goes, falls back to the newest frame still standing (a
+// second control took the editor over and is closed first) or is cleared;
+// the browser host and the control's methods find the editor through it
+// (an empty reference means "no editor").
 //
 // Every command reaches its handler through the frame's command map
 // (Commands()): the frame maps the commands it handles itself (the toolbar

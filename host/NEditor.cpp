@@ -1,5 +1,8 @@
 #include "host/NEditor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/FrameMessages.h"
 #include "host/DesignSurface.h"
@@ -9,6 +12,8 @@
 #include "host/TagGlyphs.h"
 #include "platform/com/EventSink.h"
 #include "platform/html/browser/WebBrowser.h"
+#include "platform/htmlview/ViewPrintService.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/services/UiServices.h"
 
@@ -16,6 +21,14 @@ namespace host {
 namespace {
 
 NEditor* current = nullptr;
+
+// Every editor with a browser, oldest first: the one that takes the engine
+// back when its owner goes is the newest of them. Never destroyed, as the
+// engine references are not.
+std::vector<NEditor*>& Surfaces() {
+    static auto* surfaces = new std::vector<NEditor*>;
+    return *surfaces;
+}
 
 // Same as Curator's: recompose on resize, cannot link inside, inside-out,
 // activate when visible, set client site first.
@@ -39,7 +52,12 @@ bool CurrentEventPoint(IHTMLDocument2* document, LONG* x, LONG* y) {
 
 }  // namespace
 
-NEditor::NEditor() : ControlBase(CLSID_NEditor, kMiscStatus, SIZEL{2540, 2540}) {}
+NEditor::NEditor()
+    : ControlBase(CLSID_NEditor, kMiscStatus, SIZEL{2540, 2540}),
+      printing_(std::make_unique<htmlview::ViewPrintService>()) {
+    // The print dialog is the window layer's, so a scripted run answers it.
+    printing_->set_prompt([this](QPrinter& printer) { return ui::PrintDialog(window_, printer); });
+}
 
 NEditor::~NEditor() {
     ControlBase::InPlaceDeactivate();
@@ -125,11 +143,8 @@ bool NEditor::CreateBrowser() {
     }
     // This design surface takes the engine over (a second editor in the
     // process replaces the first).
-    current = this;
-    EngineReferences& engine = Engine();
-    engine.document = nullptr;
-    engine.browser = browser_;
-    engine.commandTarget = commandTarget_;
+    Surfaces().push_back(this);
+    TakeEngine();
     // 6. The blank document.
     Variant blank("about:blank");
     if (FAILED(browser_->Navigate2(&blank, nullptr, nullptr, nullptr, nullptr))) {
@@ -139,13 +154,39 @@ bool NEditor::CreateBrowser() {
     return true;
 }
 
+void NEditor::TakeEngine() {
+    current = this;
+    EngineReferences& engine = Engine();
+    engine.browser = browser_;
+    engine.commandTarget = commandTarget_;
+    engine.document = document_;  // none until the first document completes
+    if (snap_) CurrentSnap() = snap_;
+    html::PrintService::Install(printing_.get());
+}
+
+void NEditor::LetEngineGo() {
+    std::vector<NEditor*>& surfaces = Surfaces();
+    surfaces.erase(std::remove(surfaces.begin(), surfaces.end(), this), surfaces.end());
+    if (!Owns()) return;
+    ClearEngine();
+    current = nullptr;
+    if (html::PrintService::Installed() == printing_.get()) html::PrintService::Install(nullptr);
+    if (surfaces.empty()) return;
+    // The newest editor left goes on with its own document, and its frame
+    // hears that the commands' states have changed.
+    NEditor* next = surfaces.back();
+    next->TakeEngine();
+    if (CNSDIMenuFrameWnd* frame = Frame()) PostMessage(frame->Hwnd(), WM_CURAT_COMMANDSTATE, 0, 0);
+}
+
 void NEditor::DisconnectDocument() {
-    if (!sink_) return;
-    sink_->Detach();  // late events of this document do nothing
-    if (sinkDocument_) com::Unadvise(sinkDocument_.get(), HTMLDocumentEvents2::iid, sinkCookie_);
-    sinkCookie_ = kNoCookie;
-    sink_ = nullptr;
-    sinkDocument_ = nullptr;
+    if (sink_) {
+        sink_->Detach();  // late events of this document do nothing
+        com::Unadvise(document_.get(), HTMLDocumentEvents2::iid, sinkCookie_);
+        sinkCookie_ = kNoCookie;
+        sink_ = nullptr;
+    }
+    document_ = nullptr;
 }
 
 void NEditor::ReleaseBrowser() {
@@ -154,10 +195,7 @@ void NEditor::ReleaseBrowser() {
         com::Unadvise(browser_.get(), DWebBrowserEvents2::iid, browserCookie_);
     browserCookie_ = 0;
     inPlaceObject_ = nullptr;
-    if (Owns()) {
-        ClearEngine();
-        current = nullptr;
-    }
+    LetEngineGo();
     commandTarget_ = nullptr;
     browser_ = nullptr;
     if (ComPtr<IOleObject> browser = std::move(browserObject_)) {
@@ -240,13 +278,12 @@ void NEditor::OnDocumentComplete() {
     if (!browser_ || FAILED(browser_->get_Document(disp.put())) || !disp ||
         FAILED(disp.As(&document)))
         return;
+    document_ = document;
     if (Owns()) Engine().document = document;
     // 4. A sink of its own for the new document's events.
     sink_ = com::MakeCom<DocumentEventsSink>(this);
-    if (SUCCEEDED(com::Advise(document.get(), HTMLDocumentEvents2::iid, sink_->GetUnknown(),
-                              &sinkCookie_)))
-        sinkDocument_ = document;
-    else
+    if (FAILED(com::Advise(document.get(), HTMLDocumentEvents2::iid, sink_->GetUnknown(),
+                           &sinkCookie_)))
         sink_ = nullptr, sinkCookie_ = kNoCookie;
     // 5. The frame's view of it.
     CNSDIMenuFrameWnd* frame = Frame();
@@ -264,14 +301,14 @@ HRESULT NEditor::OnDocumentEvent(DISPID id, VARIANT* result) {
     LONG x = 0, y = 0;
     switch (id) {
         case DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEMOVE:
-            if (frame && CurrentEventPoint(sinkDocument_.get(), &x, &y))
+            if (frame && CurrentEventPoint(document_.get(), &x, &y))
                 SendMessage(frame->Hwnd(), WM_CURAT_MOUSEMOVE, static_cast<WPARAM>(x), y);
             return S_OK;
         case DISPID_HTMLDOCUMENTEVENTS2_ONCONTEXTMENU:
             if (!EngineReady()) return E_FAIL;
             if (!IsDesignMode()) return S_OK;  // the engine shows its own menu
             if (result) *static_cast<Variant*>(result) = Variant(false);
-            if (frame && CurrentEventPoint(sinkDocument_.get(), &x, &y))
+            if (frame && CurrentEventPoint(document_.get(), &x, &y))
                 SendMessage(frame->Hwnd(), WM_CURAT_CONTEXTMENU, static_cast<WPARAM>(x), y);
             return S_OK;
         default:
@@ -286,7 +323,8 @@ HRESULT NEditor::NewEditHost(REFIID riid, void** object) {
     ComPtr<Snap> snap = com::MakeCom<Snap>();
     HRESULT hr = snap->QueryInterface(riid, object);
     if (FAILED(hr)) return hr;
-    CurrentSnap() = ComPtr<ISnap>(snap.get());
+    snap_ = ComPtr<ISnap>(snap.get());
+    if (Owns()) CurrentSnap() = snap_;
     return snap->put_SnapIncrement(frame->Settings().snapIncrement);
 }
 

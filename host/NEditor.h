@@ -8,10 +8,14 @@
 // hands the engine a new snapping edit host whenever it asks.
 //
 // One design surface per process: the NEditor made last owns the engine
-// references, and only its events touch them or the frame. Its window
-// going (closed, deactivated, or destroyed with its parent) disconnects
-// every sink, lets the browser go and clears the references it owns, which
-// also breaks the cycle of the browser holding its site.
+// references and the engine's print service, and only its events touch
+// them or the frame. Its window going (closed, deactivated, or destroyed
+// with its parent) disconnects every sink, lets the browser go and hands
+// the engine back to the newest design surface still standing (or clears
+// it when there is none), which also breaks the cycle of the browser
+// holding its site.
+#include <memory>
+
 #include "control/CuratInterfaces.h"
 #include "control/activex/InPlaceObjectImpl.h"
 #include "control/activex/OleControlImpl.h"
@@ -24,6 +28,10 @@
 #include "platform/html/browser/BrowserInterfaces.h"
 
 class QWidget;
+
+namespace htmlview {
+class ViewPrintService;
+}
 
 namespace host {
 
@@ -49,6 +57,8 @@ class NEditor
     // The window the browser's view lives in, while there is one.
     QWidget* surface() const;
     bool documentSinkConnected() const { return sink_ != nullptr; }
+    // Prints the design surface's documents while this editor owns the engine.
+    htmlview::ViewPrintService& printing() { return *printing_; }
 
     // The site side (BrowserSite.h).
     HWND SiteWindow() const;
@@ -87,6 +97,11 @@ class NEditor
     void OnDocumentComplete();
     void SetBusy(bool busy);
     bool Owns() const { return Current() == this; }
+    // The engine references, print service and snap become this editor's.
+    void TakeEngine();
+    // When this editor owns the engine: the newest other design surface
+    // takes it, else it is cleared.
+    void LetEngineGo();
     // The window was destroyed by other hands.
     void WindowGone();
 
@@ -96,9 +111,13 @@ class NEditor
     ComPtr<IOleInPlaceObject> inPlaceObject_;
     ComPtr<IOleCommandTarget> commandTarget_;
     DWORD browserCookie_ = 0;
+    // The document of the last DocumentComplete; its events reach sink_
+    // while that is set.
+    ComPtr<IHTMLDocument2> document_;
     ComPtr<DocumentEventsSink> sink_;
-    ComPtr<IHTMLDocument2> sinkDocument_;
     DWORD sinkCookie_ = kNoCookie;
+    ComPtr<ISnap> snap_;  // the edit host last given to this editor's engine
+    std::unique_ptr<htmlview::ViewPrintService> printing_;
     bool browserInPlace_ = false;
 
     static constexpr DWORD kNoCookie = static_cast<DWORD>(-1);

@@ -298,6 +298,20 @@ TEST_F(FrameTest, OneFrameIsTheProcesssFrameWhileItLives) {
     EXPECT_EQ(loadCompletes, 0);
 }
 
+TEST_F(FrameTest, ANewerFrameTakesOverAndTheOlderComesBackWhenItGoes) {
+    Make();
+    std::unique_ptr<CNSDIMenuFrameWnd> older = std::move(frame);
+    Make();
+    EXPECT_EQ(CNSDIMenuFrameWnd::Current(), frame.get());
+    frame.reset();
+    EXPECT_EQ(CNSDIMenuFrameWnd::Current(), older.get()) << "the frame still standing";
+    Make();
+    older.reset();  // the older going first leaves the newer in place
+    EXPECT_EQ(CNSDIMenuFrameWnd::Current(), frame.get());
+    frame.reset();
+    EXPECT_EQ(CNSDIMenuFrameWnd::Current(), nullptr);
+}
+
 TEST_F(FrameTest, SettingsStartAtTheirDefaultsAndTheViewSettingsAreKept) {
     Make();
     const FrameSettings& s = frame->Settings();

@@ -14,13 +14,18 @@
 #include "host/NEditor.h"
 #include "host/Snap.h"
 #include "platform/base/Paths.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 #include "platform/html/com/ElementObject.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/html/events/DocumentEvents.h"
 #include "platform/html/services/EventLoop.h"
+#include "platform/html/services/PrintService.h"
+#include "platform/htmlview/ViewPrintService.h"
 #include "platform/registry/tests/TempRegistry.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageHandler.h"
+#include "platform/ui/ScriptedUiDriver.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -238,6 +243,65 @@ TEST_F(NEditorTest, ASecondEditorTakesTheEngineOverAndEitherMayGoFirst) {
     EXPECT_FALSE(host::Engine().browser || host::Engine().commandTarget || host::Engine().document);
     EXPECT_EQ(host::NEditor::Current(), nullptr);
     EXPECT_TRUE(container.findChildren<QWidget*>().isEmpty());
+}
+
+TEST_F(NEditorTest, WhenTheNewerEditorGoesTheOlderTakesTheEngineBack) {
+    host::NEditor* first = Activate();
+    ASSERT_TRUE(WaitReady());
+    ComPtr<IWebBrowser2> firstsBrowser = host::Engine().browser;
+    ComPtr<IHTMLDocument2> firstsDocument = host::Engine().document;
+    host::NEditor* second = Activate();
+    ASSERT_TRUE(
+        Pump([&] { return host::EngineReady() && host::Engine().document != firstsDocument; }));
+    EXPECT_EQ(html::PrintService::Installed(), &second->printing());
+    Close(second);
+    EXPECT_EQ(host::NEditor::Current(), first);
+    EXPECT_EQ(host::Engine().browser.get(), firstsBrowser.get());
+    EXPECT_EQ(host::Engine().document.get(), firstsDocument.get()) << "its own document, as it was";
+    EXPECT_TRUE(host::EngineReady());
+    EXPECT_EQ(html::PrintService::Installed(), &first->printing());
+    QCoreApplication::processEvents();
+    EXPECT_GE(recorder.Count(WM_CURAT_COMMANDSTATE), 1) << "the frame updates its buttons";
+    // Its events count again: a new document of its browser becomes the engine's.
+    ASSERT_EQ(Navigate("about:blank"), S_OK);
+    ASSERT_TRUE(
+        Pump([&] { return host::Engine().document && host::Engine().document != firstsDocument; }));
+    firstsBrowser = nullptr, firstsDocument = nullptr;
+    Close(first);
+    EXPECT_FALSE(host::EngineReady());
+    EXPECT_EQ(html::PrintService::Installed(), nullptr);
+}
+
+TEST_F(NEditorTest, ThePrintCommandAsksThroughTheUiDriverAndPrintsTheDocument) {
+    ui::ScopedScriptedDriver driver;
+    host::NEditor* editor = Activate();
+    ASSERT_TRUE(WaitReady());
+    Bstr page("<H1>Printed</H1><P>a page of the editor</P>");
+    ASSERT_EQ(host::WriteMarkup(page.get(), true), S_OK);
+    const std::string pdf = registry.folder() + "/page.pdf";
+    auto print = [] {
+        return host::Engine().commandTarget->Exec(nullptr, OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER,
+                                                  nullptr, nullptr);
+    };
+    OLECMD command{OLECMDID_PRINT, 0};
+    ASSERT_EQ(host::Engine().commandTarget->QueryStatus(nullptr, 1, &command, nullptr), S_OK);
+    EXPECT_EQ(command.cmdf, DWORD(OLECMDF_SUPPORTED | OLECMDF_ENABLED));
+
+    EXPECT_FALSE(SUCCEEDED(print())) << "unanswered, the print dialog cancels";
+    driver->Queue({ui::kPrintDialogTitle, {{ui::kFileNameField, pdf}}, IDCANCEL});
+    EXPECT_FALSE(SUCCEEDED(print()));
+    EXPECT_FALSE(std::ifstream(pdf).good()) << "a cancelled print writes nothing";
+    driver->Queue({ui::kPrintDialogTitle, {{ui::kFileNameField, pdf}}, IDOK});
+    EXPECT_EQ(print(), S_OK);
+    std::ifstream file(pdf, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(driver->Dialogs(), (std::vector<std::string>{"Print", "Print", "Print"}));
+    EXPECT_EQ(editor->printing().lastPageCount(), 1);
+    EXPECT_TRUE(driver->Problems().empty());
+
+    Close(editor);
+    EXPECT_EQ(html::PrintService::Installed(), nullptr) << "printing goes with the design surface";
 }
 
 TEST_F(NEditorTest, AWindowDestroyedByItsParentTakesTheBrowserAlong) {

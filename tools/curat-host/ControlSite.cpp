@@ -62,6 +62,7 @@ HRESULT ControlSite::OnInPlaceActivate() {
 
 HRESULT ControlSite::OnInPlaceDeactivate() {
     active_ = false;
+    if (onDeactivated_) onDeactivated_();
     return S_OK;
 }
 

@@ -6,6 +6,7 @@
 // the size of the area as the window is resized.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/com/ComObject.h"
 #include "platform/com/Dispatch.h"
@@ -23,6 +24,8 @@ class ControlSite : public com::ComObject<ControlSite, IOleClientSite, IOleInPla
     // Deactivates and lets the control go (also breaking its hold on the site).
     void Close();
     bool active() const { return active_; }
+    // Called when the control leaves the area (closed, deactivated).
+    void set_onDeactivated(std::function<void()> call) { onDeactivated_ = std::move(call); }
 
     // IOleClientSite
     HRESULT SaveObject() override { return E_NOTIMPL; }
@@ -58,4 +61,5 @@ class ControlSite : public com::ComObject<ControlSite, IOleClientSite, IOleInPla
     QPointer<QWidget> area_;
     ComPtr<IOleObject> control_;
     bool active_ = false;
+    std::function<void()> onDeactivated_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include "control/CuratInterfaces.h"
@@ -11,6 +12,7 @@
 #include "platform/html/browser/BrowserInterfaces.h"
 #include "platform/html/events/EventInterfaces.h"
 #include "platform/script/ScriptContext.h"
+#include "tools/curat-host/ControlSite.h"
 #include "tools/curat-host/HostWindow.h"
 
 const com::InterfaceInfo& ICuratHost::Info() {
@@ -34,8 +36,9 @@ const com::InterfaceInfo& ICuratHost::Info() {
         Method<&I::type>("type", 23, {"text"}), Method<&I::key>("key", 24, {"name", "known"}),
         Method<&I::pointOf>("pointOf", 25, {"text", "point"}),
         Method<&I::answer>("answer", 30, {"title", Optional("fields"), Optional("button", 1)}),
-        Method<&I::boxes>("boxes", 31, {"shown"}),
+        Method<&I::boxes>("boxes", 31, {"shown"}), Method<&I::dialogs>("dialogs", 33, {"titles"}),
         Method<&I::screenshot>("screenshot", 32, {"path"}),
+        Method<&I::readFile>("readFile", 34, {"path", Optional("limit", 1 << 20), "bytes"}),
         Method<&I::exit>("exit", 40, {Optional("code", 0)}));
     return info;
 }
@@ -68,13 +71,20 @@ HRESULT CuratHost::create(BSTR progId, IDispatch** object) {
 
 HRESULT CuratHost::activate(IDispatch* object) {
     if (!object) return E_INVALIDARG;
-    HRESULT hr = window_.NewSite()->Activate(object);
+    ControlSite* site = window_.NewSite();
+    HRESULT hr = site->Activate(object);
     if (FAILED(hr)) {
         com::SetErrorDescription("the object cannot be placed in the window");
         return hr;
     }
-    lastPlaced_ = object;
+    placed_.push_back({ComPtr<IUnknown>(object), ComPtr<ControlSite>(site)});
     return S_OK;
+}
+
+IUnknown* CuratHost::Target() const {
+    for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
+        if (it->site->active()) return it->control.get();
+    return placed_.empty() ? nullptr : placed_.back().control.get();
 }
 
 HRESULT CuratHost::close(IDispatch* object) {
@@ -160,6 +170,22 @@ HRESULT CuratHost::screenshot(BSTR path) {
     return S_OK;
 }
 
+HRESULT CuratHost::readFile(BSTR path, LONG limit, VARIANT* bytes) {
+    if (!bytes) return E_POINTER;
+    VariantInit(bytes);
+    if (limit < 0) return E_INVALIDARG;
+    QFile file(QString::fromStdString(Bstr(path).Utf8()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        bytes->vt = VT_NULL;
+        return S_OK;
+    }
+    const QByteArray data = file.read(limit);
+    std::u16string text(data.begin(), data.end());
+    for (char16_t& c : text) c &= 0xFF;  // each byte one character, never a sign
+    *static_cast<Variant*>(bytes) = Variant(std::u16string_view(text));
+    return S_OK;
+}
+
 HRESULT CuratHost::exit(LONG code) {
     exited_ = true;
     // A process status is one byte: anything outside 0..255 becomes 255.
@@ -171,6 +197,6 @@ HRESULT CuratHost::exit(LONG code) {
 void CuratHost::Close() {
     for (ComPtr<script::EventSinkAdapter>& s : sinks_) s->Disconnect();
     sinks_.clear();
-    lastPlaced_ = nullptr;
+    placed_.clear();
     window_.CloseAll();
 }

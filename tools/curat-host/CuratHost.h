@@ -11,6 +11,7 @@
 #include "platform/com/DispatchTable.h"
 #include "platform/script/EventSinkAdapter.h"
 
+class ControlSite;
 class HostWindow;
 
 namespace ui {
@@ -48,7 +49,12 @@ struct ICuratHost : IDispatch {
     // Dialogs and message boxes (CuratHostDialogs.cpp).
     virtual HRESULT answer(BSTR title, VARIANT fields, LONG button) = 0;
     virtual HRESULT boxes(VARIANT* shown) = 0;
+    // The titles of the dialogs shown so far (message boxes aside), in order.
+    virtual HRESULT dialogs(VARIANT* titles) = 0;
     virtual HRESULT screenshot(BSTR path) = 0;
+    // Up to `limit` bytes of a file, one character each (what the editor
+    // wrote: a saved page, a printed PDF), or null when it cannot be read.
+    virtual HRESULT readFile(BSTR path, LONG limit, VARIANT* bytes) = 0;
     virtual HRESULT exit(LONG code) = 0;
 };
 
@@ -80,7 +86,9 @@ class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>
     HRESULT pointOf(BSTR text, VARIANT* point) override;
     HRESULT answer(BSTR title, VARIANT fields, LONG button) override;
     HRESULT boxes(VARIANT* shown) override;
+    HRESULT dialogs(VARIANT* titles) override;
     HRESULT screenshot(BSTR path) override;
+    HRESULT readFile(BSTR path, LONG limit, VARIANT* bytes) override;
     HRESULT exit(LONG code) override;
 
     bool exited() const { return exited_; }
@@ -92,13 +100,19 @@ class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>
     // Runs the event loop until `done` or `ms` pass; true when done.
     bool Pump(LONG ms, const std::function<bool()>& done);
     HRESULT HandlerFailure();
-    // Calls the latest placed editor's probe by name with `args` in order.
+    // Calls the editor's probe by name with `args` in order: the newest
+    // control still placed, else the last one placed.
     HRESULT CallProbe(const char16_t* name, std::vector<Variant> args, VARIANT* result);
+    IUnknown* Target() const;
 
     script::ScriptContext& context_;
     HostWindow& window_;
     ui::ScriptedUiDriver* answers_;
-    ComPtr<IUnknown> lastPlaced_;
+    struct Placed {
+        ComPtr<IUnknown> control;
+        ComPtr<ControlSite> site;
+    };
+    std::vector<Placed> placed_;  // oldest first
     std::vector<ComPtr<script::EventSinkAdapter>> sinks_;
     std::string handlerError_;
     bool exited_ = false;

@@ -1,6 +1,7 @@
 // Dialogs and message boxes: host.answer queues the answer to the next one
-// of a title (fields by control identifier, the button to press), and
-// host.boxes lists every message box shown so far as {caption, text}.
+// of a title (fields by control identifier, the button to press),
+// host.boxes lists every message box shown so far as {caption, text}, and
+// host.dialogs the titles of the dialogs shown.
 #include "platform/com/Bstr.h"
 #include "platform/com/SafeArray.h"
 #include "platform/script/ScriptContext.h"
@@ -49,6 +50,25 @@ HRESULT CuratHost::answer(BSTR title, VARIANT fields, LONG button) {
         return E_INVALIDARG;
     }
     answers_->Queue(std::move(answer));
+    return S_OK;
+}
+
+HRESULT CuratHost::dialogs(VARIANT* titles) {
+    if (!titles) return E_POINTER;
+    VariantInit(titles);
+    const std::vector<std::string> none;
+    const auto& list = answers_ ? answers_->Dialogs() : none;
+    SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(list.size()));
+    if (!array) return E_OUTOFMEMORY;
+    for (LONG i = 0; i < static_cast<LONG>(list.size()); ++i) {
+        Variant title(list[i]);
+        if (HRESULT hr = SafeArrayPutElement(array, &i, &title); FAILED(hr)) {
+            SafeArrayDestroy(array);
+            return hr;
+        }
+    }
+    titles->vt = VT_ARRAY | VT_VARIANT;
+    titles->parray = array;
     return S_OK;
 }
 

@@ -1,14 +1,15 @@
 // The editor's side of `host`: commands, states, toolbars, tabs, the
 // document and the design surface's input calls, each passed by name to
-// the probe of the editor placed last (control/EditorProbe.h), which runs
-// them inside the editor's module.
+// the probe of the newest editor still placed (control/EditorProbe.h),
+// which runs them inside the editor's module.
 #include "control/EditorProbe.h"
 #include "platform/com/Bstr.h"
 #include "tools/curat-host/CuratHost.h"
 
 HRESULT CuratHost::CallProbe(const char16_t* name, std::vector<Variant> args, VARIANT* result) {
     ComPtr<IEditorAccess> access;
-    if (!lastPlaced_ || FAILED(lastPlaced_.As(&access))) {
+    IUnknown* target = Target();
+    if (!target || FAILED(target->QueryInterface(IID_PPV_ARGS(access.put())))) {
         com::SetErrorDescription("no editor has been placed in the window");
         return E_FAIL;
     }

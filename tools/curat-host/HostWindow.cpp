@@ -10,7 +10,10 @@ class ControlArea : public QWidget {
   public:
     explicit ControlArea(QWidget* parent)
         : QWidget(parent), site(com::MakeCom<ControlSite>(this)) {}
-    ~ControlArea() override { site->Close(); }
+    ~ControlArea() override {
+        site->set_onDeactivated(nullptr);  // the window is going with its areas
+        site->Close();
+    }
     ComPtr<ControlSite> site;
 
   protected:
@@ -37,7 +40,14 @@ ControlSite* HostWindow::NewSite() {
     areas_->addWidget(area);
     areas_->setCurrentWidget(area);
     area->resize(areas_->size());
+    area->site->set_onDeactivated([this] { ShowNewestActive(); });
     return area->site.get();
+}
+
+void HostWindow::ShowNewestActive() {
+    for (int i = areas_->count() - 1; i >= 0; --i)
+        if (static_cast<ControlArea*>(areas_->widget(i))->site->active())
+            return areas_->setCurrentIndex(i);
 }
 
 void HostWindow::CloseAll() {

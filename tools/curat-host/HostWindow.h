@@ -1,6 +1,7 @@
 #pragma once
 // curat-host's window: the controls it places fill it (the latest on top;
-// a second control placed later stands over the first). A person using it
+// a second control placed later stands over the first, and when a control
+// is closed the newest one still placed is shown again). A person using it
 // gets a dockable console of JavaScript lines below them (HostConsole).
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -19,5 +20,8 @@ class HostWindow : public QMainWindow {
     void CloseAll();
 
   private:
+    // The newest area whose control is still active comes to the top.
+    void ShowNewestActive();
+
     QStackedWidget* areas_;
 };
