@@ -10,6 +10,7 @@ std::unique_ptr<ControlFrame> EditorFrame::Create(HWND parent, control::FrameOwn
     std::unique_ptr<EditorFrame> adapter(new EditorFrame(owner));
     adapter->frame_ = CNSDIMenuFrameWnd::Create(parentWidget, adapter.get(), ControlProperties{});
     if (!adapter->frame_) return nullptr;
+    MapEditorCommands(*adapter->frame_);
     return adapter;
 }
 

@@ -10,6 +10,10 @@
 
 namespace control {
 
+// Every part's commands into `frame` (EditorCommands.cpp), after the frame's
+// own defaults, so the parts' handlers take over their identifiers.
+void MapEditorCommands(CNSDIMenuFrameWnd& frame);
+
 class EditorFrame : public ControlFrame, public ::FrameOwner {
   public:
     // The factory the module installs (SetFrameFactory).

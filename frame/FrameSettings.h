@@ -21,6 +21,14 @@ struct FrameSettings {
     int32_t useTidy = 1;
     int32_t doTidyMode = 0;
     int32_t snapIncrement = 50;
+    int32_t gridCookie = 0;  // the grid behaviour on the body, 0 when none is attached
+    // What the browser may run, as the Properties dialog sets it; each one
+    // checked clears its bits of the download control.
+    int32_t dtcs = 1;
+    int32_t activeXControls = 1;
+    int32_t javaApplets = 1;
+    int32_t spellMarking = 0;    // misspelt words marked (the glyphs are dropped meanwhile)
+    int32_t scriptIntoBody = 1;  // the last "Insert to Body" choice of Insert Script
     COLORREF textColor = 0;
     COLORREF backColor = 0xFFFFFF;
 

@@ -87,4 +87,10 @@ HRESULT Grid::Draw(RECT bounds, RECT, LONG, HDC hdc, void*) {
     return S_OK;
 }
 
+ComPtr<IGrid>& CurrentGrid() {
+    // Never destroyed, as the engine references are not.
+    static ComPtr<IGrid>* grid = new ComPtr<IGrid>;
+    return *grid;
+}
+
 }  // namespace host

@@ -49,4 +49,8 @@ class Grid
     ComPtr<IHTMLPaintSite> paintSite_;
 };
 
+// The grid on the current document's body while one is attached (null
+// otherwise).
+ComPtr<IGrid>& CurrentGrid();
+
 }  // namespace host

@@ -1,9 +1,9 @@
 #pragma once
 // The document's edit host: the object that may adjust a positioned
 // element's box while the user drags it (snapping it to a grid, say). The
-// engine asks its client site's IServiceProvider for it the first time it
-// is needed after a site is given; without a site or a host, snapping
-// changes nothing.
+// engine asks its client site's IServiceProvider for it once after a site
+// is given: when design mode goes on, or else the first time it is needed;
+// without a site or a host, snapping changes nothing.
 #include "platform/com/ComPtr.h"
 #include "platform/com/OleServiceProvider.h"
 #include "platform/html/behaviors/BehaviorInterfaces.h"
@@ -19,6 +19,8 @@ class EditHost {
     // The view, while a drag moves `element` by `corner`: true when an edit
     // host was asked (and may have changed `rect`).
     bool SnapRect(Element* element, RECT* rect, ELEMENT_CORNER corner);
+    // Asks the site for the host now, unless it was asked already.
+    void Prepare() { Host(); }
 
     // The same for a document, through its object; nothing without one.
     static void SetServiceProvider(Document* document, IServiceProvider* provider);

@@ -241,6 +241,13 @@ HRESULT WebBrowser::Refresh2(VARIANT*) {
     return Refresh();
 }
 
+HRESULT WebBrowser::OnAmbientPropertyChange(DISPID dispID) {
+    if (dispID != DISPID_AMBIENT_DLCONTROL && dispID != DISPID_UNKNOWN) return S_OK;
+    if (documentObject_)
+        documentObject_->scripts().SetEnabled((ReadDownloadControl() & DLCTL_NO_SCRIPTS) == 0);
+    return S_OK;
+}
+
 // --- The current document ------------------------------------------------------
 
 void WebBrowser::SetDocument(Ref<Document> document, LONG flags) {

@@ -22,7 +22,10 @@
 // The client site's download control (DISPID_AMBIENT_DLCONTROL) is read
 // before each load: images are fetched only with DLCTL_DLIMAGES (into the
 // document's ImageStore), and with DLCTL_NO_SCRIPTS the document's scripts
-// never run. The site is also the document's edit host provider. Command
+// never run; a site that changes its download control says so through
+// IOleControl, and the current document's scripts follow at once (images
+// and the rest at the next load). The site is also the document's edit
+// host provider. Command
 // state changes of the document (edits, selection moves) are reported as
 // one CommandStateChange per burst.
 #include <memory>
@@ -30,6 +33,7 @@
 
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/OleCommandTarget.h"
+#include "platform/com/OleControl.h"
 #include "platform/com/OleInPlace.h"
 #include "platform/com/OleObject.h"
 #include "platform/html/browser/Address.h"
@@ -44,7 +48,7 @@ struct NavigationJob;
 
 class WebBrowser final : public com::ComObject<WebBrowser, com::DispatchImpl<IWebBrowser2>,
                                                IOleObject, IOleInPlaceObject, IOleCommandTarget,
-                                               com::ConnectionPointContainerImpl>,
+                                               IOleControl, com::ConnectionPointContainerImpl>,
                          public CommandStateObserver {
   public:
     WebBrowser();
@@ -101,6 +105,12 @@ class WebBrowser final : public com::ComObject<WebBrowser, com::DispatchImpl<IWe
                         OLECMDTEXT* text) override;
     HRESULT Exec(const GUID* group, DWORD command, DWORD option, VARIANT* in,
                  VARIANT* out) override;
+
+    // IOleControl: only ambient-property changes mean anything to a browser.
+    HRESULT GetControlInfo(CONTROLINFO*) override { return E_NOTIMPL; }
+    HRESULT OnMnemonic(MSG*) override { return E_NOTIMPL; }
+    HRESULT OnAmbientPropertyChange(DISPID dispID) override;
+    HRESULT FreezeEvents(BOOL) override { return S_OK; }
 
     // For the view and for tests, in plain C++.
     Document* document() const { return document_.get(); }

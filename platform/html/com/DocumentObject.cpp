@@ -91,7 +91,11 @@ HRESULT DocumentObject::get_designMode(BSTR* v) {
     return OutText(document_->designMode(), v);
 }
 HRESULT DocumentObject::put_designMode(BSTR v) {
-    return ToHresult(document_->set_designMode(View(v)));
+    HRESULT hr = ToHresult(document_->set_designMode(View(v)));
+    // The editor starts: its host is asked for at once, as the platform's
+    // engine does, so the host knows it is in charge before the first drag.
+    if (SUCCEEDED(hr) && document_->designMode() == u"On") editHost().Prepare();
+    return hr;
 }
 HRESULT DocumentObject::get_URL(BSTR* v) {
     return OutText(document_->url(), v);

@@ -230,3 +230,18 @@ TEST_F(BehaviorTest, SnapRectReachesTheEditHostThroughTheServiceProvider) {
     EditHost::SetServiceProvider(doc.get(), nullptr);
     EXPECT_EQ(site->RefCount(), 1u) << "the document let its site go";
 }
+
+TEST_F(BehaviorTest, DesignModeGoingOnAsksForTheEditHostAtOnce) {
+    ComPtr<Site> site = com::MakeCom<Site>();
+    EditHost::SetServiceProvider(doc.get(), static_cast<IServiceProvider*>(site.get()));
+    ComPtr<DocumentObject> object = DocumentObject::Wrap(doc.get());
+    ASSERT_EQ(object->put_designMode(Bstr("Off").get()), S_OK);
+    EXPECT_EQ(site->asked, 0);
+    ASSERT_EQ(object->put_designMode(Bstr("on").get()), S_OK);
+    ASSERT_EQ(object->put_designMode(Bstr("On").get()), S_OK);
+    EXPECT_EQ(site->asked, 1);
+    RECT r{0, 0, 10, 10};
+    EXPECT_TRUE(EditHost::SnapRect(doc.get(), doc->GetElementById(u"a"), &r, ELEMENT_CORNER_NONE));
+    EXPECT_EQ(site->asked, 1);
+    EditHost::SetServiceProvider(doc.get(), nullptr);
+}

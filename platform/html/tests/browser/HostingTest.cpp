@@ -135,6 +135,29 @@ TEST_F(BrowserTest, TheSitesDownloadControlDecidesImagesAndScripts) {
     }
 }
 
+TEST_F(BrowserTest, AChangedDownloadControlSwitchesTheCurrentDocumentsScripts) {
+    ASSERT_EQ(Go(File("page.htm", "<script>var x = 1;</script><p>x</p>")), S_OK);
+    ASSERT_TRUE(Complete());
+    ComPtr<html::DocumentObject> object = html::DocumentObject::Wrap(browser->document());
+    ComPtr<IOleControl> control;
+    ASSERT_EQ(browser->QueryInterface(IID_PPV_ARGS(control.put())), S_OK);
+    struct Step {
+        LONG flags;
+        DISPID changed;
+        bool scripts;
+    } steps[] = {
+        {DLCTL_DEFAULT | DLCTL_NO_SCRIPTS, DISPID_AMBIENT_DLCONTROL, false},
+        {DLCTL_DEFAULT, -700, false},  // another ambient property: nothing read
+        {DLCTL_DEFAULT, DISPID_UNKNOWN, true},
+    };
+    for (const Step& s : steps) {
+        site->downloadControl = s.flags;
+        EXPECT_EQ(control->OnAmbientPropertyChange(s.changed), S_OK);
+        EXPECT_EQ(object->scripts().enabled(), s.scripts) << s.changed;
+    }
+    EXPECT_EQ(browser->downloadControl(), DLCTL_DEFAULT);  // what the document was loaded with
+}
+
 TEST_F(BrowserTest, APageScriptCannotKeepALetGoDocumentAlive) {
     // The page's scripts hold the document's own object; the object owns
     // their context. The browser letting the document go must break that.
