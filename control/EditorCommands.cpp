@@ -1,12 +1,14 @@
 // The list of the editor's parts that map their commands into a new frame,
 // over the frame's own defaults: each folder's mapping function, in turn.
 #include "control/EditorFrame.h"
+#include "editing/PositionCommands.h"
 #include "host/DesignAidCommands.h"
 
 namespace control {
 
 void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     host::MapDesignAidCommands(frame);
+    editing::MapPositionCommands(frame);
 }
 
 }  // namespace control
