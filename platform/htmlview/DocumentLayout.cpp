@@ -473,6 +473,21 @@ bool DocumentLayout::PieceRect(LayoutChunk* c, uint32_t piece, uint32_t offset, 
     const TextPiece& tp = c->pieces()[piece];
     litehtml::element* box = tp.box;
     if (!box) return false;
+    // A space litehtml collapsed has no place of its own, and a line break
+    // of preformatted text stands at the start of the next line: before
+    // either, the caret is where the text before ends (or, after another
+    // break, where that empty line starts).
+    if (box->skip() || (offset == 0 && box->is_break())) {
+        for (uint32_t k = piece; k-- > 0;) {
+            const TextPiece& prev = c->pieces()[k];
+            if (!prev.box) continue;
+            if (prev.box->is_break()) {
+                box = prev.box;
+                break;
+            }
+            if (!prev.box->skip()) return PieceRect(c, k, prev.length, out);
+        }
+    }
     QRect r = ContentBox(box, c->originY());
     int x = r.left();
     if (tp.text && offset > 0) {
@@ -524,6 +539,13 @@ bool DocumentLayout::PositionInChunk(LayoutChunk* c, litehtml::element* containe
         const TextPiece& tp = c->pieces()[i];
         if (!tp.box || tp.shown) continue;
         QRect r = ContentBox(tp.box, c->originY());
+        // A break stands, empty, at the start of the line after it.
+        if (tp.box->is_break()) {
+            if (const FontEntry* f = PaintContainer::FontOf(tp.box->get_font()))
+                r.setHeight(f->metrics.height());
+        } else if (tp.box->skip()) {
+            continue;
+        }
         if (r.height() <= 0) continue;
         long dy = y < r.top() ? r.top() - y : y >= r.bottom() + 1 ? y - r.bottom() : 0;
         long dx = x < r.left() ? r.left() - x : x > r.right() + 1 ? x - r.right() - 1 : 0;
@@ -542,6 +564,11 @@ bool DocumentLayout::PositionInChunk(LayoutChunk* c, litehtml::element* containe
         // before the break.
         *out = tp.anchor->Is(html::TAGID_BR) ? Position::Before(tp.anchor)
                                              : Position::StartOf(tp.anchor);
+        return true;
+    }
+    if (tp.box->is_break()) {
+        // Its box starts the next line: the point is on that line.
+        *out = {tp.text, tp.start + tp.length};
         return true;
     }
     QRect r = ContentBox(tp.box, c->originY());

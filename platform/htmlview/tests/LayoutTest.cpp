@@ -190,6 +190,40 @@ TEST(Layout, ValuesOfCustomPropertiesFallBackInsteadOfTurningBlack) {
               "a { b: c;; f: g }");
 }
 
+// Every caret place of the text round-trips through a point, also where
+// litehtml shows no box of its own: a collapsed second space, and the line
+// breaks of preformatted text (a break's box starts the next line, empty).
+TEST(Layout, CaretPlacesRoundTripAtCollapsedSpacesAndPreformattedBreaks) {
+    for (const char* markup : {"<p id=t>One.  Two  three</p>", "<pre id=t>ab cd\nef\n\ngh</pre>"}) {
+        Laid l(markup);
+        html::Text* t = FirstText(l.byId("t"));
+        std::vector<QRect> rects;
+        for (size_t off = 0; off <= t->length(); ++off) {
+            QRect r;
+            ASSERT_TRUE(l.layout->CaretRect({t, off}, &r)) << markup << off;
+            html::Position back;
+            ASSERT_TRUE(l.layout->PositionFromPoint(r.left(), r.center().y(), &back));
+            QRect again;
+            ASSERT_TRUE(l.layout->CaretRect(back, &again));
+            EXPECT_EQ(again.topLeft(), r.topLeft()) << markup << " offset " << off;
+            // Never back at the line's start once past it on the same line.
+            if (off > 0 && r.top() == rects.back().top()) {
+                EXPECT_GE(r.left(), rects.back().left()) << markup << " offset " << off;
+            }
+            rects.push_back(r);
+        }
+    }
+    Laid pre("<pre id=t>ab\n\ncd</pre>");
+    html::Text* t = FirstText(pre.byId("t"));
+    QRect end1, empty, start3;
+    pre.layout->CaretRect({t, 2}, &end1);
+    pre.layout->CaretRect({t, 3}, &empty);
+    pre.layout->CaretRect({t, 4}, &start3);
+    EXPECT_GT(end1.left(), empty.left());  // before the break: the end of "ab"
+    EXPECT_LT(end1.top(), empty.top());
+    EXPECT_LT(empty.top(), start3.top());  // the empty line between
+}
+
 TEST(Layout, HostileDocumentsStayBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i) deep += "<span>";
