@@ -1,6 +1,7 @@
 // The list of the editor's parts that map their commands into a new frame,
 // over the frame's own defaults: each folder's mapping function, in turn.
 #include "control/EditorFrame.h"
+#include "editing/FormCommands.h"
 #include "editing/PositionCommands.h"
 #include "host/DesignAidCommands.h"
 
@@ -9,6 +10,7 @@ namespace control {
 void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     host::MapDesignAidCommands(frame);
     editing::MapPositionCommands(frame);
+    editing::MapFormCommands(frame);
 }
 
 }  // namespace control
