@@ -4,6 +4,7 @@
 #include "editing/FormCommands.h"
 #include "editing/PositionCommands.h"
 #include "host/DesignAidCommands.h"
+#include "tables/TableCommands.h"
 
 namespace control {
 
@@ -11,6 +12,7 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     host::MapDesignAidCommands(frame);
     editing::MapPositionCommands(frame);
     editing::MapFormCommands(frame);
+    tables::MapTableCommands(frame);
 }
 
 }  // namespace control
