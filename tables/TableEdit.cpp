@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "frame/CNSDIMenuFrameWnd.h"
+#include "host/EditorMessageBox.h"
 #include "host/EngineOperations.h"
 #include "platform/com/Bstr.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/UiDriver.h"
 #include "tables/TableItems.h"
 
 namespace tables {
 namespace {
-
-// The editor's message boxes carry the module's name.
-constexpr const char* kCaption = "Curat";
 
 ComPtr<IHTMLElement> AsElement(IUnknown* unknown) {
     ComPtr<IHTMLElement> element;
@@ -66,7 +61,7 @@ int32_t TableEdit::CellCount(IHTMLTableRow* row) {
 }
 
 void TableEdit::Refuse(const char* text) {
-    ui::MessageBox(CNSDIMenuFrameWnd::Current(), text, kCaption, MB_OK | MB_ICONSTOP);
+    host::EditorMessageBox(text, MB_OK | MB_ICONSTOP);
 }
 
 void AddRowSpan(IHTMLTableCell* cell, int32_t delta) {
