@@ -147,6 +147,7 @@ std::string PresentationalHints::Length(const std::u16string& value) {
 
 std::string PresentationalHints::For(const Element* e) {
     std::string out;
+    if (!e) return out;  // a document may have lost its root element
     const auto color = [&](const char* css, std::u16string_view attr) {
         if (const std::u16string* v = Attr(e, attr)) Add(out, css, Color(*v));
     };

@@ -224,6 +224,18 @@ TEST(Layout, CaretPlacesRoundTripAtCollapsedSpacesAndPreformattedBreaks) {
     EXPECT_LT(empty.top(), start3.top());  // the empty line between
 }
 
+// A document may lose its root element (an undo back past its load, a
+// script): the view shows an empty page and answers no position.
+TEST(Layout, ADocumentWithoutItsRootElementLaysOutEmpty) {
+    Laid l("<p>text</p>");
+    l.doc->RemoveChild(l.doc->documentElement());
+    l.layout->Update();
+    l.paint(QRect(0, 0, 100, 100));
+    html::Position p;
+    l.layout->PositionFromPoint(10, 10, &p);
+    EXPECT_TRUE(p.IsNull() || p.node->connected());
+}
+
 TEST(Layout, HostileDocumentsStayBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i) deep += "<span>";
