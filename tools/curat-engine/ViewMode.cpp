@@ -78,6 +78,8 @@ bool LoadFile(html::Document* doc, const std::string& path) {
     doc->set_charset(std::move(charset));
     doc->set_url(base::Utf8ToUtf16(path));
     doc->set_designMode(u"On");
+    // Opening is no edit: an undo must not take the page back to blank.
+    html::EditContext::For(doc)->undo().Clear();
     return true;
 }
 
