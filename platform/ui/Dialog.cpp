@@ -167,7 +167,9 @@ QWidget* Dialog::MakeControl(const ControlSpec& spec, QWidget* previous, QButton
         }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
-            if (spec.style & kSort) list->setSortingEnabled(true);
+            // Sorted as the platform's lists sort, without regard to case
+            // (Qt's own sorting puts every capital first).
+            if (spec.style & kSort) list->setProperty(kSortedProperty, true);
             connect(list, &QListWidget::currentRowChanged, this, [this, id] {
                 if (!quiet_) OnCommand(id, Notify::SelChange);
             });
@@ -272,14 +274,18 @@ int Dialog::AddString(int id, std::string_view text) {
     QWidget* w = Control(id);
     ++quiet_;
     int index = -1;
+    // Where a sorted list puts `text`: after every item that does not sort
+    // after it.
+    auto sortedPlace = [&](int count, auto itemText) {
+        int at = 0;
+        while (at < count && QString::compare(itemText(at), Q(text), Qt::CaseInsensitive) <= 0)
+            ++at;
+        return at;
+    };
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         index = c->count();
-        if (c->property(kSortedProperty).toBool()) {
-            index = 0;
-            while (index < c->count() &&
-                   QString::compare(c->itemText(index), Q(text), Qt::CaseInsensitive) <= 0)
-                ++index;
-        }
+        if (c->property(kSortedProperty).toBool())
+            index = sortedPlace(c->count(), [c](int i) { return c->itemText(i); });
         // Qt selects a first item by itself; the platform's lists start
         // with none, and an edit field keeps what it shows.
         QString keep = c->isEditable() ? c->currentText() : QString();
@@ -287,9 +293,10 @@ int Dialog::AddString(int id, std::string_view text) {
         if (c->count() == 1) c->setCurrentIndex(-1);
         if (c->isEditable()) c->setEditText(keep);
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
-        auto* item = new QListWidgetItem(Q(text));
-        l->addItem(item);
-        index = l->row(item);
+        index = l->count();
+        if (l->property(kSortedProperty).toBool())
+            index = sortedPlace(l->count(), [l](int i) { return l->item(i)->text(); });
+        l->insertItem(index, Q(text));
     }
     --quiet_;
     return index;
@@ -367,10 +374,21 @@ void Dialog::SetRange(int id, int low, int high) {
 
 int Dialog::DoModal() {
     ended_ = false;
+    modeless_ = false;
     endCode_ = 0;
+    setModal(true);
     OnInitDialog();
     if (ended_) return endCode_;
     return Driver().RunDialog(*this);
+}
+
+void Dialog::ShowModeless() {
+    ended_ = false;
+    modeless_ = true;
+    endCode_ = 0;
+    setModal(false);
+    OnInitDialog();
+    if (!ended_) Driver().ShowModeless(*this);
 }
 
 void Dialog::EndDialog(int result) {

@@ -1,10 +1,12 @@
 #pragma once
-// A modal dialog built from a template. Every control's object name is its
+// A dialog built from a template. Every control's object name is its
 // identifier, so code, the UI driver and tests reach it by number. A dialog
 // class derives from this, fills its controls in OnInitDialog, reacts to
 // notifications in OnCommand and checks and takes the values in OnOK
 // (returning false keeps the dialog open). DoModal runs it through the UI
-// driver, never by itself, so tests and scripts can answer it.
+// driver, never by itself, so tests and scripts can answer it; ShowModeless
+// opens it as a window that stays while the editor goes on, also through the
+// driver, until it ends.
 #include <QDialog>
 #include <map>
 #include <string>
@@ -48,6 +50,11 @@ class Dialog : public QDialog {
     // OnInitDialog, then the UI driver runs the dialog; the end code
     // (IDOK, IDCANCEL, or what EndDialog was given).
     int DoModal();
+    // OnInitDialog, then the UI driver shows the dialog and returns at once;
+    // it is open until it ends, and may be shown again after that.
+    void ShowModeless();
+    // Shown modeless and not ended since.
+    bool IsOpen() const { return modeless_ && !ended_; }
     void EndDialog(int result);
     bool IsEnded() const { return ended_; }
     int EndCode() const { return endCode_; }
@@ -108,6 +115,7 @@ class Dialog : public QDialog {
     // changes then notify nothing.
     int quiet_ = 0;
     bool ended_ = false;
+    bool modeless_ = false;
     int endCode_ = 0;
     std::map<int, std::pair<int, int>> ranges_;
 };

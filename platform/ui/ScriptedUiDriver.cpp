@@ -19,7 +19,26 @@ ScopedScriptedDriver::~ScopedScriptedDriver() {
 }
 
 void ScriptedUiDriver::Queue(ScriptedAnswer answer) {
+    if (Dialog* open = OpenModeless(answer.title)) {
+        Apply(*open, answer);
+        return;
+    }
     answers_.push_back(std::move(answer));
+}
+
+Dialog* ScriptedUiDriver::OpenModeless(const std::string& title) {
+    std::erase_if(modeless_, [](const QPointer<Dialog>& d) { return !d || !d->IsOpen(); });
+    for (const QPointer<Dialog>& d : modeless_)
+        if (d->windowTitle().toStdString() == title) return d.get();
+    return nullptr;
+}
+
+void ScriptedUiDriver::ShowModeless(Dialog& dialog) {
+    dialogs_.push_back(dialog.windowTitle().toStdString());
+    if (std::find(modeless_.begin(), modeless_.end(), &dialog) == modeless_.end())
+        modeless_.emplace_back(&dialog);
+    // Shown, so a test can look at it; nothing waits for it.
+    dialog.show();
 }
 
 void ScriptedUiDriver::QueueMenuPick(unsigned id) {
@@ -97,25 +116,26 @@ int ScriptedUiDriver::MessageBox(QWidget*, const std::string& text, const std::s
     return result;
 }
 
+bool ScriptedUiDriver::Apply(Dialog& dialog, const ScriptedAnswer& answer) {
+    const std::string& title = answer.title;
+    for (const auto& [id, value] : answer.fields) {
+        if (dialog.IsEnded()) return true;
+        if (!dialog.SetField(id, value)) {
+            Problem("dialog \"" + title + "\": control " + std::to_string(id) +
+                    " cannot take that value");
+            return false;
+        }
+    }
+    if (dialog.IsEnded() || dialog.Press(answer.button)) return true;
+    Problem("dialog \"" + title + "\": no button " + std::to_string(answer.button) + " to press");
+    return false;
+}
+
 int ScriptedUiDriver::RunDialog(Dialog& dialog) {
     std::string title = dialog.windowTitle().toStdString();
     dialogs_.push_back(title);
-    std::optional<ScriptedAnswer> answer = Take(title);
-    if (answer) {
-        bool filled = true;
-        for (const auto& [id, value] : answer->fields) {
-            if (dialog.IsEnded()) break;
-            if (!dialog.SetField(id, value)) {
-                Problem("dialog \"" + title + "\": control " + std::to_string(id) +
-                        " cannot take that value");
-                filled = false;
-                break;
-            }
-        }
-        if (filled && !dialog.IsEnded() && !dialog.Press(answer->button))
-            Problem("dialog \"" + title + "\": no button " + std::to_string(answer->button) +
-                    " to press");
-        if (!dialog.IsEnded())
+    if (std::optional<ScriptedAnswer> answer = Take(title)) {
+        if (Apply(dialog, *answer) && !dialog.IsEnded())
             Problem("dialog \"" + title + "\" stayed open after the answer; cancelled");
     }
     if (!dialog.IsEnded()) dialog.EndDialog(IDCANCEL);

@@ -1,7 +1,10 @@
 #pragma once
 // A UI driver that answers from a queue, for tests and scripted hosts.
 // An answer is for the next dialog or message box of its title: it fills
-// fields by control identifier and presses a button. Answers are taken in
+// fields by control identifier and presses a button. A modeless window of
+// that title already open takes the answer at once instead (each answer one
+// round of a user's work in it); the window stays open unless the button
+// closes it. Answers are taken in
 // the order queued, per title; others wait for theirs. What has no answer:
 // a dialog is cancelled, a message box takes its default button. Every
 // message box shown is recorded, and everything that went wrong with an
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QPointer>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
@@ -67,6 +71,7 @@ class ScriptedUiDriver : public UiDriver {
     int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                    UINT type) override;
     int RunDialog(Dialog& dialog) override;
+    void ShowModeless(Dialog& dialog) override;
     std::optional<COLORREF> ChooseColor(QWidget* owner, const ColorRequest& request) override;
     std::optional<std::string> GetOpenFileName(QWidget* owner, const FileRequest& request) override;
     std::optional<std::string> GetSaveFileName(QWidget* owner, const FileRequest& request) override;
@@ -76,6 +81,9 @@ class ScriptedUiDriver : public UiDriver {
 
   private:
     std::optional<ScriptedAnswer> Take(const std::string& title);
+    // Fills the fields and presses the button; false after a problem.
+    bool Apply(Dialog& dialog, const ScriptedAnswer& answer);
+    Dialog* OpenModeless(const std::string& title);
     std::optional<std::string> FileName(const std::string& title, const FileRequest& request);
     // The text of field `id`, or nullopt (a problem when `required`).
     std::optional<std::string> TextField(const ScriptedAnswer& answer, int id, bool required);
@@ -87,6 +95,7 @@ class ScriptedUiDriver : public UiDriver {
     std::vector<ShownMessageBox> boxes_;
     std::vector<std::string> dialogs_;
     std::vector<std::string> problems_;
+    std::vector<QPointer<Dialog>> modeless_;
 };
 
 // Installs a new scripted driver for its lifetime (a test, a scripted run),

@@ -1,6 +1,7 @@
 #include "platform/ui/UiDriver.h"
 
 #include "platform/ui/DefaultUiDriver.h"
+#include "platform/ui/Dialog.h"
 
 namespace ui {
 namespace {
@@ -11,6 +12,12 @@ std::unique_ptr<UiDriver>& Installed() {
 }
 
 }  // namespace
+
+void UiDriver::ShowModeless(Dialog& dialog) {
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
 
 UiDriver& Driver() {
     if (!Installed()) Installed() = std::make_unique<DefaultUiDriver>();

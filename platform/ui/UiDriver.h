@@ -3,7 +3,8 @@
 // through the one installed UiDriver, so tests and scripted hosts can answer
 // them. The default driver shows the real Qt dialogs; ScriptedUiDriver
 // answers from a queue. Editor code calls the free functions below (or
-// Dialog::DoModal), never QMessageBox or QDialog::exec.
+// Dialog::DoModal and Dialog::ShowModeless), never QMessageBox,
+// QDialog::exec or QDialog::show.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class UiDriver {
                            UINT type) = 0;
     // Runs `dialog`, already initialised, until it ends; its end code.
     virtual int RunDialog(Dialog& dialog) = 0;
+    // Shows `dialog`, already initialised, as a modeless window and returns.
+    virtual void ShowModeless(Dialog& dialog);
     // Empty when the user cancels.
     virtual std::optional<COLORREF> ChooseColor(QWidget* owner, const ColorRequest& request) = 0;
     virtual std::optional<std::string> GetOpenFileName(QWidget* owner,

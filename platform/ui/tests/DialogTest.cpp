@@ -99,6 +99,21 @@ TEST_F(BuiltDialog, ChangesMadeByCodeToListsNotifyNothing) {
     EXPECT_EQ(FindStringExact(fixture::kKind, "RESET"), 1);
 }
 
+TEST(SortedLists, KeepTheirItemsInOrderWithoutRegardToCase) {
+    using K = ui::ControlKind;
+    ui::Dialog dialog({"Sorted",
+                       100,
+                       60,
+                       {{K::ListBox, 1, "", 4, 4, 40, 50, ui::kSort},
+                        {K::ComboBox, 2, "", 50, 4, 40, 50, ui::kSort}}});
+    for (int id : {1, 2}) {
+        for (const char* s : {"thus", "The", "this", "Ths", "apple"}) dialog.AddString(id, s);
+        std::vector<std::string> items;
+        for (int i = 0; i < dialog.Count(id); ++i) items.push_back(dialog.ItemText(id, i));
+        EXPECT_EQ(items, (std::vector<std::string>{"apple", "The", "this", "Ths", "thus"})) << id;
+    }
+}
+
 TEST_F(BuiltDialog, TheUpDownStepsItsBuddyWithinItsRange) {
     auto* up = Control(fixture::kSpin)->findChild<QToolButton*>("up");
     auto* down = Control(fixture::kSpin)->findChild<QToolButton*>("down");

@@ -90,6 +90,28 @@ TEST_F(Scripted, AnAnswerNamingAMissingControlIsAProblemAndCancels) {
     EXPECT_NE(driver->Problems()[0].find("control 4242"), std::string::npos);
 }
 
+TEST_F(Scripted, AnOpenModelessWindowTakesEachAnswerAtOnceAndStaysOpen) {
+    SampleDialog window;
+    window.ShowModeless();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_TRUE(window.isVisible());
+    driver->Queue({"Sample", {{fixture::kName, std::string("Ann")}}, fixture::kApply});
+    EXPECT_EQ(driver->Pending(), 0u);
+    EXPECT_EQ(window.Text(fixture::kName), "Ann");
+    ASSERT_FALSE(window.notes.empty());
+    EXPECT_EQ(window.notes.back(), std::make_pair(int(fixture::kApply), ui::Notify::Clicked));
+    EXPECT_TRUE(window.IsOpen());
+
+    driver->Queue({"Sample", {}, IDCANCEL});
+    EXPECT_FALSE(window.IsOpen());
+    driver->Queue({"Sample", {}, IDCANCEL});
+    EXPECT_EQ(driver->Pending(), 1u) << "once closed, answers wait for the next dialog";
+    window.ShowModeless();
+    EXPECT_EQ(driver->Pending(), 1u) << "opening does not take a waiting answer";
+    EXPECT_EQ(driver->Dialogs(), (std::vector<std::string>{"Sample", "Sample"}));
+    EXPECT_TRUE(driver->Problems().empty());
+}
+
 TEST_F(Scripted, CommonDialogsAnswerFromTheirFields) {
     std::array<COLORREF, 16> custom{};
     EXPECT_EQ(ui::ChooseColor(nullptr, {RGB(1, 2, 3), &custom, true}), std::nullopt);
