@@ -4,6 +4,7 @@
 #include "editing/FormCommands.h"
 #include "editing/PositionCommands.h"
 #include "host/DesignAidCommands.h"
+#include "proofing/ProofingCommands.h"
 #include "tables/TableCommands.h"
 
 namespace control {
@@ -13,6 +14,7 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     editing::MapPositionCommands(frame);
     editing::MapFormCommands(frame);
     tables::MapTableCommands(frame);
+    proofing::MapProofingCommands(frame);
 }
 
 }  // namespace control

@@ -1,0 +1,136 @@
+#include "proofing/SpellMarker.h"
+
+#include <climits>
+
+#include "editing/ExtractPlainText.h"
+#include "host/EngineOperations.h"
+#include "host/UndoUnit.h"
+#include "platform/base/Utf.h"
+#include "platform/com/Bstr.h"
+#include "platform/html/dom/TagId.h"
+#include "platform/ui/WaitCursor.h"
+#include "proofing/DocumentSearch.h"
+#include "proofing/WordSpeller.h"
+#include "resources/ModuleImages.h"
+
+namespace proofing {
+namespace {
+
+// A path is put into the attribute text as the parser reads it back, so a
+// quotation mark or an ampersand in a folder's name cannot end the
+// attribute or start a reference.
+std::string AttributeValue(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::u16string SpellMarkAttributes(std::string_view wavePath) {
+    std::u16string text = u"ID=";
+    text += SpellMarkId;
+    text += u" STYLE=\"BACKGROUND-IMAGE:url(";
+    text += base::Utf8ToUtf16(AttributeValue(wavePath));
+    text += u");BACKGROUND-POSITION: left bottom;BACKGROUND-REPEAT:repeat-x;\"";
+    return text;
+}
+
+void SpellMarker::CollectMisspelledWords() {
+    words_.clear();
+    ui::WaitCursor wait;
+    WordSpeller speller;
+    if (!speller.HasDocument()) return;
+    for (const std::string& word : SplitCheckedWords(ExtractPlainText()))
+        for (std::string& error : speller.SpellingErrors(word, LONG_MAX))
+            words_.push_back(std::move(error));
+}
+
+void SpellMarker::MarkMisspelledWords() {
+    if (!host::EngineReady()) return;
+    CollectMisspelledWords();
+    // Marks change no text, so the markup's length at the start bounds
+    // every search of the pass; reading it again per word would read the
+    // whole document once for every misspelling.
+    const long distance = MarkupLength();
+    for (const std::string& word : words_) MarkWord(word, distance);
+}
+
+void SpellMarker::MarkWord(const std::string& word, long distance) {
+    ComPtr<IHTMLTxtRange> range;
+    if (FAILED(host::GetSelectionRange(&range))) return;
+    if (fromTop_) {
+        MoveToDocumentStart(range.get());
+        fromTop_ = false;
+    }
+    VARIANT_BOOL found = VARIANT_FALSE;
+    if (FAILED(
+            range->findText(Bstr(word).get(), distance, kFindWholeWord | kFindMatchCase, &found)) ||
+        !found)
+        return;
+    ComPtr<IHTMLDocument2> document = host::Engine().document;
+    ComPtr<IDisplayServices> display;
+    ComPtr<IMarkupServices> markup;
+    if (FAILED(document->QueryInterface(IID_PPV_ARGS(display.put()))) ||
+        FAILED(document->QueryInterface(IID_PPV_ARGS(markup.put()))))
+        return;
+
+    host::UndoUnit unit(document.get());
+    ComPtr<IDisplayPointer> pointer;
+    ComPtr<IHTMLCaret> caret;
+    display->CreateDisplayPointer(pointer.put());
+    display->GetCaret(caret.put());
+    if (!pointer || !caret) return;
+    std::u16string attributes = SpellMarkAttributes(resources::WaveImagePath());
+    ComPtr<IHTMLElement> mark;
+    ComPtr<IMarkupPointer> start, end;
+    if (FAILED(markup->CreateElement(html::TAGID_SPAN, attributes.data(), mark.put())) ||
+        FAILED(markup->CreateMarkupPointer(start.put())) ||
+        FAILED(markup->CreateMarkupPointer(end.put())) ||
+        FAILED(markup->MovePointersToRange(range.get(), start.get(), end.get())) ||
+        FAILED(markup->InsertElement(mark.get(), start.get(), end.get())))
+        return;
+    // The caret inside the mark, after its word, where the next search starts.
+    if (SUCCEEDED(start->MoveAdjacentToElement(mark.get(), ELEM_ADJ_BeforeEnd)) &&
+        SUCCEEDED(pointer->MoveToMarkupPointer(start.get(), nullptr)))
+        caret->MoveCaretToPointer(pointer.get(), TRUE, CARET_DIRECTION_INDETERMINATE);
+}
+
+void SpellMarker::StripSpellMarks() {
+    if (!host::EngineReady()) return;
+    ComPtr<IHTMLDocument2> document = host::Engine().document;
+    ComPtr<IMarkupServices> markup;
+    document->QueryInterface(IID_PPV_ARGS(markup.put()));
+    ComPtr<IHTMLElementCollection> spans;
+    LONG length = 0;
+    if (SUCCEEDED(document->getElementsByTagName(Bstr(u"span").get(), spans.put())) && spans)
+        spans->get_length(&length);
+    // The marks are gathered first and removed after: the collection is
+    // live, and every removal would make it gather the document's spans
+    // again. A mark inside a mark is gathered too, so both go, as they
+    // would one by one.
+    std::vector<ComPtr<IHTMLElement>> marks;
+    for (LONG i = 0; i < length; ++i) {
+        ComPtr<IDispatch> item;
+        ComPtr<IHTMLElement> element;
+        Bstr id;
+        if (FAILED(spans->item(Variant(int32_t(i)), Variant::Missing(), item.put())) || !item ||
+            FAILED(item.As(&element)) || !element || FAILED(element->get_id(id.put())))
+            continue;
+        if (id.View() == SpellMarkId) marks.push_back(std::move(element));
+    }
+    if (markup && !marks.empty()) {
+        host::UndoUnit unit(document.get());
+        for (const ComPtr<IHTMLElement>& mark : marks) markup->RemoveElement(mark.get());
+    }
+    fromTop_ = true;
+}
+
+}  // namespace proofing
