@@ -170,6 +170,9 @@ QWidget* Dialog::MakeControl(const ControlSpec& spec, QWidget* previous, QButton
             // Sorted as the platform's lists sort, without regard to case
             // (Qt's own sorting puts every capital first).
             if (spec.style & kSort) list->setProperty(kSortedProperty, true);
+            // A list starts with no item chosen, and getting the focus does
+            // not choose one (Qt would make the first item current).
+            list->setCurrentIndex(QModelIndex());
             connect(list, &QListWidget::currentRowChanged, this, [this, id] {
                 if (!quiet_) OnCommand(id, Notify::SelChange);
             });

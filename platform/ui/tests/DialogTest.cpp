@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,23 @@ TEST(SortedLists, KeepTheirItemsInOrderWithoutRegardToCase) {
         for (int i = 0; i < dialog.Count(id); ++i) items.push_back(dialog.ItemText(id, i));
         EXPECT_EQ(items, (std::vector<std::string>{"apple", "The", "this", "Ths", "thus"})) << id;
     }
+}
+
+TEST(ListBoxes, GettingTheFocusChoosesNoItem) {
+    struct Focused : ui::Dialog {
+        Focused()
+            : Dialog({"Focused", 100, 60, {{ui::ControlKind::ListBox, 1, "", 0, 0, 100, 60}}}) {}
+        int notes = 0;
+        void OnCommand(int, ui::Notify) override { ++notes; }
+    } d;
+    d.AddString(1, "first");
+    d.AddString(1, "second");
+    d.show();
+    d.Control(1)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.CurSel(1), -1);
+    EXPECT_EQ(d.notes, 0);
+    d.hide();
 }
 
 TEST_F(BuiltDialog, TheUpDownStepsItsBuddyWithinItsRange) {
