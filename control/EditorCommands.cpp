@@ -2,6 +2,7 @@
 // over the frame's own defaults: each folder's mapping function, in turn.
 #include "control/EditorFrame.h"
 #include "editing/FormCommands.h"
+#include "editing/LinkCommands.h"
 #include "editing/PositionCommands.h"
 #include "host/DesignAidCommands.h"
 #include "proofing/ProofingCommands.h"
@@ -13,6 +14,7 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     host::MapDesignAidCommands(frame);
     editing::MapPositionCommands(frame);
     editing::MapFormCommands(frame);
+    editing::MapLinkCommands(frame);
     tables::MapTableCommands(frame);
     proofing::MapProofingCommands(frame);
 }

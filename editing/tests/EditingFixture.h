@@ -2,12 +2,15 @@
 // The frame fixture with what the insertion commands' tests do to the
 // document: select an element as a whole or a piece of text, press a
 // command, undo, read the layers of the page's DIVs and the design aids.
+// Its `driver` (in place of the frame fixture's) also runs steps on a
+// dialog and takes pictures when asked (host/tests/DialogShots.h).
 #include <gtest/gtest.h>
 
 #include "editing/CollectionElements.h"
 #include "editing/Layering.h"
 #include "frame/tests/FrameFixture.h"
 #include "host/EngineOperations.h"
+#include "host/tests/DialogShots.h"
 #include "platform/html/com/ElementObject.h"
 #include "platform/html/edit/EditContext.h"
 
@@ -93,4 +96,7 @@ class EditingTest : public FrameTest {
         return html::ElementObject::ElementOf(body.get())->document();
     }
     html::DesignAids& Aids() { return html::EditContext::For(Doc())->aids(); }
+
+    // Replaces the frame fixture's scripted driver for the whole test.
+    host::testing::ScopedShotDriver driver{false};
 };
