@@ -246,6 +246,9 @@ TEST_F(FrameTest, MessagesReachTheirHandlers) {
     int updates = 0;
     frame->Commands().OnUpdate(32845, [&updates](ui::CommandUI&) { ++updates; });
     HWND hwnd = frame->Hwnd();
+    // The 100 ms tick updates the buttons too; a loaded machine could run one
+    // in the same pass of the event loop.
+    KillTimer(hwnd, CNSDIMenuFrameWnd::kTimerId);
     PostMessage(hwnd, WM_CURAT_COMMANDSTATE, 0, 0);
     EXPECT_EQ(updates, 0) << "posted: handled from the event loop";
     QCoreApplication::processEvents();
