@@ -253,6 +253,7 @@ TEST_F(FrameTest, MessagesReachTheirHandlers) {
     EXPECT_EQ(updates, 0) << "posted: handled from the event loop";
     QCoreApplication::processEvents();
     EXPECT_EQ(updates, 1);
+    SetTimer(hwnd, CNSDIMenuFrameWnd::kTimerId, CNSDIMenuFrameWnd::kTimerPeriod);
     SendMessage(hwnd, WM_CURAT_DOCUMENTCOMPLETE, 0, 0);
     SendMessage(hwnd, WM_CURAT_GOTOLINE, 7, 3);
     SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(32845, 0), 0);
