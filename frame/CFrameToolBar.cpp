@@ -27,7 +27,7 @@ void CFrameToolBar::SetBorderStyle(unsigned borders) {
 void CFrameToolBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), ui::SysColor(COLOR_BTNFACE));
-    if (isFloating()) return;
+    if (isFloating()) return PaintCaption(p);
     QRect r = rect();
     p.setPen(ui::SysColor(COLOR_BTNHIGHLIGHT));
     if (borders_ & kLeft) p.drawLine(r.topLeft(), r.bottomLeft());

@@ -3,7 +3,8 @@
 // drawing around its buttons. Docked, it has a one-pixel border on the
 // sides its border style names (highlight on the left and top, shadow on
 // the right and bottom) and a double gripper of two raised bars three pixels
-// thick across its handle; floating, neither.
+// thick across its handle; floating, neither (the window layer's caption
+// instead).
 #include "platform/ui/ToolBar.h"
 
 class CFrameToolBar : public ui::ToolBar {

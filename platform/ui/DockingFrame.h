@@ -1,7 +1,8 @@
 #pragma once
 // A frame window whose toolbars dock on any of its four sides, float in
-// windows of their own (frameless tool windows: no title bar, so no close
-// button; a floating bar is hidden only by its owner), and whose layout is
+// windows of their own (frameless tool windows with a caption of the bar's
+// own showing its title, and no close button: a floating bar is hidden only
+// by its owner, ToolBar.h), and whose layout is
 // saved and restored as bytes. The saved record names each bar by its
 // control-bar identifier; restoring a record that names a bar this frame
 // does not have, or that is not a layout record at all, fails and changes

@@ -1,14 +1,19 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "platform/ui/Color.h"
+#include "platform/ui/Draw3dRect.h"
+#include "platform/ui/FloatingBarStyle.h"
 #include "platform/ui/ImageStrip.h"
 
 namespace ui {
@@ -18,12 +23,82 @@ unsigned IdOf(const QAction* action) {
     return action->isSeparator() ? 0 : action->data().toUInt();
 }
 
+// Where PlaceBelowCaption last put an item.
+constexpr char kPlacedBelowCaption[] = "curatPlacedBelowCaption";
+
 }  // namespace
 
 ToolBar::ToolBar(const QString& title, int barId, QWidget* parent)
     : QToolBar(title, parent), barId_(barId) {
     setObjectName(QString::number(barId));
     setWindowTitle(title);
+    auto* floating = new FloatingBarStyle;
+    floating->setParent(this);
+    setStyle(floating);
+    connect(this, &QToolBar::topLevelChanged, this, [this] { UpdateFloatingLook(); });
+}
+
+void ToolBar::UpdateFloatingLook() {
+    const int top = isWindow() ? FloatingBarStyle::kCaptionHeight : 0;
+    if (contentsMargins().top() == top) return;
+    if (top == 0)
+        for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            item->setProperty(kPlacedBelowCaption, QVariant());
+    setContentsMargins(0, top, 0, 0);
+}
+
+void ToolBar::PlaceBelowCaption() {
+    const int top = contentsMargins().top();
+    if (top == 0) return;
+    for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (item->isWindow() || item->isHidden()) continue;
+        const QVariant placed = item->property(kPlacedBelowCaption);
+        if (placed.isValid() && placed.toPoint() == item->pos()) continue;
+        item->move(item->x(), item->y() + top);
+        item->setProperty(kPlacedBelowCaption, item->pos());
+    }
+}
+
+bool ToolBar::event(QEvent* event) {
+    const bool handled = QToolBar::event(event);
+    // A bar floated or docked by a restored layout or by the frame is not told
+    // (only a drag says so): it finds out as it shows or is laid out. The
+    // layout has just placed the items then (it runs before the bar sees these).
+    const QEvent::Type type = event->type();
+    if (type == QEvent::LayoutRequest || type == QEvent::Resize || type == QEvent::Show) {
+        UpdateFloatingLook();
+        PlaceBelowCaption();
+    }
+    return handled;
+}
+
+void ToolBar::paintEvent(QPaintEvent* event) {
+    QToolBar::paintEvent(event);
+    if (!isWindow()) return;
+    QPainter painter(this);
+    PaintCaption(painter);
+}
+
+void ToolBar::PaintCaption(QPainter& painter) const {
+    const QRect edge = rect();
+    Draw3dRect(painter, edge, SysColor(COLOR_3DLIGHT), SysColor(COLOR_3DDKSHADOW));
+    const QRect caption(1, 1, width() - 2, FloatingBarStyle::kCaptionHeight - 1);
+    painter.fillRect(caption, SysColor(COLOR_ACTIVECAPTION));
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(SysColor(COLOR_CAPTIONTEXT));
+    const QRect text = caption.adjusted(3, 0, -2, 0);
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, text.width()));
+}
+
+void ToolBar::closeEvent(QCloseEvent* event) {
+    if (isWindow())
+        event->ignore();
+    else
+        QToolBar::closeEvent(event);
 }
 
 QAction* ToolBar::MakeButton(unsigned id, const QIcon& icon) {

@@ -6,11 +6,17 @@
 // A button can be a drop-down button: a press on its arrow emits DropDown
 // instead of the command. Clicking a button emits Command with its identifier;
 // routing it is the owner's business.
+//
+// Floating, the bar is a frameless tool window (no close button, and a close
+// the window manager asks for is refused: only its owner hides it) with a
+// caption of its own across the top showing its title; the items stand
+// below it, and dragging the caption moves the bar or docks it again.
 #include <QToolBar>
 #include <span>
 #include <vector>
 
 class QMenu;
+class QPainter;
 class QWidgetAction;
 
 namespace ui {
@@ -55,9 +61,19 @@ class ToolBar : public QToolBar {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The floating bar's edge and caption (a subclass painting itself calls it).
+    void PaintCaption(QPainter& painter) const;
 
   private:
     QAction* MakeButton(unsigned id, const QIcon& icon);
+    // Floating, room for the caption above the items; docked, none.
+    void UpdateFloatingLook();
+    // Qt's toolbar layout places items from the bar's top whatever its
+    // margins: every new place it gives an item is moved below the caption.
+    void PlaceBelowCaption();
 
     int barId_;
     std::vector<unsigned> dropDowns_;

@@ -13,7 +13,9 @@
 
 #include "platform/registry/tests/TempRegistry.h"
 #include "platform/ui/AppProfile.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/DockingFrame.h"
+#include "platform/ui/FloatingBarStyle.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolTipControl.h"
@@ -125,13 +127,63 @@ TEST_F(Docking, BarsDockedWithoutAPlaceEachTakeANewRowAndDockOnEverySide) {
     EXPECT_EQ(frame.ControlBar(0xE8FF), nullptr);
 }
 
-TEST_F(Docking, FloatingBarsHaveNoCloseButton) {
+// Every item of the bar stands inside it below the caption strip.
+bool ItemsBelowCaption(const ui::ToolBar* bar) {
+    int items = 0;
+    for (unsigned id : bar->Items()) {
+        if (id == 0) continue;
+        const QRect r = bar->ItemWidget(id)->geometry();
+        if (r.top() < ui::FloatingBarStyle::kCaptionHeight || r.bottom() >= bar->height())
+            return false;
+        ++items;
+    }
+    return items > 0;
+}
+
+TEST_F(Docking, AFloatingBarShowsItsTitleAboveItsItemsAndCannotBeClosed) {
     FloatByDragging(general);
     ASSERT_TRUE(general->isFloating());
     Qt::WindowFlags flags = general->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(flags & Qt::FramelessWindowHint);
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(general->windowTitle(), "General tools");
+    EXPECT_TRUE(ItemsBelowCaption(general));
+    const QImage look = general->grab().toImage();
+    const QColor caption = ui::SysColor(COLOR_ACTIVECAPTION);
+    EXPECT_EQ(look.pixelColor(1, 1), caption);
+    EXPECT_EQ(look.pixelColor(look.width() - 2, ui::FloatingBarStyle::kCaptionHeight - 1), caption);
+    EXPECT_FALSE(general->close()) << "a close the window manager asks for is refused";
+    EXPECT_TRUE(general->isVisible());
+
+    // Docked it has no caption; floated again by a restored layout, it has.
+    const QByteArray saved = frame.SaveLayout();
+    frame.addToolBar(Qt::TopToolBarArea, general);
+    QCoreApplication::processEvents();  // the frame shows it there later
+    ASSERT_FALSE(general->isFloating());
+    EXPECT_EQ(general->contentsMargins().top(), 0);
+    EXPECT_LT(general->ItemWidget(32768)->y(), ui::FloatingBarStyle::kCaptionHeight);
+    ASSERT_EQ(frame.RestoreLayout(saved), ui::LayoutResult::Restored);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(general->isFloating());
+    EXPECT_TRUE(ItemsBelowCaption(general));
+    EXPECT_FALSE(general->close());
+
+    // The caption is where the bar is dragged from, back onto the frame.
+    const QPoint from(general->width() / 2, ui::FloatingBarStyle::kCaptionHeight / 2);
+    const QPoint to = frame.mapToGlobal(QPoint(frame.width() / 2, 2));
+    QTest::mousePress(general, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 20; ++i) {
+        const QPoint global =
+            general->mapToGlobal(from) + (to - general->mapToGlobal(from)) * i / 20;
+        QMouseEvent move(QEvent::MouseMove, general->mapFromGlobal(global), global, Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(general, &move);
+    }
+    QTest::mouseRelease(general, Qt::LeftButton, {}, general->mapFromGlobal(to));
+    EXPECT_FALSE(general->isFloating());
+    EXPECT_EQ(frame.toolBarArea(general), Qt::TopToolBarArea);
 }
 
 TEST_F(Docking, ALayoutRestoresDockingSideFloatingAndVisibility) {
