@@ -110,6 +110,22 @@ BOOL Pie(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
     return ArcShape(hdc, l, t, r, b, xs, ys, xe, ye, 3);
 }
 
+// AngleArc's circle under a mapping that only scales and moves: its box from
+// (x - r, y - r) to (x + r, y + r) carried to the device and rounded to whole
+// points, as any box is, so a picture played larger or smaller keeps the
+// circle on the pixel grid the same way. The centre and radii are the rounded
+// box's.
+struct AngleArcCircle {
+    PointD c;
+    double hx, hy;
+};
+static AngleArcCircle RoundedCircle(DeviceContext& dc, int x, int y, double r) {
+    const PointD a = Dev(dc, x - r, y - r), b = Dev(dc, x + r, y + r);
+    const double l = std::floor(a.x + 0.5), t = std::floor(a.y + 0.5);
+    const double rr = std::floor(b.x + 0.5), bb = std::floor(b.y + 0.5);
+    return {{(l + rr) / 2, (t + bb) / 2}, std::fabs(rr - l) / 2, std::fabs(bb - t) / 2};
+}
+
 // AngleArc with a one-pixel solid pen outside a path: the thin digital circle
 // of the arc's box (right and bottom edge left out), angles in logical space
 // (a mirroring mapping turns the direction round).
@@ -123,8 +139,10 @@ static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0
     // (the pixel lies on the start radial, just outside the sweep by the
     // pixel-centre measure); otherwise at the first pixel within the sweep.
     const double a0 = a0Deg * kTwoPi / 360;
-    const PointD c = Dev(dc, x, y), s = Dev(dc, x + r * std::cos(a0), y - r * std::sin(a0));
-    const double rx = r * std::fabs(m.m11) - 0.5, ry = r * std::fabs(m.m22) - 0.5;
+    const PointD s = Dev(dc, x + r * std::cos(a0), y - r * std::sin(a0));
+    const AngleArcCircle circle = RoundedCircle(dc, x, y, r);
+    const PointD c = circle.c;
+    const double rx = circle.hx - 0.5, ry = circle.hy - 0.5;
     if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20)) return false;
     const POINT start{int(std::floor(s.x + 0.5)), int(std::floor(s.y + 0.5))};
     bool onCircle = false;
@@ -176,10 +194,14 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
         // a pixel less. It is drawn as a polyline through whole device points
         // about a pixel apart.
         const Matrix& m = dc.ToDevice();
-        const PointD c = Dev(dc, x, y);
+        PointD c = Dev(dc, x, y);
         double kx = std::hypot(m.m11, m.m12), ky = std::hypot(m.m21, m.m22);
         if (!m.IsScaleTranslate()) kx = ky = std::sqrt(std::fabs(m.Determinant()));
-        const double rx = r * kx, ry = r * ky;
+        double rx = r * kx, ry = r * ky;
+        if (m.IsScaleTranslate() && rx < (1 << 20) && ry < (1 << 20)) {
+            const AngleArcCircle circle = RoundedCircle(dc, x, y, r);
+            c = circle.c, rx = circle.hx, ry = circle.hy;
+        }
         const double fx = rx > 0.5 ? (rx - 0.5) / rx : 0, fy = ry > 0.5 ? (ry - 0.5) / ry : 0;
         Outline o;
         o.fromCurrent = true;
@@ -190,15 +212,20 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
             const double qx = c.x + (q.x - c.x) * fx - 0.5, qy = c.y + (q.y - c.y) * fy - 0.5;
             return PointD{std::floor(qx + 0.5), std::floor(qy + 0.5)};
         };
-        o.LineTo(onCircle(a0));
         std::vector<POINT> arc;
         if (WidePenDigitalCurve(dc, rx, ry) &&
             ThinArcPixels(c, rx - 0.5, ry - 0.5, m.m11, m.m22, start, sweepDeg,
                           RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}, arc)) {
             // Through the thin circle's pixels within the sweep (angles in
-            // logical space), between the rounded ends.
+            // logical space), between the rounded ends; the line from the
+            // current position goes to the start rounded only where the thin
+            // circle passes through that pixel, else to the first pixel.
+            const PointD from = onCircle(a0);
+            const RECT one{int(from.x), int(from.y), int(from.x) + 1, int(from.y) + 1};
+            if (!DigitalEllipse(c, rx - 0.5, ry - 0.5, one).empty()) o.LineTo(from);
             for (POINT p : arc) o.LineTo({double(p.x), double(p.y)});
         } else {
+            o.LineTo(onCircle(a0));
             const double length = std::fabs(sw) * std::max(rx, ry);
             const int n = int(std::clamp(std::ceil(length), 1.0, 4096.0));
             for (int i = 1; i < n; ++i) o.LineTo(onCircle(a0 + sw * i / n));

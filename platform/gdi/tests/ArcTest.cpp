@@ -48,6 +48,44 @@ TEST_F(ArcTest, WideAngleArcStrokesThePixelsOfTheThinDigitalCircle) {
               "..######........|....####........|................|................");
 }
 
+TEST_F(ArcTest, WideAngleArcLineEndsAtTheFirstPixelWhenTheCircleMissesTheStart) {
+    // Centre (8,8), radius 6, from 45 degrees: the start rounded, (11,4), is
+    // not a pixel of the thin circle, so the line from (1,12) runs straight
+    // to the arc's first pixel, (10,4), not to (11,4) and back.
+    Make(16, 16);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
+    MoveToEx(dc_, 1, 12, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 8, 8, 6, 45, 40));
+    EXPECT_EQ(Picture(),
+              "................|.......###......|.......#####....|........####....|"
+              "........####....|.......####.....|......####......|.....####.......|"
+              "....####........|...####.........|..####..........|#####...........|"
+              "####............|................|................|................");
+}
+
+TEST_F(ArcTest, AngleArcKeepsTheCircleOfItsRoundedBoxUnderANearlyWholeScale) {
+    // A picture's frame maps it at a hair over twice or half its size: the
+    // circle is that of its box rounded to whole device points, so it draws
+    // as at the exact scale, thin (at half) or two pixels wide (at twice).
+    struct Case {
+        int window, viewport, size;
+    } cases[] = {{10000, 20000, 48}, {10000, 20003, 48}, {20000, 10000, 12}, {20000, 10003, 12}};
+    std::string pictures[4];
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        Make(c.size, c.size);
+        SetMapMode(dc_, MM_ANISOTROPIC);
+        SetWindowExtEx(dc_, c.window, c.window, nullptr);
+        SetViewportExtEx(dc_, c.viewport, c.viewport, nullptr);
+        ScopedPen pen(dc_, PS_SOLID, 1, RGB(0, 0, 0));
+        MoveToEx(dc_, 2, 20, nullptr);
+        ASSERT_TRUE(AngleArc(dc_, 12, 12, 9, 200, 250));
+        pictures[i] = Picture();
+    }
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[3], pictures[2]);
+}
+
 TEST_F(ArcTest, WideEllipseStrokesThePixelsOfItsThinDigitalOutline) {
     // Box [1, 11): the closed polyline through the whole points of the thin
     // circle of radius 4.5 about (6,6), not through points on the exact curve.
