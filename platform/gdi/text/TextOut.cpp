@@ -145,7 +145,8 @@ bool PrepareRun(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx,
 
 // The baseline origin on the device: the reference point snapped to a pixel,
 // moved by the alignment by whole pixels (the run's length cut toward zero,
-// the ascent or descent rounded down): the integer steps the platform takes,
+// the ascent or descent in whole logical units, then whole pixels, turned and
+// rounded down): the integer steps the platform takes,
 // which show once the baseline turns. No allowance for rounding noise:
 // 9.999... is cut to 9 there too.
 PointD AlignedOrigin(DeviceContext& dc, const TextLayout& lay, POINT ref, UINT align) {
@@ -166,7 +167,15 @@ PointD AlignedOrigin(DeviceContext& dc, const TextLayout& lay, POINT ref, UINT a
     PointD voff{0, 0};
     if (v == TA_TOP || v == TA_BOTTOM) {
         if (df.compatible) {
-            voff = df.Offset(0, v == TA_TOP ? fm.ascent : -fm.descent);
+            // The platform keeps a font's metrics in whole logical units:
+            // the ascent (or descent) goes to whole logical units and back
+            // to whole device pixels before it turns with the baseline, so a
+            // 29-pixel ascent played at twice the size moves the run by 28.
+            const double whole =
+                std::floor(std::floor((v == TA_TOP ? fm.ascent : fm.descent) * df.logPerPxY + 0.5) /
+                               df.logPerPxY +
+                           0.5);
+            voff = df.Offset(0, v == TA_TOP ? whole : -whole);
             voff = {down(voff.x), down(voff.y)};
         } else {
             // Under a world transform the logical ascent (or descent) is

@@ -181,6 +181,32 @@ TEST(TextOut, AlignmentMovesTheReferencePointAroundTheCell) {
     EXPECT_EQ(GetTextAlign(c.dc()), UINT(TA_LEFT | TA_TOP));
 }
 
+TEST(TextOut, ScaledTopAndBottomRunsMoveByTheirMetricsInWholeLogicalUnits) {
+    // At a hair over twice the size, 16-unit Arial is 32 pixels: its 29-pixel
+    // ascent is 14 whole units (14.498), 28 pixels; its 7-pixel descent is 3
+    // (3.4995), 6 pixels. Upright or turned, the run moves by those.
+    struct Case {
+        UINT align;
+        int escapement, x, y;
+        int Box::*edge;
+        int want;
+    } cases[] = {
+        {TA_TOP, 0, 10, 5, &Box::bottom, 10 + 28},
+        {TA_BOTTOM, 0, 10, 50, &Box::bottom, 100 - 6},
+        {TA_TOP, 900, 5, 55, &Box::right, 10 + 28},
+    };
+    for (const Case& k : cases) {
+        TextCanvas c(120, 120);
+        SetMapMode(c.dc(), MM_ANISOTROPIC);
+        SetWindowExtEx(c.dc(), 10000, 10000, nullptr);
+        SetViewportExtEx(c.dc(), 20003, 20003, nullptr);
+        c.UseFont(u"Arial", -16, FW_NORMAL, k.escapement);
+        SetTextAlign(c.dc(), k.align);
+        ASSERT_TRUE(TextOutW(c.dc(), k.x, k.y, u"HH", 2));
+        EXPECT_EQ(c.Ink().*k.edge, k.want) << k.align << " " << k.escapement;
+    }
+}
+
 TEST(TextOut, UpdateCpDrawsAtAndMovesTheCurrentPosition) {
     TextCanvas c(200, 60);
     c.UseFont(u"Arial", -18);
