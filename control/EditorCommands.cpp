@@ -6,6 +6,7 @@
 #include "editing/PositionCommands.h"
 #include "host/DesignAidCommands.h"
 #include "proofing/ProofingCommands.h"
+#include "source/SourceCommands.h"
 #include "tables/TableCommands.h"
 
 namespace control {
@@ -17,6 +18,7 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     editing::MapLinkCommands(frame);
     tables::MapTableCommands(frame);
     proofing::MapProofingCommands(frame);
+    MapSourceCommands(frame);
 }
 
 }  // namespace control

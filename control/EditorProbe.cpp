@@ -1,6 +1,12 @@
 #include "control/EditorProbe.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
 #include "frame/CNSDIMenuFrameWnd.h"
+#include "frame/CViewContainer.h"
 #include "frame/CViewTabs.h"
 #include "host/DesignSurface.h"
 #include "host/EngineReferences.h"
@@ -15,7 +21,10 @@ const com::InterfaceInfo& IEditorProbe::Info() {
         com::Method<&I::command>("command", 2, {"id"}),
         com::Method<&I::state>("state", 3, {"id", "state"}),
         com::Method<&I::toolbarVisible>("toolbarVisible", 4, {"title", "visible"}),
-        com::Method<&I::currentTab>("currentTab", 5, {"tab"}));
+        com::Method<&I::currentTab>("currentTab", 5, {"tab"}),
+        com::Method<&I::selectTab>("selectTab", 6, {"index"}),
+        com::Method<&I::windowText>("windowText", 7, {"id", "text"}),
+        com::Method<&I::typeInto>("typeInto", 8, {"id", "text"}));
     return info;
 }
 
@@ -53,6 +62,14 @@ class CommandState : public com::ComObject<CommandState, com::DispatchImpl<IComm
 
 CNSDIMenuFrameWnd* Frame() {
     return CNSDIMenuFrameWnd::Current();
+}
+
+// The view container's text window with control identifier `id`.
+QPlainTextEdit* ContainerText(LONG id) {
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame || !frame->ViewContainer()) return nullptr;
+    return frame->ViewContainer()->findChild<QPlainTextEdit*>(QString::number(id),
+                                                              Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -115,6 +132,49 @@ HRESULT EditorProbe::currentTab(LONG* tab) {
     CNSDIMenuFrameWnd* frame = Frame();
     if (!frame || !frame->ViewTabs()) return E_FAIL;
     *tab = frame->ViewTabs()->CurSel();
+    return S_OK;
+}
+
+HRESULT EditorProbe::selectTab(LONG index) {
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame || !frame->ViewTabs()) return E_FAIL;
+    CViewTabs* tabs = frame->ViewTabs();
+    const QRect item = tabs->ItemRect(static_cast<int>(index));
+    if (item.isEmpty()) return E_INVALIDARG;
+    const QPointF at = item.center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, tabs->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(tabs, &event);
+    }
+    return S_OK;
+}
+
+HRESULT EditorProbe::windowText(LONG id, BSTR* text) {
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    if (!Frame()) return E_FAIL;
+    QPlainTextEdit* window = ContainerText(id);
+    if (!window) return E_INVALIDARG;
+    *text = Bstr(window->toPlainText().toStdU16String()).Detach();
+    return S_OK;
+}
+
+HRESULT EditorProbe::typeInto(LONG id, BSTR text) {
+    if (!Frame()) return E_FAIL;
+    QPlainTextEdit* window = ContainerText(id);
+    if (!window) return E_INVALIDARG;
+    const Bstr typedText(text);
+    for (char16_t c : typedText.View()) {
+        const bool enter = c == u'\n';
+        const QString typed = enter ? QString() : QString(QChar(c));
+        const int key = enter ? Qt::Key_Return : (c < 128 ? QChar(c).toUpper().unicode() : 0);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, typed);
+            QApplication::sendEvent(window, &event);
+        }
+    }
     return S_OK;
 }
 

@@ -29,6 +29,13 @@ struct IEditorProbe : IDispatch {
     virtual HRESULT toolbarVisible(BSTR title, VARIANT_BOOL* visible) = 0;
     // 0 Design, 1 Source, 2 Quick View.
     virtual HRESULT currentTab(LONG* tab) = 0;
+    // A click on view tab `index`, as the user makes it.
+    virtual HRESULT selectTab(LONG index) = 0;
+    // The text of the view container's window `id` (557 the source
+    // editor, 559 the message list), line breaks as line feeds.
+    virtual HRESULT windowText(LONG id, BSTR* text) = 0;
+    // Keys typed into that window, a line feed as Enter.
+    virtual HRESULT typeInto(LONG id, BSTR text) = 0;
 };
 
 namespace control {
@@ -44,6 +51,9 @@ class EditorProbe : public com::ComObject<EditorProbe, com::DispatchImpl<IEditor
     HRESULT state(LONG id, IDispatch** state) override;
     HRESULT toolbarVisible(BSTR title, VARIANT_BOOL* visible) override;
     HRESULT currentTab(LONG* tab) override;
+    HRESULT selectTab(LONG index) override;
+    HRESULT windowText(LONG id, BSTR* text) override;
+    HRESULT typeInto(LONG id, BSTR text) override;
 };
 
 }  // namespace control

@@ -2,8 +2,11 @@
 
 #include <QPainter>
 
+#include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/CViewContainer.h"
+#include "host/EngineReferences.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 constexpr int kMaxCaption = 99;
@@ -22,6 +25,65 @@ CViewTabs::CViewTabs(QWidget* parent) : ui::TabControl(parent) {
     container_ = new CViewContainer(this);
     SetPage(container_);
     container_->show();
+    setMouseTracking(true);
+    connect(this, &ui::TabControl::SelChanging, this,
+            [this](int, bool* refuse) { OnSelChanging(refuse); });
+    connect(this, &ui::TabControl::SelChange, this, [this](int index) { OnSelChange(index); });
+}
+
+void CViewTabs::ShowDesignView() {
+    if (views_) views_->ShowDesignView();
+}
+
+void CViewTabs::ShowSourceView() {
+    if (views_) views_->ShowSourceView();
+}
+
+void CViewTabs::ShowQuickView() {
+    if (views_) views_->ShowQuickView();
+}
+
+std::string CViewTabs::TidyDocument() {
+    return views_ ? views_->TidyDocument() : std::string();
+}
+
+void CViewTabs::ValidateDocument() {
+    if (views_) views_->ValidateDocument();
+}
+
+bool CViewTabs::FrameBusy() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CNSDIMenuFrameWnd*>(w)) return frame->Settings().busy != 0;
+    return false;
+}
+
+void CViewTabs::OnSelChanging(bool* refuse) {
+    if (FrameBusy()) *refuse = true;
+}
+
+void CViewTabs::OnSelChange(int index) {
+    if (!host::EngineReady()) return;
+    ui::WaitCursor wait;
+    switch (index) {
+        case kDesign:
+            ShowDesignView();
+            break;
+        case kSource:
+            ShowSourceView();
+            break;
+        case kQuickView:
+            ShowQuickView();
+            break;
+        default:
+            break;
+    }
+    update();
+}
+
+void CViewTabs::mouseMoveEvent(QMouseEvent* event) {
+    // The frame's timer takes the cursor down once the page is loaded.
+    if (FrameBusy()) ui::SetBusyCursor(true);
+    ui::TabControl::mouseMoveEvent(event);
 }
 
 QPolygon CViewTabs::TabShape(const QRect& item, bool first, int e) {

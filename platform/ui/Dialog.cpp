@@ -64,7 +64,7 @@ Dialog::Dialog(const DialogTemplate& layout, QWidget* parent) : QDialog(parent) 
     Build(layout);
 }
 
-void Dialog::Build(const DialogTemplate& layout) {
+QRect Dialog::MapDialogRect(int x, int y, int cx, int cy) const {
     QFontMetrics metrics(font());
     const int baseX =
         (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 +
@@ -72,15 +72,18 @@ void Dialog::Build(const DialogTemplate& layout) {
         2;
     const int baseY = metrics.height();
     auto px = [&](int units, int base, int div) { return (units * base + div / 2) / div; };
-    setFixedSize(px(layout.cx, baseX, 4), px(layout.cy, baseY, 8));
+    return QRect(px(x, baseX, 4), px(y, baseY, 8), px(cx, baseX, 4), px(cy, baseY, 8));
+}
+
+void Dialog::Build(const DialogTemplate& layout) {
+    setFixedSize(MapDialogRect(0, 0, layout.cx, layout.cy).size());
 
     QWidget* previous = nullptr;
     QButtonGroup* radios = nullptr;
     for (const ControlSpec& spec : layout.controls) {
         QWidget* w = MakeControl(spec, previous, radios);
         w->setObjectName(QString::number(spec.id));
-        w->setGeometry(px(spec.x, baseX, 4), px(spec.y, baseY, 8), px(spec.cx, baseX, 4),
-                       px(spec.cy, baseY, 8));
+        w->setGeometry(MapDialogRect(spec.x, spec.y, spec.cx, spec.cy));
         if (auto* combo = qobject_cast<QComboBox*>(w))
             w->resize(w->width(), std::min(w->height(), combo->sizeHint().height()));
         if (spec.style & kDisabled) w->setEnabled(false);

@@ -61,6 +61,8 @@ class Dialog : public QDialog {
 
     // The first control with identifier `id` (statics share IDC_STATIC).
     QWidget* Control(int id) const;
+    // A rectangle in dialog units, in pixels of this dialog's font.
+    QRect MapDialogRect(int x, int y, int cx, int cy) const;
 
     std::string Text(int id) const;
     void SetText(int id, std::string_view text);
@@ -87,12 +89,13 @@ class Dialog : public QDialog {
 
     // As a click on button `id` would: OK goes through OnOK, Cancel through
     // OnCancel, other buttons and boxes notify OnCommand. False when there
-    // is no such enabled control.
-    bool Press(int id);
+    // is no such enabled control. A dialog whose controls stand on pages of
+    // its own routes both calls to the page shown.
+    virtual bool Press(int id);
     // Sets a control as the user would, with the notification a user's
     // change sends. False when there is no such enabled control or it does
     // not take that kind of value (a check box given text, an unknown item).
-    bool SetField(int id, const FieldValue& value);
+    virtual bool SetField(int id, const FieldValue& value);
 
   protected:
     virtual void OnInitDialog() {}

@@ -46,6 +46,10 @@ struct ICuratHost : IDispatch {
     virtual HRESULT type(BSTR text) = 0;
     virtual HRESULT key(BSTR name, VARIANT_BOOL* known) = 0;
     virtual HRESULT pointOf(BSTR text, VARIANT* point) = 0;
+    // The view tabs and the Source view's text windows (557, 559).
+    virtual HRESULT selectTab(LONG index) = 0;
+    virtual HRESULT windowText(LONG id, BSTR* text) = 0;
+    virtual HRESULT typeInto(LONG id, BSTR text) = 0;
     // Dialogs and message boxes (CuratHostDialogs.cpp).
     virtual HRESULT answer(BSTR title, VARIANT fields, LONG button) = 0;
     virtual HRESULT boxes(VARIANT* shown) = 0;
@@ -84,6 +88,9 @@ class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>
     HRESULT type(BSTR text) override;
     HRESULT key(BSTR name, VARIANT_BOOL* known) override;
     HRESULT pointOf(BSTR text, VARIANT* point) override;
+    HRESULT selectTab(LONG index) override;
+    HRESULT windowText(LONG id, BSTR* text) override;
+    HRESULT typeInto(LONG id, BSTR text) override;
     HRESULT answer(BSTR title, VARIANT fields, LONG button) override;
     HRESULT boxes(VARIANT* shown) override;
     HRESULT dialogs(VARIANT* titles) override;

@@ -119,3 +119,23 @@ HRESULT CuratHost::pointOf(BSTR text, VARIANT* point) {
     VariantInit(point);
     return CallProbe(u"pointOf", {Variant(Bstr(text).View())}, point);
 }
+
+HRESULT CuratHost::selectTab(LONG index) {
+    return CallProbe(u"selectTab", {Variant(int32_t(index))}, nullptr);
+}
+
+HRESULT CuratHost::windowText(LONG id, BSTR* text) {
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    Variant v;
+    HRESULT hr = CallProbe(u"windowText", {Variant(int32_t(id))}, &v);
+    if (FAILED(hr)) return hr;
+    if (FAILED(v.ChangeType(VT_BSTR))) return E_UNEXPECTED;
+    *text = std::exchange(v.bstrVal, nullptr);
+    v.vt = VT_EMPTY;
+    return S_OK;
+}
+
+HRESULT CuratHost::typeInto(LONG id, BSTR text) {
+    return CallProbe(u"typeInto", {Variant(int32_t(id)), Variant(Bstr(text).View())}, nullptr);
+}
