@@ -4,6 +4,7 @@
 #include "editing/FormCommands.h"
 #include "editing/LinkCommands.h"
 #include "editing/PositionCommands.h"
+#include "editing/SnippetCommands.h"
 #include "host/DesignAidCommands.h"
 #include "proofing/ProofingCommands.h"
 #include "source/SourceCommands.h"
@@ -16,6 +17,7 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     editing::MapPositionCommands(frame);
     editing::MapFormCommands(frame);
     editing::MapLinkCommands(frame);
+    editing::MapSnippetCommands(frame);
     tables::MapTableCommands(frame);
     proofing::MapProofingCommands(frame);
     MapSourceCommands(frame);
