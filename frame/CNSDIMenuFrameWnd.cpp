@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/CFontComboBoxXP.h"
 #include "frame/CImageMenu.h"
 #include "frame/CViewContainer.h"
 #include "frame/CViewTabs.h"
@@ -56,12 +57,6 @@ constexpr int kSizeIndex = 2;
 constexpr int kSymbolIndex = 5;
 // Height of the strip painted along the top while a toolbar is shown.
 constexpr int kTopStrip = 5;
-
-QFont ListFont() {
-    QFont f("Tahoma");
-    f.setPixelSize(11);
-    return f;
-}
 
 QString Tooltip(unsigned id) {
     std::optional<resources::CommandText> text = resources::LoadCommandText(id);
@@ -137,12 +132,7 @@ bool CNSDIMenuFrameWnd::LoadBar(CFrameToolBar* bar, unsigned resource) {
 }
 
 QWidgetAction* CNSDIMenuFrameWnd::MakeCombo(unsigned id, int maxChars) {
-    auto* combo = new QComboBox;
-    combo->setObjectName(QString::number(id));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(10);
-    combo->setFont(ListFont());
+    CComboBoxXP* combo = id == kFontCombo ? new CFontComboBoxXP(id) : new CComboBoxXP(id);
     if (maxChars > 0) combo->lineEdit()->setMaxLength(maxChars);
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id] { OnCommand(id, 1); });
     auto* holder = new QWidgetAction(this);

@@ -1,6 +1,7 @@
 #include "platform/ui/CommandUI.h"
 
 #include <QAction>
+#include <QWidget>
 #include <QWidgetAction>
 
 #include "platform/ui/Menu.h"
@@ -10,7 +11,13 @@ namespace ui {
 ActionCommandUI::ActionCommandUI(unsigned id, QAction* action) : CommandUI(id), action_(action) {}
 
 void ActionCommandUI::Enable(bool on) {
-    if (action_ && action_->isEnabled() != on) action_->setEnabled(on);
+    if (!action_) return;
+    if (action_->isEnabled() != on) action_->setEnabled(on);
+    // A widget placed on the toolbar (a list) is enabled with its item: Qt
+    // leaves a widget action's own widget as it was.
+    if (auto* holder = qobject_cast<QWidgetAction*>(action_))
+        if (QWidget* widget = holder->defaultWidget(); widget && widget->isEnabled() != on)
+            widget->setEnabled(on);
 }
 
 void ActionCommandUI::SetCheck(bool on) {
