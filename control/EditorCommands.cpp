@@ -3,8 +3,10 @@
 #include "control/EditorFrame.h"
 #include "editing/FormCommands.h"
 #include "editing/LinkCommands.h"
+#include "editing/FormattingCommands.h"
 #include "editing/PositionCommands.h"
 #include "editing/SnippetCommands.h"
+#include "editing/SymbolCommands.h"
 #include "host/DesignAidCommands.h"
 #include "proofing/ProofingCommands.h"
 #include "source/SourceCommands.h"
@@ -18,6 +20,8 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     editing::MapFormCommands(frame);
     editing::MapLinkCommands(frame);
     editing::MapSnippetCommands(frame);
+    editing::MapFormattingCommands(frame);
+    editing::MapSymbolCommands(frame);
     tables::MapTableCommands(frame);
     proofing::MapProofingCommands(frame);
     MapSourceCommands(frame);

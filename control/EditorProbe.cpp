@@ -13,6 +13,8 @@
 #include "platform/htmlview/ViewScriptHost.h"
 #include "platform/ui/Messages.h"
 
+#include <QComboBox>
+
 const com::InterfaceInfo& IEditorProbe::Info() {
     using I = IEditorProbe;
     static const com::InterfaceInfo info(
@@ -24,7 +26,10 @@ const com::InterfaceInfo& IEditorProbe::Info() {
         com::Method<&I::currentTab>("currentTab", 5, {"tab"}),
         com::Method<&I::selectTab>("selectTab", 6, {"index"}),
         com::Method<&I::windowText>("windowText", 7, {"id", "text"}),
-        com::Method<&I::typeInto>("typeInto", 8, {"id", "text"}));
+        com::Method<&I::typeInto>("typeInto", 8, {"id", "text"}),
+        com::Method<&I::dropDown>("dropDown", 9, {"id"}),
+        com::Method<&I::choose>("choose", 10, {"id", "item"}),
+        com::Method<&I::listText>("listText", 11, {"id", "text"}));
     return info;
 }
 
@@ -70,6 +75,13 @@ QPlainTextEdit* ContainerText(LONG id) {
     if (!frame || !frame->ViewContainer()) return nullptr;
     return frame->ViewContainer()->findChild<QPlainTextEdit*>(QString::number(id),
                                                               Qt::FindDirectChildrenOnly);
+}
+
+// The toolbar that carries item `id`, or null.
+CFrameToolBar* BarOf(CNSDIMenuFrameWnd& frame, unsigned id) {
+    for (const FrameBar& info : FrameBars())
+        if (CFrameToolBar* bar = frame.Bar(info.barId); bar && bar->ActionOf(id)) return bar;
+    return nullptr;
 }
 
 }  // namespace
@@ -175,6 +187,41 @@ HRESULT EditorProbe::typeInto(LONG id, BSTR text) {
             QApplication::sendEvent(window, &event);
         }
     }
+    return S_OK;
+}
+
+HRESULT EditorProbe::dropDown(LONG id) {
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_FAIL;
+    CFrameToolBar* bar = BarOf(*frame, static_cast<unsigned>(id));
+    if (!bar || !bar->IsDropDown(static_cast<unsigned>(id))) return E_INVALIDARG;
+    emit bar->DropDown(static_cast<unsigned>(id));
+    return S_OK;
+}
+
+HRESULT EditorProbe::choose(LONG id, BSTR item) {
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_FAIL;
+    frame->UpdateCommandUI();
+    QComboBox* list = frame->Combo(static_cast<unsigned>(id));
+    if (!list) return E_INVALIDARG;
+    const int index = list->findText(QString::fromStdU16String(std::u16string(Bstr(item).View())),
+                                     Qt::MatchExactly);
+    if (index < 0) return E_INVALIDARG;
+    if (!list->isEnabled()) return E_ACCESSDENIED;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    return S_OK;
+}
+
+HRESULT EditorProbe::listText(LONG id, BSTR* text) {
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    CNSDIMenuFrameWnd* frame = Frame();
+    if (!frame) return E_FAIL;
+    QComboBox* list = frame->Combo(static_cast<unsigned>(id));
+    if (!list) return E_INVALIDARG;
+    *text = Bstr(list->currentText().toStdU16String()).Detach();
     return S_OK;
 }
 

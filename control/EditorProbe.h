@@ -36,6 +36,14 @@ struct IEditorProbe : IDispatch {
     virtual HRESULT windowText(LONG id, BSTR* text) = 0;
     // Keys typed into that window, a line feed as Enter.
     virtual HRESULT typeInto(LONG id, BSTR text) = 0;
+    // The arrow of drop-down button `id` pressed.
+    virtual HRESULT dropDown(LONG id) = 0;
+    // The item of that text chosen in toolbar list `id`, as the user picks
+    // it; E_INVALIDARG without such a list or item, E_ACCESSDENIED while the
+    // list is disabled.
+    virtual HRESULT choose(LONG id, BSTR item) = 0;
+    // The text list `id` shows.
+    virtual HRESULT listText(LONG id, BSTR* text) = 0;
 };
 
 namespace control {
@@ -54,6 +62,9 @@ class EditorProbe : public com::ComObject<EditorProbe, com::DispatchImpl<IEditor
     HRESULT selectTab(LONG index) override;
     HRESULT windowText(LONG id, BSTR* text) override;
     HRESULT typeInto(LONG id, BSTR text) override;
+    HRESULT dropDown(LONG id) override;
+    HRESULT choose(LONG id, BSTR item) override;
+    HRESULT listText(LONG id, BSTR* text) override;
 };
 
 }  // namespace control

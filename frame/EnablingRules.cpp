@@ -175,6 +175,10 @@ void ApplyEngineStatus(DWORD status, bool checks, ui::CommandUI& ui) {
     if (checks) ui.SetCheck((status & OLECMDF_LATCHED) && !(status & OLECMDF_NINCHED));
 }
 
+bool DesignRuleEnabled(CNSDIMenuFrameWnd& frame) {
+    return !frame.Settings().busy && !SourceTab(frame) && host::IsDesignMode();
+}
+
 void ApplyRule(const CommandRule& rule, CNSDIMenuFrameWnd& frame, ui::CommandUI& ui) {
     const FrameSettings& settings = frame.Settings();
     switch (rule.rule) {
@@ -182,7 +186,7 @@ void ApplyRule(const CommandRule& rule, CNSDIMenuFrameWnd& frame, ui::CommandUI&
             EngineRule(rule, frame, ui);
             break;
         case Rule::Design:
-            ui.Enable(!settings.busy && !SourceTab(frame) && host::IsDesignMode());
+            ui.Enable(DesignRuleEnabled(frame));
             break;
         case Rule::Setting: {
             bool enabled = host::IsDesignMode() && !settings.busy && !SourceTab(frame);

@@ -37,5 +37,9 @@ const CommandRule* FindCommandRule(unsigned id);
 // text, the caret in a list) would never check its button.
 void ApplyEngineStatus(DWORD status, bool checks, ui::CommandUI& ui);
 
+// The design rule: off while Busy or while the Source tab is current, else
+// on exactly when the document is in design mode.
+bool DesignRuleEnabled(CNSDIMenuFrameWnd& frame);
+
 // Sets `ui` by `rule` from the editor as it is now.
 void ApplyRule(const CommandRule& rule, CNSDIMenuFrameWnd& frame, ui::CommandUI& ui);

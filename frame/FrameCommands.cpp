@@ -24,30 +24,10 @@ struct EngineCall {
 };
 
 constexpr EngineCall kEngineCalls[] = {
-    {32768, 16},  // cut
-    {32774, 15},  // copy
-    {32775, 26},  // paste
-    {32769, 31},  // select all
-    {32770, 17},  // delete
-    {32776, OLECMDID_UNDO, OLECMDEXECOPT_DONTPROMPTUSER, true},
-    {32777, 29},                              // redo
-    {32845, 52},                              // bold
-    {32844, 56},                              // italic
-    {32846, 63},                              // underline
-    {32850, 59},                              // align left
-    {32856, 57},                              // align center
-    {32853, 60},                              // align right
-    {32858, 2186},                            // indent
-    {32855, 2187},                            // outdent
-    {32852, 2184},                            // numbered list
-    {32854, 2185},                            // bullet list
     {32847, 2150, OLECMDEXECOPT_DODEFAULT},   // horizontal line
     {32862, 2168, OLECMDEXECOPT_PROMPTUSER},  // the engine's image dialog
     {32842, OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER, true},
 };
-
-constexpr DWORD kForeColor = 55;
-constexpr DWORD kBackColor = 51;
 
 void Exec(const GUID* group, DWORD command, DWORD option, VARIANT* in = nullptr) {
     if (!host::EngineReady()) return;
@@ -82,16 +62,6 @@ void MapFrameCommands(CNSDIMenuFrameWnd& frame) {
         map.On(call.id, [call] {
             Exec(call.standardGroup ? nullptr : &CGID_MSHTML, call.command, call.option);
         });
-    // The colour buttons' button parts apply the current colours; their
-    // arrows (the colour picker) belong to the formatting commands.
-    map.On(32848, [&frame] {
-        Variant colour(static_cast<int32_t>(frame.Settings().textColor));
-        Exec(&CGID_MSHTML, kForeColor, OLECMDEXECOPT_DONTPROMPTUSER, &colour);
-    });
-    map.On(32849, [&frame] {
-        Variant colour(static_cast<int32_t>(frame.Settings().backColor));
-        Exec(&CGID_MSHTML, kBackColor, OLECMDEXECOPT_DONTPROMPTUSER, &colour);
-    });
     map.On(32892, [] { WithBrowser(&IWebBrowser2::Stop); });
     map.On(32893, [] { WithBrowser(&IWebBrowser2::Refresh); });
 

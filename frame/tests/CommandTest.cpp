@@ -53,6 +53,7 @@ void HandleAll(CNSDIMenuFrameWnd& frame, Rule rule) {
 TEST_F(FrameTest, TheEngineIsAskedInItsOwnGroupOrTheStandardOne) {
     Make();
     UseTarget();
+    HandleAll(*frame, Rule::Engine);
     target->status = {{{true, 52}, 3},   // bold
                       {{true, 15}, 1},   // copy: in the engine's group
                       {{false, 15}, 3},  // undo: in the standard group
@@ -150,7 +151,7 @@ TEST_F(FrameTest, ACommandWithoutAHandlerIsDisabledAndMappingOneTakesItOver) {
     EXPECT_FALSE(StateOf(32827).enabled) << "table commands are not built yet";
     EXPECT_FALSE(StateOf(32772).enabled) << "nor spell checking";
     EXPECT_FALSE(StateOf(32883).enabled) << "nor Insert HTML";
-    EXPECT_TRUE(StateOf(32769).enabled) << "select all is the engine's own command";
+    EXPECT_TRUE(StateOf(32847).enabled) << "the horizontal line is the engine's own command";
     EXPECT_TRUE(StateOf(32892).enabled) << "stop is the browser's own call";
 
     Record(32845);
@@ -179,16 +180,9 @@ TEST_F(FrameTest, ThePlainEngineCommandsAreSentAsTheyAre) {
     UseTarget();
     for (const CommandRule& r : CommandRules())
         if (r.rule == Rule::Engine) target->status[{!r.standardGroup, r.engineCommand}] = 3;
+    // The editing and formatting commands are mapped by their own part.
     const std::pair<unsigned, const char*> cases[] = {
-        {32768, "engine:16/2"},   {32774, "engine:15/2"},   {32775, "engine:26/2"},
-        {32769, "engine:31/2"},   {32770, "engine:17/2"},   {32776, "standard:15/2"},
-        {32777, "engine:29/2"},   {32845, "engine:52/2"},   {32844, "engine:56/2"},
-        {32846, "engine:63/2"},   {32850, "engine:59/2"},   {32856, "engine:57/2"},
-        {32853, "engine:60/2"},   {32858, "engine:2186/2"}, {32855, "engine:2187/2"},
-        {32852, "engine:2184/2"}, {32854, "engine:2185/2"}, {32847, "engine:2150/0"},
-        {32862, "engine:2168/1"}, {32842, "standard:6/1"},  {32848, "engine:55/2"},
-        {32849, "engine:51/2"},
-    };
+        {32847, "engine:2150/0"}, {32862, "engine:2168/1"}, {32842, "standard:6/1"}};
     for (auto [id, exec] : cases) {
         target->execs.clear();
         SendMessage(frame->Hwnd(), WM_COMMAND, id, 0);
@@ -196,22 +190,8 @@ TEST_F(FrameTest, ThePlainEngineCommandsAreSentAsTheyAre) {
     }
     host::ClearEngine();
     target->execs.clear();
-    SendMessage(frame->Hwnd(), WM_COMMAND, 32845, 0);
+    SendMessage(frame->Hwnd(), WM_COMMAND, 32847, 0);
     EXPECT_TRUE(target->execs.empty()) << "nothing without the engine";
-}
-
-TEST_F(FrameTest, AButtonsClickRunsTheEngineCommandOnTheDocument) {
-    Make();
-    Settle();
-    UseDocument(u"<p id=t>word</p>");
-    frame->UpdateCommandUI();
-    QTest::mouseClick(frame->Bar(NamedBar::General)->ItemWidget(32769), Qt::LeftButton);
-    frame->UpdateCommandUI();
-    QTest::mouseClick(frame->Bar(NamedBar::Format)->ItemWidget(32845), Qt::LeftButton);
-    EXPECT_EQ(Body(), "<P id=\"t\"><B>word</B></P>");
-    frame->UpdateCommandUI();
-    QTest::mouseClick(frame->Bar(NamedBar::General)->ItemWidget(32776), Qt::LeftButton);
-    EXPECT_EQ(Body(), "<P id=\"t\">word</P>") << "undo, in the standard group";
 }
 
 TEST_F(FrameTest, TheToolbarTogglesShowAndHideTheirBarsAndLeaveThePropertiesAlone) {
@@ -240,6 +220,7 @@ TEST_F(FrameTest, ButtonsFollowTheEngineOnEachTickAndAtOnceOnACommandStateChange
     Make();
     Settle();
     UseTarget();
+    HandleAll(*frame, Rule::Engine);
     target->status[{true, 52}] = 3;
     QTest::qWait(250);
     EXPECT_TRUE(frame->Bar(NamedBar::Format)->ActionOf(32845)->isEnabled()) << "the timer";

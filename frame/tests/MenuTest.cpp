@@ -154,14 +154,14 @@ TEST_F(FrameTest, TheContextMenuOpensAtThePointOfTheViewOnlyInDesignMode) {
     SendMessage(frame->Hwnd(), WM_CURAT_CONTEXTMENU, 12, 34);
     EXPECT_TRUE(driver->Menus().empty()) << "no engine";
     UseTarget();
-    for (unsigned id : {16u, 15u, 26u, 31u}) target->status[{true, id}] = 3;
-    driver->QueueMenuPick(32768);
+    for (unsigned id : {16u, 15u, 26u, 31u, 2168u}) target->status[{true, id}] = 3;
+    driver->QueueMenuPick(32862);
     SendMessage(frame->Hwnd(), WM_CURAT_CONTEXTMENU, 12, 34);
     ASSERT_EQ(driver->Menus().size(), 1u);
     const ui::ShownMenu& shown = driver->Menus()[0];
     EXPECT_EQ(shown.at, frame->ViewContainer()->mapToGlobal(QPoint(12, 34)));
     EXPECT_EQ(shown.menu.items.size(), LoadPopupMenu(116).items.size());
-    EXPECT_EQ(target->execs, std::vector<std::string>{"engine:16/2"}) << "the pick is routed";
+    EXPECT_EQ(target->execs, std::vector<std::string>{"engine:2168/1"}) << "the pick is routed";
     EXPECT_FALSE(shown.menu.Find(32865)->enabled) << "table commands come later";
 
     ASSERT_EQ(document->put_designMode(Bstr("Off").get()), S_OK);
