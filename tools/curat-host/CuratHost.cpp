@@ -42,7 +42,10 @@ const com::InterfaceInfo& ICuratHost::Info() {
         Method<&I::boxes>("boxes", 31, {"shown"}), Method<&I::dialogs>("dialogs", 33, {"titles"}),
         Method<&I::screenshot>("screenshot", 32, {"path"}),
         Method<&I::readFile>("readFile", 34, {"path", Optional("limit", 1 << 20), "bytes"}),
-        Method<&I::exit>("exit", 40, {Optional("code", 0)}));
+        Method<&I::exit>("exit", 40, {Optional("code", 0)}),
+        Method<&I::dropDown>("dropDown", 17, {"id"}),
+        Method<&I::choose>("choose", 18, {"id", "item"}),
+        Method<&I::listText>("listText", 19, {"id", "text"}));
     return info;
 }
 

@@ -60,6 +60,10 @@ struct ICuratHost : IDispatch {
     // wrote: a saved page, a printed PDF), or null when it cannot be read.
     virtual HRESULT readFile(BSTR path, LONG limit, VARIANT* bytes) = 0;
     virtual HRESULT exit(LONG code) = 0;
+    // The toolbars' drop-down arrows and lists (CuratHostEditor.cpp).
+    virtual HRESULT dropDown(LONG id) = 0;
+    virtual HRESULT choose(LONG id, BSTR item) = 0;
+    virtual HRESULT listText(LONG id, BSTR* text) = 0;
 };
 
 class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>> {
@@ -82,6 +86,9 @@ class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>
     HRESULT toolbarVisible(BSTR title, VARIANT_BOOL* visible) override;
     HRESULT currentTab(LONG* tab) override;
     HRESULT document(IDispatch** document) override;
+    HRESULT dropDown(LONG id) override;
+    HRESULT choose(LONG id, BSTR item) override;
+    HRESULT listText(LONG id, BSTR* text) override;
     HRESULT click(LONG x, LONG y, LONG button) override;
     HRESULT doubleClick(LONG x, LONG y) override;
     HRESULT drag(LONG x1, LONG y1, LONG x2, LONG y2) override;

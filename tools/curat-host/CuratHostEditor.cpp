@@ -88,6 +88,26 @@ HRESULT CuratHost::document(IDispatch** document) {
     return TakeDispatch(CallProbe(u"document", {}, &v), v, document);
 }
 
+HRESULT CuratHost::dropDown(LONG id) {
+    return CallProbe(u"dropDown", {Variant(int32_t(id))}, nullptr);
+}
+
+HRESULT CuratHost::choose(LONG id, BSTR item) {
+    return CallProbe(u"choose", {Variant(int32_t(id)), Variant(Bstr(item).View())}, nullptr);
+}
+
+HRESULT CuratHost::listText(LONG id, BSTR* text) {
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    Variant v;
+    HRESULT hr = CallProbe(u"listText", {Variant(int32_t(id))}, &v);
+    if (FAILED(hr)) return hr;
+    if (FAILED(v.ChangeType(VT_BSTR))) return E_UNEXPECTED;
+    *text = std::exchange(v.bstrVal, nullptr);
+    v.vt = VT_EMPTY;
+    return S_OK;
+}
+
 HRESULT CuratHost::click(LONG x, LONG y, LONG button) {
     return CallProbe(u"click", {Variant(int32_t(x)), Variant(int32_t(y)), Variant(int32_t(button))},
                      nullptr);
