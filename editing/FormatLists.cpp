@@ -11,7 +11,7 @@
 #include "platform/com/Variant.h"
 #include "platform/html/commands/CommandIds.h"
 
-namespace format_lists {
+namespace editing::format_lists {
 namespace {
 
 // The engine's current value of one of its commands (an Exec with only an
@@ -81,4 +81,4 @@ void SynchroniseOnce(CNSDIMenuFrameWnd& frame) {
         frame.Settings().backColor = static_cast<COLORREF>(*color);
 }
 
-}  // namespace format_lists
+}  // namespace editing::format_lists

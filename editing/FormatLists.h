@@ -9,7 +9,7 @@
 // so nothing is applied back.
 class CNSDIMenuFrameWnd;
 
-namespace format_lists {
+namespace editing::format_lists {
 
 // Empties the block-format list and fills it with the engine's block
 // format names, item data counting from 1.
@@ -21,4 +21,4 @@ void SelectAllEntries(CNSDIMenuFrameWnd& frame);
 // Size and font name, and the two colour buttons' current colours.
 void SynchroniseOnce(CNSDIMenuFrameWnd& frame);
 
-}  // namespace format_lists
+}  // namespace editing::format_lists

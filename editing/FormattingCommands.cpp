@@ -11,6 +11,7 @@
 #include "platform/com/Variant.h"
 #include "platform/html/commands/CommandIds.h"
 
+namespace editing {
 namespace {
 
 using namespace html;
@@ -101,8 +102,6 @@ void Chain(std::function<void()>& hook, std::function<void()> then) {
 }
 
 }  // namespace
-
-namespace editing {
 
 void MapFormattingCommands(CNSDIMenuFrameWnd& frame) {
     CommandMap& map = frame.Commands();

@@ -1,5 +1,6 @@
 #include "editing/SubSupCommand.h"
 
+#include "editing/MarkupTools.h"
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/EnablingRules.h"
 #include "host/EngineOperations.h"
@@ -10,20 +11,11 @@
 
 #include <optional>
 
+namespace editing {
+
 const SubSupCommand::Kind SubSupCommand::kSuperscript{u"SUP", html::TAGID_SUP, u"Superscript",
                                                       false};
 const SubSupCommand::Kind SubSupCommand::kSubscript{u"SUB", html::TAGID_SUB, u"Subscript", true};
-
-namespace {
-
-template <typename T>
-ComPtr<T> As(IUnknown* object) {
-    ComPtr<T> result;
-    if (object) object->QueryInterface(T::iid, reinterpret_cast<void**>(result.put()));
-    return result;
-}
-
-}  // namespace
 
 bool SubSupCommand::InsideTag(IHTMLElement* element) const {
     ComPtr<IHTMLElement> at(element);
@@ -45,15 +37,15 @@ void SubSupCommand::Update(CNSDIMenuFrameWnd& frame, ui::CommandUI& ui) {
         return;
     }
     ui.Enable(true);
+    // Only the markup services are needed to read the two ends; anything
+    // missing keeps the flags as they were.
+    MarkupTools tools;
     ComPtr<IHTMLTxtRange> range;
-    ComPtr<IMarkupServices> markup = As<IMarkupServices>(host::Engine().document.get());
     ComPtr<IMarkupPointer> start, end;
     ComPtr<IHTMLElement> startScope, endScope;
-    // Anything missing keeps the flags as they were.
-    if (SUCCEEDED(host::GetSelectionRange(&range)) && markup &&
-        SUCCEEDED(markup->CreateMarkupPointer(start.put())) &&
-        SUCCEEDED(markup->CreateMarkupPointer(end.put())) &&
-        SUCCEEDED(markup->MovePointersToRange(range.get(), start.get(), end.get())) &&
+    if (SUCCEEDED(host::GetSelectionRange(&range)) &&
+        SUCCEEDED(host::Engine().document->QueryInterface(IID_PPV_ARGS(tools.markup.put()))) &&
+        SUCCEEDED(PointersAtRange(tools, range.get(), &start, &end)) &&
         SUCCEEDED(start->CurrentScope(startScope.put())) &&
         SUCCEEDED(end->CurrentScope(endScope.put())) && startScope && endScope) {
         startInside_ = InsideTag(startScope.get());
@@ -77,26 +69,17 @@ void SubSupCommand::Run() {
 }
 
 void SubSupCommand::Wrap(IHTMLDocument2* document, IHTMLTxtRange* range) {
-    ComPtr<IDisplayServices> display = As<IDisplayServices>(document);
-    ComPtr<IMarkupServices> markup = As<IMarkupServices>(document);
-    if (!display || !markup) return;
+    MarkupTools tools;
+    if (FAILED(GetMarkupTools(&tools))) return;
     std::optional<host::UndoUnit> unit;
     if (kind_.undoUnit) unit.emplace(document);
-    ComPtr<IDisplayPointer> caretPoint;
-    ComPtr<IHTMLCaret> caret;
-    if (FAILED(display->CreateDisplayPointer(caretPoint.put())) ||
-        FAILED(display->GetCaret(caret.put())) || !caret)
-        return;
-    caret->MoveDisplayPointerToCaret(caretPoint.get());
     ComPtr<IHTMLElement> element;
-    if (FAILED(markup->CreateElement(kind_.tagId, nullptr, element.put())) || !element) return;
     ComPtr<IMarkupPointer> start, end;
-    if (FAILED(markup->CreateMarkupPointer(start.put())) ||
-        FAILED(markup->CreateMarkupPointer(end.put())) ||
-        FAILED(markup->MovePointersToRange(range, start.get(), end.get())) ||
-        FAILED(markup->InsertElement(element.get(), start.get(), end.get())))
+    if (FAILED(CreateElement(tools, kind_.tagId, u"", &element)) ||
+        FAILED(PointersAtRange(tools, range, &start, &end)) ||
+        FAILED(tools.markup->InsertElement(element.get(), start.get(), end.get())))
         return;
-    if (SUCCEEDED(start->MoveAdjacentToElement(element.get(), ELEM_ADJ_BeforeEnd)) &&
-        SUCCEEDED(caretPoint->MoveToMarkupPointer(start.get(), nullptr)))
-        caret->MoveCaretToPointer(caretPoint.get(), TRUE, CARET_DIRECTION_INDETERMINATE);
+    CaretBeforeEnd(tools, start.get(), element.get());
 }
+
+}  // namespace editing

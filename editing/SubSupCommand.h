@@ -12,6 +12,8 @@
 
 class CNSDIMenuFrameWnd;
 
+namespace editing {
+
 class SubSupCommand {
   public:
     struct Kind {
@@ -42,3 +44,5 @@ class SubSupCommand {
     bool startInside_ = false;
     bool endInside_ = false;
 };
+
+}  // namespace editing

@@ -10,7 +10,8 @@ namespace {
 TEST(SymbolList, ItemsMapToTheEntityTableSkippingTheNonBreakingSpace) {
     const std::pair<int, const char*> cases[] = {{0, "&quot;"}, {3, "&gt;"}, {4, "&Agrave;"},
                                                  {98, "&yen;"}, {99, ""},    {-1, ""}};
-    for (auto [position, reference] : cases) EXPECT_EQ(editing::SymbolListReference(position), reference);
+    for (auto [position, reference] : cases)
+        EXPECT_EQ(editing::SymbolListReference(position), reference);
 }
 
 TEST_F(FormattingTest, EverySymbolCommandReplacesTheSelectedText) {
