@@ -2,8 +2,8 @@
 // over the frame's own defaults: each folder's mapping function, in turn.
 #include "control/EditorFrame.h"
 #include "editing/FormCommands.h"
-#include "editing/LinkCommands.h"
 #include "editing/FormattingCommands.h"
+#include "editing/LinkCommands.h"
 #include "editing/PositionCommands.h"
 #include "editing/SnippetCommands.h"
 #include "editing/SymbolCommands.h"
