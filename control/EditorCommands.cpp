@@ -1,6 +1,7 @@
 // The list of the editor's parts that map their commands into a new frame,
 // over the frame's own defaults: each folder's mapping function, in turn.
 #include "control/EditorFrame.h"
+#include "editing/FileCommands.h"
 #include "editing/FormCommands.h"
 #include "editing/FormattingCommands.h"
 #include "editing/LinkCommands.h"
@@ -20,6 +21,7 @@ void MapEditorCommands(CNSDIMenuFrameWnd& frame) {
     editing::MapFormCommands(frame);
     editing::MapLinkCommands(frame);
     editing::MapSnippetCommands(frame);
+    editing::MapFileCommands(frame);
     editing::MapFormattingCommands(frame);
     editing::MapSymbolCommands(frame);
     tables::MapTableCommands(frame);
