@@ -25,15 +25,20 @@ EmptiedRow Emptied(TableEdit& edit, int32_t r) {
     return emptied;
 }
 
-// Deletes the emptied rows, top first, each after the cells that spanned it
-// have lost that row.
-void RemoveEmptied(TableEdit& edit, const std::vector<EmptiedRow>& rows) {
-    int32_t removed = 0;
-    for (const EmptiedRow& emptied : rows) {
+// The cells that spanned the emptied rows lose those rows. Done while they
+// are all still in the table: a change to a cell already taken out would
+// not be undone with the rest.
+void ShrinkSpanning(const std::vector<EmptiedRow>& rows) {
+    for (const EmptiedRow& emptied : rows)
         for (const auto& cell : emptied.spanning)
             if (SpansOf(cell.get()).rows > 1) AddRowSpan(cell.get(), -1);
+}
+
+// Deletes the emptied rows, top first.
+void DeleteEmptied(TableEdit& edit, const std::vector<EmptiedRow>& rows) {
+    int32_t removed = 0;
+    for (const EmptiedRow& emptied : rows)
         if (SUCCEEDED(edit.context().table->deleteRow(emptied.row - removed))) ++removed;
-    }
 }
 
 // The run of cells of row r from column c that covers the current cell's
@@ -83,8 +88,9 @@ void MergeWithColumn(TableEdit& edit, int32_t n) {
         for (const auto& a : absorbed) leaving += a.first == r;
         if (TableEdit::CellCount(edit.Row(r)) == leaving) emptied.push_back(Emptied(edit, r));
     }
+    ShrinkSpanning(emptied);
     for (const auto& [row, index] : absorbed) edit.Row(row)->deleteCell(index);
-    RemoveEmptied(edit, emptied);
+    DeleteEmptied(edit, emptied);
     IHTMLTableCell* current = edit.context().cell.get();
     SetInnerHtml(current, InnerHtml(current) + contents);
     SetColSpan(current, edit.spans().cols + 1);
@@ -139,7 +145,8 @@ void OnMergeCellUp() {
     const int32_t first = CellIndexAt(g, r - 1, c);
     for (size_t i = 1; i < run.size(); ++i) edit.Row(r - 1)->deleteCell(first);
     edit.context().row->deleteCell(edit.cellIndex());
-    RemoveEmptied(edit, emptied);
+    ShrinkSpanning(emptied);
+    DeleteEmptied(edit, emptied);
     PlaceCaretIn(merged.get());
 }
 
@@ -164,7 +171,8 @@ void OnMergeCellDown() {
     for (size_t i = 0; i < run.size(); ++i) edit.Row(b)->deleteCell(first);
     SetRowSpan(current, edit.spans().rows + SpansOf(run.back().get()).rows);
     SetInnerHtml(current, InnerHtml(current) + contents);
-    RemoveEmptied(edit, emptied);
+    ShrinkSpanning(emptied);
+    DeleteEmptied(edit, emptied);
 }
 
 }  // namespace tables

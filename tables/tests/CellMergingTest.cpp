@@ -23,6 +23,11 @@ TEST_F(CellMerging, SidewaysMergesAbsorbTheNeighbourColumnOverTheCellsHeight) {
         {"right of a tall cell: two cells, top to bottom; the emptied row goes",
          T("<TR><TD rowspan=2>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR>"), 0, 0, kRight,
          T("<TR><TD rowspan=\"1\" colSpan=\"2\">abc</TD></TR>")},
+        // The absorbed cell spanned the empty row too: only cells still in
+        // the table are changed, so Undo restores it whole.
+        {"right, two tall cells over an empty row",
+         T("<TR><TD rowspan=2>a</TD><TD rowspan=2>b</TD></TR><TR></TR>"), 0, 0, kRight,
+         T("<TR><TD rowspan=\"1\" colSpan=\"2\">ab</TD></TR>")},
         {"right, the neighbour twice as tall", kTallRight, 0, 0, kRight, "", kRefused},
         {"right, the neighbour's slot covered from above", kTallRight, 1, 0, kRight, "", kRefused},
         {"right of the last column", kTallRight, 0, 1, kRight, "", kRefused},
