@@ -2,6 +2,7 @@
 
 #include "editing/CollectionElements.h"
 #include "editing/MarkupTools.h"
+#include "host/AttributeText.h"
 #include "host/EngineOperations.h"
 #include "host/UndoUnit.h"
 #include "platform/base/Utf.h"
@@ -41,20 +42,6 @@ bool InsertAnchor(const std::string& attributes, const std::string* text) {
 
 }  // namespace
 
-std::string QuoteAttribute(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::vector<std::string> BookmarkNames() {
     std::vector<std::string> names;
     for (const ComPtr<IHTMLElement>& anchor : AnchorElements()) names.push_back(IdOf(anchor.get()));
@@ -62,7 +49,7 @@ std::vector<std::string> BookmarkNames() {
 }
 
 bool AddBookmark(const std::string& name) {
-    const std::string quoted = QuoteAttribute(name);
+    const std::string quoted = host::EscapeAttributeValue(name);
     return InsertAnchor("ID=\"" + quoted + "\" NAME=\"" + quoted + "\"", nullptr);
 }
 
@@ -78,7 +65,7 @@ int DeleteBookmarks(const std::string& name) {
 }
 
 bool MakeHyperlink(const std::string& address, const std::string& text) {
-    return InsertAnchor("HREF=\"" + QuoteAttribute(address) + "\"", &text);
+    return InsertAnchor("HREF=\"" + host::EscapeAttributeValue(address) + "\"", &text);
 }
 
 std::string SelectionText() {

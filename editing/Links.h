@@ -26,7 +26,4 @@ bool MakeHyperlink(const std::string& address, const std::string& text);
 // The selection's plain text, "" without a text range.
 std::string SelectionText();
 
-// `value` made safe between the double quotes of an attribute text.
-std::string QuoteAttribute(const std::string& value);
-
 }  // namespace editing
