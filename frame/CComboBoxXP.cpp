@@ -49,15 +49,7 @@ CComboBoxXP::CComboBoxXP(unsigned id, QWidget* parent) : QComboBox(parent) {
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (autoComplete_) Complete(typed);
     });
-    // A chosen item shows from its start, as long names do in a narrow list.
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        QLineEdit* edit = lineEdit();
-        const int length = static_cast<int>(edit->text().size());
-        if (edit->hasFocus())
-            edit->setSelection(length, -length);
-        else
-            edit->setCursorPosition(0);
-    });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowFromStart(); });
 }
 
 void CComboBoxXP::ReadColors() {
@@ -72,10 +64,24 @@ int CComboBoxXP::SelectString(const QString& prefix) {
     for (int i = 0; i < count(); ++i)
         if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
             setCurrentIndex(i);
-            if (lineEdit()) lineEdit()->setText(itemText(i));
+            if (lineEdit()->text() != itemText(i)) {
+                lineEdit()->setText(itemText(i));
+                ShowFromStart();
+            }
             return i;
         }
     return -1;
+}
+
+void CComboBoxXP::ShowFromStart() {
+    // A chosen item shows from its start, as long names must in a narrow
+    // list; with the focus it is all selected, ready to be typed over.
+    QLineEdit* edit = lineEdit();
+    const int length = static_cast<int>(edit->text().size());
+    if (edit->hasFocus())
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
 }
 
 void CComboBoxXP::Complete(const QString& typed) {

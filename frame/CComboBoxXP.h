@@ -60,6 +60,7 @@ class CComboBoxXP : public QComboBox {
   private:
     void ReadColors();
     void FocusChanged();
+    void ShowFromStart();
     void Complete(const QString& typed);
     void TimerStep();
     void Draw(Look look);

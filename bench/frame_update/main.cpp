@@ -1,9 +1,10 @@
 // One update pass of the editor frame's buttons (what the 100 ms timer and
-// each command-state change run): every toolbar item's rule, most of them
-// the engine's status of one command at the caret, on documents of 10 KB,
-// 100 KB and 1 MB with the caret in the middle; and opening the document
-// context menu (its items updated, answered by the scripted driver). The
-// figure to quote is the median pass as a share of the 100 ms tick.
+// each command-state change run) with every part's commands mapped: every
+// toolbar item's rule, most of them the engine's status of one command at
+// the caret, on documents of 10 KB, 100 KB and 1 MB with the caret in the
+// middle; and opening the document context menu (its items updated,
+// answered by the scripted driver). The figure to quote is the median pass
+// as a share of the 100 ms tick.
 // Usage: frame_update_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "control/EditorFrame.h"
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/FrameMessages.h"
 #include "host/EngineReferences.h"
@@ -58,6 +60,7 @@ struct Editor {
     explicit Editor(size_t bytes) {
         host.resize(760, 560);
         frame = CNSDIMenuFrameWnd::Create(&host, &owner, ControlProperties{});
+        control::MapEditorCommands(*frame);
         QCoreApplication::processEvents();
         std::u16string markup = base::Utf8ToUtf16(MakeMarkup(bytes));
         document = html::DocumentObject::Wrap(html::Document::Parse(markup).get());

@@ -1,6 +1,7 @@
 // The editing and formatting commands by their identifiers: character and
 // paragraph formats, undo and redo, the lists chosen as a user picks them
-// and following the caret, superscript and subscript.
+// and following the caret, superscript and subscript, and the Source tab
+// disabling them all.
 var c = host.create('Curat.Curator');
 host.activate(c);
 host.until(function () { return host.document() != null; }, 5000);
@@ -66,3 +67,19 @@ print('cut:', c.GetHTMLSource(1));
 select('x');
 host.command(32775);  // paste
 print('paste:', c.GetHTMLSource(1));
+host.screenshot(args[0] + '/formatting.png');
+
+// The Source tab: every command here disabled.
+var ids = [32768, 32774, 32775, 32769, 32770, 32776, 32777, 32845, 32844, 32846, 32850,
+           32856, 32853, 32858, 32855, 32852, 32854, 32848, 32849, 57696, 32884, 32873,
+           32874, 32783, 32784];
+host.selectTab(1);
+host.pump(300);
+print('source tab:', host.currentTab(), 'enabled:', ids.filter(function (id) {
+    return host.state(id).enabled;
+}).length);
+host.selectTab(0);
+host.pump(300);
+print('design tab:', host.currentTab(), 'enabled:', ids.filter(function (id) {
+    return host.state(id).enabled;
+}).length);
