@@ -49,8 +49,9 @@ bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0D
 // with such corners has the quarters of its corner ellipse's at the corners,
 // joined by the straight edges. Smaller ones cover the pixels whose centres
 // lie inside the shape inscribed in its box; the pen takes the pixels of that
-// set next to a pixel outside it (4-neighbours), the brush the rest. Other
-// shapes go through the outline.
+// set next to a pixel outside it (4-neighbours), the brush the rest. A null
+// pen gives all of these pixels to the brush. Other shapes go through the
+// outline.
 bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey);
 
 // A device-aligned ellipse or round rectangle (corner ellipses ex x ey) with

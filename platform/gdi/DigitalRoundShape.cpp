@@ -13,7 +13,8 @@
 namespace gdi::draw {
 
 // A closed digital outline: its pixels go to the pen, the pixels between
-// its first and last run on each row to the brush.
+// its first and last run on each row to the brush (all of them to the brush
+// under a null pen).
 static void FillDigitalOutline(DeviceContext& dc, std::vector<POINT> ring) {
     std::sort(ring.begin(), ring.end(),
               [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
@@ -42,8 +43,12 @@ static void FillDigitalOutline(DeviceContext& dc, std::vector<POINT> ring) {
         i = j;
     }
     Brush scratch;
-    if (const Brush* brush = FillBrush(dc, scratch))
-        FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
+    const Brush* brush = FillBrush(dc, scratch);
+    if (dc.State().pen->IsNull()) {
+        inner.insert(inner.end(), rim.begin(), rim.end());
+        rim.clear();
+    }
+    if (brush) FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
     FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);
 }
 
@@ -51,8 +56,10 @@ bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) 
     const Pen* pen = dc.State().pen.get();
     if (!pen || !dc.Surface() || !box.device || dc.State().path.state == Path::State::Open)
         return false;
-    if (pen->LineStyle() != PS_SOLID || (pen->IsGeometric() && PenDeviceWidth(dc) > 1.0))
-        return false;
+    // A null pen leaves the same pixels to the brush, its rim included.
+    const bool thin =
+        pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
+    if (!thin && !pen->IsNull()) return false;
     auto whole = [](double v) { return v == std::floor(v); };
     if (!whole(box.l) || !whole(box.t) || !whole(box.r) || !whole(box.b)) return false;
     // Taller ones than any bitmap go through the outline, which is culled.
@@ -129,6 +136,10 @@ bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) 
         if (in1 < s.x1) rim.push_back({s.y, in1, s.x1});
     }
     Brush scratch;
+    if (pen->IsNull()) {
+        inner.insert(inner.end(), rim.begin(), rim.end());
+        rim.clear();
+    }
     if (const Brush* brush = FillBrush(dc, scratch))
         FillSpansBrush(dc, inner.data(), inner.size(), *brush, dc.State().rop2);
     FillSpansSolid(dc, rim.data(), rim.size(), dc.PenColor(), dc.State().rop2);

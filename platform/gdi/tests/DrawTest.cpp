@@ -428,6 +428,28 @@ TEST_F(DrawRuleTest, ThinPenEllipseAndRoundRectCoverTheCentresInsideTheirBox) {
     EXPECT_TRUE(Ellipse(dc_, -(1 << 26), -(1 << 26), 1 << 26, 1 << 26));
 }
 
+TEST_F(DrawRuleTest, NullPenEllipseAndRoundRectGiveTheirThinPenPixelsToTheBrush) {
+    // The same boxes as above: without a pen the brush covers the pen's
+    // pixels too, not the smaller shape the exact outline would fill.
+    struct Case {
+        bool round;
+        const char* picture;
+    } cases[] = {
+        {false, "........|..????..|.??????.|????????|????????|.??????.|..????..|........"},
+        {true, ".??????.|????????|????????|????????|????????|????????|.??????.|........"},
+    };
+    for (const Case& c : cases) {
+        Make(8, 8);
+        SelectObject(dc_, GetStockObject(NULL_PEN));
+        SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+        if (c.round)
+            RoundRect(dc_, 0, 0, 8, 7, 4, 4);
+        else
+            Ellipse(dc_, 0, 1, 8, 7);
+        EXPECT_EQ(Picture(), c.picture) << c.round;
+    }
+}
+
 TEST_F(DrawRuleTest, HatchesAreAnchoredAtTheBrushOrigin) {
     HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
     RECT all{0, 0, 8, 8};
