@@ -119,7 +119,9 @@ bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double s
     const RECT all{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
     const POINT s0 = arc.front(), e0 = arc.back();
     if (pie) {
-        const POINT centre{int(std::floor(c.x + 0.5)), int(std::floor(c.y + 0.5))};
+        // The radials meet at the box's centre rounded down, as the
+        // platform halves the box in whole pixels.
+        const POINT centre{int(std::floor(c.x)), int(std::floor(c.y))};
         CosmeticLine(e0, centre, solid, on, off, all);
         CosmeticLine(centre, s0, solid, on, off, all);
     } else {

@@ -734,6 +734,17 @@ TEST_F(CurveTest, ThinChordClosesTheDigitalArcWithACosmeticLine) {
     EXPECT_EQ(Picture(), "..####..|.#????#.|#??????#|########|........|........|........|........");
 }
 
+TEST_F(CurveTest, ThinPieRadialsMeetAtTheBoxCentreRoundedDown) {
+    // Box [0, 9): centre (4.5, 4.5); the radials from the arc's ends at
+    // (8,4) and (4,0) meet at pixel (4,4), not (5,5).
+    Make(9, 9);
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    ASSERT_TRUE(Pie(dc_, 0, 0, 9, 9, 9, 4, 4, 0));
+    EXPECT_EQ(Picture(),
+              "....##...|....#.##.|....#..#.|....#...#|....#####|.........|.........|"
+              ".........|.........");
+}
+
 TEST_F(CurveTest, PathLinesLandOnWholeDevicePoints) {
     // Widening (1,1)-(6,4) with a flat width-3 pen gives corners off the
     // pixel grid; the path keeps them as whole points, so filling it covers
