@@ -1,12 +1,12 @@
 #include "proofing/SpellCheckDialog.h"
 
-#include "editing/ExtractPlainText.h"
 #include "host/EngineOperations.h"
 #include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/WaitCursor.h"
+#include "proofing/CheckedWords.h"
 #include "proofing/WordSpeller.h"
 
 namespace proofing {
@@ -44,8 +44,9 @@ void SpellCheckDialog::OnInitDialog() {
 
 void SpellCheckDialog::CheckSpelling() {
     if (!host::EngineReady()) return;
-    // A walk still under way gives way to the new one, from the top.
-    if (IsOpen()) fromTop_ = true;
+    // Every walk checks the whole document, as the collection does: also
+    // after a cancelled one, and in place of one still under way.
+    fromTop_ = true;
     records_.clear();
     ShowModeless();
     Collect();
@@ -56,16 +57,18 @@ void SpellCheckDialog::Collect() {
     ui::WaitCursor wait;
     WordSpeller speller;
     if (!speller.HasDocument()) return;
-    for (const std::string& word : SplitCheckedWords(ExtractPlainText())) {
-        std::vector<std::string> errors = speller.SpellingErrors(word, 1);
+    for (const CheckedWord& piece : SplitCheckedWords(CheckedText())) {
+        std::vector<CheckedWord> errors =
+            WholeWordErrors(piece, speller.SpellingErrors(piece.text));
         if (errors.empty()) continue;
-        SpellRecord record{errors.front(), speller.Suggestions(errors.front())};
-        records_.push_back(std::move(record));
+        CheckedWord& first = errors.front();
+        records_.push_back({first.text, speller.Suggestions(first.text), first.offset});
     }
 }
 
 void SpellCheckDialog::StartWalk() {
     index_ = 0;
+    foundEnd_ = 0;
     ShowRecord();
 }
 
@@ -99,13 +102,17 @@ void SpellCheckDialog::Search() {
         MoveToDocumentStart(range.get());
         fromTop_ = false;
     }
+    const SpellRecord& record = records_[index_];
+    const CheckedWord word{record.word, record.offset};
     VARIANT_BOOL hit = VARIANT_FALSE;
-    range->findText(Bstr(records_[index_].word).get(), MarkupLength(),
+    range->findText(Bstr(record.word).get(), SearchWindow(foundEnd_, word),
                     kFindWholeWord | kFindMatchCase, &hit);
     if (!search_.ObtainServices()) return;
     search_.Keep(range);
     found_ = hit != VARIANT_FALSE;
-    if (found_) search_.SelectRange();
+    if (!found_) return;
+    foundEnd_ = word.end();
+    search_.SelectRange();
 }
 
 void SpellCheckDialog::ClearChoices() {

@@ -25,7 +25,8 @@ class SpellCheckDialog : public ui::Dialog {
     explicit SpellCheckDialog(QWidget* owner);
 
     // The "Check spelling" command: shows the window, collects and starts
-    // the walk. Run again while the window is open, it starts over.
+    // the walk from the top. Run again while the window is open, it starts
+    // over.
     void CheckSpelling();
 
     const std::vector<SpellRecord>& Records() const { return records_; }
@@ -52,6 +53,8 @@ class SpellCheckDialog : public ui::Dialog {
     size_t index_ = 0;
     std::string replacement_;
     bool found_ = false;
+    // Where the last word found stands in the checked text.
+    size_t foundEnd_ = 0;
     bool fromTop_ = true;
     DocumentSearch search_;
 };

@@ -1,14 +1,12 @@
 #include "proofing/SpellMarker.h"
 
-#include <climits>
-
-#include "editing/ExtractPlainText.h"
 #include "host/EngineOperations.h"
 #include "host/UndoUnit.h"
 #include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 #include "platform/html/dom/TagId.h"
 #include "platform/ui/WaitCursor.h"
+#include "proofing/CheckedWords.h"
 #include "proofing/DocumentSearch.h"
 #include "proofing/WordSpeller.h"
 #include "resources/ModuleImages.h"
@@ -48,24 +46,24 @@ void SpellMarker::CollectMisspelledWords() {
     ui::WaitCursor wait;
     WordSpeller speller;
     if (!speller.HasDocument()) return;
-    for (const std::string& word : SplitCheckedWords(ExtractPlainText()))
-        for (std::string& error : speller.SpellingErrors(word, LONG_MAX))
+    for (const CheckedWord& piece : SplitCheckedWords(CheckedText()))
+        for (CheckedWord& error : WholeWordErrors(piece, speller.SpellingErrors(piece.text)))
             words_.push_back(std::move(error));
 }
 
 void SpellMarker::MarkMisspelledWords() {
     if (!host::EngineReady()) return;
     CollectMisspelledWords();
-    // Marks change no text, so the markup's length at the start bounds
-    // every search of the pass; reading it again per word would read the
-    // whole document once for every misspelling.
-    const long distance = MarkupLength();
-    for (const std::string& word : words_) MarkWord(word, distance);
+    // A pass covers the whole document, wherever the caret was left.
+    fromTop_ = true;
+    size_t found = 0;  // where the last mark's word stands in the checked text
+    for (const CheckedWord& word : words_)
+        if (MarkWord(word.text, SearchWindow(found, word))) found = word.end();
 }
 
-void SpellMarker::MarkWord(const std::string& word, long distance) {
+bool SpellMarker::MarkWord(const std::string& word, LONG distance) {
     ComPtr<IHTMLTxtRange> range;
-    if (FAILED(host::GetSelectionRange(&range))) return;
+    if (FAILED(host::GetSelectionRange(&range))) return false;
     if (fromTop_) {
         MoveToDocumentStart(range.get());
         fromTop_ = false;
@@ -74,20 +72,20 @@ void SpellMarker::MarkWord(const std::string& word, long distance) {
     if (FAILED(
             range->findText(Bstr(word).get(), distance, kFindWholeWord | kFindMatchCase, &found)) ||
         !found)
-        return;
+        return false;
     ComPtr<IHTMLDocument2> document = host::Engine().document;
     ComPtr<IDisplayServices> display;
     ComPtr<IMarkupServices> markup;
     if (FAILED(document->QueryInterface(IID_PPV_ARGS(display.put()))) ||
         FAILED(document->QueryInterface(IID_PPV_ARGS(markup.put()))))
-        return;
+        return false;
 
     host::UndoUnit unit(document.get());
     ComPtr<IDisplayPointer> pointer;
     ComPtr<IHTMLCaret> caret;
     display->CreateDisplayPointer(pointer.put());
     display->GetCaret(caret.put());
-    if (!pointer || !caret) return;
+    if (!pointer || !caret) return false;
     std::u16string attributes = SpellMarkAttributes(resources::WaveImagePath());
     ComPtr<IHTMLElement> mark;
     ComPtr<IMarkupPointer> start, end;
@@ -96,11 +94,12 @@ void SpellMarker::MarkWord(const std::string& word, long distance) {
         FAILED(markup->CreateMarkupPointer(end.put())) ||
         FAILED(markup->MovePointersToRange(range.get(), start.get(), end.get())) ||
         FAILED(markup->InsertElement(mark.get(), start.get(), end.get())))
-        return;
+        return false;
     // The caret inside the mark, after its word, where the next search starts.
     if (SUCCEEDED(start->MoveAdjacentToElement(mark.get(), ELEM_ADJ_BeforeEnd)) &&
         SUCCEEDED(pointer->MoveToMarkupPointer(start.get(), nullptr)))
         caret->MoveCaretToPointer(pointer.get(), TRUE, CARET_DIRECTION_INDETERMINATE);
+    return true;
 }
 
 void SpellMarker::StripSpellMarks() {

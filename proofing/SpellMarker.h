@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "proofing/CheckedWords.h"
+
 namespace proofing {
 
 // Written into every mark and looked for (with case) when taking them out.
@@ -23,21 +25,22 @@ std::u16string SpellMarkAttributes(std::string_view wavePath);
 
 class SpellMarker {
   public:
-    // Collects the misspelt words and marks each. Nothing without a document.
+    // Collects the misspelt words and marks each, from the top of the
+    // document. Nothing without a document.
     void MarkMisspelledWords();
     // Takes every mark out, keeping what it holds, as one undo step.
     // Nothing without a document.
     void StripSpellMarks();
 
     // The words the last collection found, in document order.
-    const std::vector<std::string>& MisspelledWords() const { return words_; }
+    const std::vector<CheckedWord>& MisspelledWords() const { return words_; }
 
   private:
     void CollectMisspelledWords();
-    // `distance`: how far a search may go (the whole document's markup).
-    void MarkWord(const std::string& word, long distance);
+    // `distance`: how far the search may go. True when the word was marked.
+    bool MarkWord(const std::string& word, LONG distance);
 
-    std::vector<std::string> words_;
+    std::vector<CheckedWord> words_;
     // The next search starts at the top of the document.
     bool fromTop_ = true;
 };

@@ -1,7 +1,5 @@
 #include "proofing/WordSpeller.h"
 
-#include <algorithm>
-
 namespace proofing {
 namespace {
 
@@ -20,20 +18,6 @@ std::string TextOf(const AutomationObject& object, const char16_t* name) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitCheckedWords(std::string_view text) {
-    std::vector<std::string> words;
-    for (size_t start = 0; start < text.size();) {
-        size_t blank = text.find(' ', start + 1);
-        if (blank == std::string_view::npos) blank = text.size();
-        std::string word;
-        for (char c : text.substr(start, blank - start))
-            if (c != ' ') word += c;
-        if (!word.empty() && word != "&nbsp;") words.push_back(std::move(word));
-        start = blank;
-    }
-    return words;
-}
 
 WordSpeller::WordSpeller() {
     application_ = AutomationObject::Create(u"Word.Application");
@@ -56,20 +40,20 @@ WordSpeller::~WordSpeller() {
         application_.Call(u"Quit", {Variant::Missing(), Variant::Missing(), Variant::Missing()});
 }
 
-std::vector<std::string> WordSpeller::SpellingErrors(const std::string& word, long limit) {
-    auto [at, inserted] = checked_.try_emplace({word, limit});
-    if (inserted) at->second = AskSpellingErrors(word, limit);
+std::vector<std::string> WordSpeller::SpellingErrors(const std::string& word) {
+    auto [at, inserted] = checked_.try_emplace(word);
+    if (inserted) at->second = AskSpellingErrors(word);
     return at->second;
 }
 
-std::vector<std::string> WordSpeller::AskSpellingErrors(const std::string& word, long limit) {
+std::vector<std::string> WordSpeller::AskSpellingErrors(const std::string& word) {
     std::vector<std::string> errors;
     if (!document_) return errors;
     AutomationObject content = document_.Object(u"Content");
     if (!content || FAILED(content.Put(u"Text", Variant(word)))) return errors;
     document_.Call(u"Activate");
     AutomationObject found = document_.Object(u"SpellingErrors");
-    const long count = std::min(CountOf(found), limit);
+    const long count = CountOf(found);
     for (long i = 1; i <= count; ++i)
         if (AutomationObject error = found.Object(u"Item", {Variant(int32_t(i))}))
             errors.push_back(TextOf(error, u"Text"));

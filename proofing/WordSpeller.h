@@ -20,10 +20,6 @@
 
 namespace proofing {
 
-// The pieces of the plain text that are checked one by one: cut at each
-// blank, the blanks removed; empty pieces and "&nbsp;" left out.
-std::vector<std::string> SplitCheckedWords(std::string_view text);
-
 class WordSpeller {
   public:
     // Starts the application and adds the scratch document.
@@ -36,18 +32,18 @@ class WordSpeller {
     bool Started() const { return static_cast<bool>(application_); }
     bool HasDocument() const { return static_cast<bool>(document_); }
 
-    // The texts of the word processor's spelling errors in `word`, at most
-    // `limit` of them, in its order; empty when it finds none.
-    std::vector<std::string> SpellingErrors(const std::string& word, long limit);
+    // The texts of the word processor's spelling errors in `word`, in its
+    // order; empty when it finds none.
+    std::vector<std::string> SpellingErrors(const std::string& word);
     // The application's suggestions for `word`, in its order.
     std::vector<std::string> Suggestions(const std::string& word);
 
   private:
-    std::vector<std::string> AskSpellingErrors(const std::string& word, long limit);
+    std::vector<std::string> AskSpellingErrors(const std::string& word);
 
     AutomationObject application_;
     AutomationObject document_;
-    std::map<std::pair<std::string, long>, std::vector<std::string>> checked_;
+    std::map<std::string, std::vector<std::string>> checked_;
 };
 
 }  // namespace proofing

@@ -90,19 +90,21 @@ TEST_F(SpellCheck, ChangeWithoutAReplacementMovesOnAndTheNextSuggestionsReplaceT
     EXPECT_NE(records[1].suggestions, records[0].suggestions);
 }
 
-TEST_F(SpellCheck, AWordTheBodyDoesNotHoldIsNotFoundAndCannotBeChanged) {
-    // The text the checkers get includes the title.
-    Open(u"<title>Tset</title><p>a shrt text</p>");
+TEST_F(SpellCheck, AWordNoLongerInTheDocumentIsNotFoundAndCannotBeChanged) {
+    Open(u"<title>Tset</title><p>a shrt text, teh end</p>");
     Command(kCheckSpelling);
-    ASSERT_EQ(Window().Records().size(), 2u);
-    EXPECT_EQ(Error(), "Tset");
+    ASSERT_EQ(Window().Records().size(), 2u) << "the title is not checked";
+    EXPECT_EQ(Error(), "shrt");
+    // The user edits the document while the window is open.
+    ASSERT_EQ(host::WriteMarkup(Bstr("<P>a short text, the end</P>").get(), true), S_OK);
+    Press(SpellCheckDialog::kIgnore);
+    EXPECT_EQ(Error(), "teh");
     EXPECT_FALSE(Window().Found());
     EXPECT_EQ(Selected(), "");
-    Window().SetField(SpellCheckDialog::kReplacement, std::string("Test"));
+    Window().SetField(SpellCheckDialog::kReplacement, std::string("the"));
     Press(IDOK);
-    EXPECT_EQ(Body(), "<P>a shrt text</P>");
-    EXPECT_TRUE(Window().Found()) << "the next word is still searched for";
-    EXPECT_EQ(Selected(), "shrt");
+    EXPECT_EQ(Body(), "<P>a short text, the end</P>");
+    EXPECT_FALSE(Window().IsOpen());
 }
 
 TEST_F(SpellCheck, AfterACompletedWalkTheNextStartsAtTheTop) {

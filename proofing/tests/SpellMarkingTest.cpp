@@ -1,6 +1,7 @@
 // Spell marking: "Check spelling on the fly" wraps each misspelt word in a
 // mark and takes the marks out again; the view switches strip and remark.
 #include "frame/CViewTabs.h"
+#include "proofing/CheckedWords.h"
 #include "proofing/SpellMarker.h"
 #include "proofing/tests/ProofingFixture.h"
 #include "resources/ModuleImages.h"
@@ -36,24 +37,65 @@ TEST_F(SpellMarking, EachMisspeltWholeWordIsMarkedInDocumentOrder) {
         {u"<p>Ths is a shrt text.</p>", "Ths shrt", "<P>[Ths] is a [shrt] text.</P>"},
         {u"<p>teh cat, <b>teh</b> dog and teh</p>", "teh teh teh",
          "<P>[teh] cat, <B>[teh]</B> dog and [teh]</P>"},
-        // The title's misspelt word stands in the body only inside a
-        // longer one; words in capitals are not checked.
-        {u"<title>Teh</title><p>Tehran</p><p>TEH</p>", "Teh", "<P>Tehran</P><P>TEH</P>"},
+        // Only inside a longer word; in capitals, not checked.
+        {u"<p>Tehran</p><p>TEH</p>", "", "<P>Tehran</P><P>TEH</P>"},
+        // Neither the title's words (not in the body) nor a misspelling the
+        // search sees as part of a longer word are listed: marking would
+        // find a later occurrence and pass over every word in between.
+        {u"<title>teh guide</title><p>A shrt note on teh guide</p>", "shrt teh",
+         "<P>A [shrt] note on [teh] guide</P>"},
+        {u"<p>BZ2_bzerror gives shrt and bzerror</p>", "shrt bzerror",
+         "<P>BZ2_bzerror gives [shrt] and [bzerror]</P>"},
+        // Cut at the tag, the first "fflush" is not a word of the document:
+        // its search goes no further than the text says, so it does not
+        // take the last one and pass over "shrt".
+        {u"<p><code>fflush</code>ing it. FILLER shrt: fflush</p>", "fflush ing shrt fflush",
+         "<P><CODE>fflush</CODE>ing it. FILLER [shrt]: [fflush]</P>"},
+    };
+    std::string filler;
+    for (int i = 0; i < 40; ++i) filler += "and so on ";
+    filler.pop_back();
+    auto fill = [&](std::string text) {
+        size_t at = text.find("FILLER");
+        return at == std::string::npos ? text : text.replace(at, 6, filler);
     };
     for (const Case& c : cases) {
-        Open(c.markup);
+        Open(base::Utf8ToUtf16(fill(base::Utf16ToUtf8(c.markup))));
         Command(kSpellMarking);
         std::string listed;
-        for (const std::string& w : Tools().Marker().MisspelledWords())
-            listed += (listed.empty() ? "" : " ") + w;
+        for (const proofing::CheckedWord& w : Tools().Marker().MisspelledWords())
+            listed += (listed.empty() ? "" : " ") + w.text;
         EXPECT_EQ(listed, c.listed);
-        EXPECT_EQ(Marked(), c.marked) << base::Utf16ToUtf8(c.markup);
+        EXPECT_EQ(Marked(), fill(c.marked)) << base::Utf16ToUtf8(c.markup);
         EXPECT_TRUE(frame->Settings().spellMarking);
         Command(kSpellMarking);
         EXPECT_FALSE(frame->Settings().spellMarking);
         frame.reset();  // the next case makes its own
     }
     EXPECT_TRUE(driver->Boxes().empty()) << "marking shows nothing";
+}
+
+TEST(CheckedWords, OnlyErrorsStandingAsWholeWordsAreKeptWithTheirPlaces) {
+    using proofing::CheckedWord;
+    using W = std::vector<CheckedWord>;
+    struct Case {
+        const char* piece;
+        std::vector<std::string> errors;
+        W kept;
+    } cases[] = {
+        {"teh,", {"teh"}, {{"teh", 10}}},
+        {"BZ2_bzerror", {"bzerror"}, {}},
+        {"Curat\u2122", {"Curat"}, {}},  // the engine takes the sign for a letter
+        {"(teh)", {"teh"}, {{"teh", 11}}},
+        {"teh-shrt", {"teh-shrt"}, {{"teh-shrt", 10}}},
+        {"xab,ab;ab", {"ab", "ab"}, {{"ab", 14}, {"ab", 17}}},
+        {"ab,xab", {"ab", "ab"}, {{"ab", 10}}},
+        {"\u00e9t\u00e9,teh", {"teh"}, {{"teh", 16}}},  // places in bytes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(proofing::WholeWordErrors({c.piece, 10}, c.errors), c.kept) << c.piece;
+    EXPECT_EQ(proofing::SplitCheckedWords(" one  two&nbsp; &nbsp; three\r four"),
+              (W{{"one", 1}, {"two&nbsp;", 6}, {"three\r", 23}, {"four", 30}}));
 }
 
 TEST_F(SpellMarking, AMarkCarriesTheIdentifierAndTheWaveAlongItsBottom) {
