@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/RealMarkup.h"
 #include "editing/ExtractPlainText.h"
 #include "platform/base/Utf.h"
 #include "platform/html/dom/Document.h"
@@ -34,34 +35,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string BodyOf(const std::string& page) {
-    const size_t open = page.find("<body");
-    const size_t start = open == std::string::npos ? 0 : page.find('>', open);
-    const size_t end = page.rfind("</body>");
-    if (start == std::string::npos) return {};
-    return page.substr(start + 1,
-                       (end == std::string::npos || end < start ? page.size() : end) - start - 1);
-}
-
-std::vector<std::string> ReadBodies() {
-    std::vector<fs::path> pages;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator("/usr/share/doc", ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".html" && it->is_regular_file(ec))
-            pages.push_back(it->path());
-    std::sort(pages.begin(), pages.end());
-    std::vector<std::string> out;
-    for (const fs::path& p : pages) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string body = BodyOf(text.str());
-        if (!body.empty()) out.push_back(std::move(body));
-    }
-    return out;
-}
 
 // Only the bodies the cleaner takes without errors (a few pages use tags
 // it does not know), so that its run writes a document.
@@ -78,14 +51,8 @@ std::vector<std::string> CleanBodies(std::vector<std::string> bodies) {
 
 // Page bodies, `bytes` of them.
 std::string RealBodies(size_t bytes, bool cleanOnly = false) {
-    static const std::vector<std::string> every = ReadBodies();
-    static const std::vector<std::string> clean = CleanBodies(every);
-    const std::vector<std::string>& bodies = cleanOnly ? clean : every;
-    if (bodies.empty()) return {};
-    std::string all;
-    for (size_t i = 0; all.size() < bytes; i = (i + 1) % bodies.size()) all += bodies[i];
-    all.resize(bytes);
-    return all;
+    static const std::vector<std::string> clean = CleanBodies(bench::DocumentationBodies());
+    return bench::Repeated(cleanOnly ? clean : bench::DocumentationBodies(), bytes);
 }
 
 // The engine's whole-document read of a document made of real bodies.
