@@ -10,65 +10,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "bench/EditorOnMarkup.h"
 #include "control/EditorFrame.h"
-#include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/FrameMessages.h"
-#include "host/EngineReferences.h"
-#include "host/tests/StandInBrowser.h"
-#include "platform/base/Utf.h"
-#include "platform/com/Bstr.h"
-#include "platform/html/com/DocumentObject.h"
-#include "platform/registry/tests/TempRegistry.h"
 #include "platform/ui/ScriptedUiDriver.h"
 
 namespace {
 
-std::string MakeMarkup(size_t bytes) {
-    static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit",  "amet",
-                                         "table", "cell",  "list",  "bold", "caret"};
-    std::mt19937 rng(7);
-    std::string out;
-    for (int n = 0; out.size() < bytes; ++n) {
-        if (n % 30 == 7) {
-            out +=
-                "<ol><li>one</li><li>two</li></ol><table border=1><tr><td>a</td><td>b</td>"
-                "</tr></table>";
-            continue;
-        }
-        out += n == 0 ? "<p id=first>" : "<p>";
-        for (int w = 0; w < 30; ++w) {
-            bool bold = rng() % 10 == 0;
-            out += bold ? "<b>" : "";
-            out += kWords[rng() % 10];
-            out += bold ? "</b> " : " ";
-        }
-        out += "</p>\n";
-    }
-    return out;
-}
-
-class NoOwner : public FrameOwner {
-  public:
-    void FireOnLoadComplete() override {}
-};
-
-struct Editor {
-    explicit Editor(size_t bytes) {
-        host.resize(760, 560);
-        frame = CNSDIMenuFrameWnd::Create(&host, &owner, ControlProperties{});
-        control::MapEditorCommands(*frame);
-        QCoreApplication::processEvents();
-        std::u16string markup = base::Utf8ToUtf16(MakeMarkup(bytes));
-        document = html::DocumentObject::Wrap(html::Document::Parse(markup).get());
-        host::Engine().document = document;
-        host::Engine().browser = host::testing::StandInBrowser(document);
-        document->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put()));
-        document->put_designMode(Bstr("On").get());
-        // The caret in the middle of the text.
+// The frame with every part's commands on the document, the caret in the
+// middle of its text.
+struct Editor : bench::EditorOnMarkup {
+    explicit Editor(size_t bytes) : EditorOnMarkup(bytes, &control::MapEditorCommands) {
         ComPtr<IHTMLSelectionObject> selection;
         ComPtr<IDispatch> created;
         ComPtr<IHTMLTxtRange> range;
@@ -79,15 +33,6 @@ struct Editor {
         range->move(Bstr("character").get(), static_cast<LONG>(bytes / 3), &moved);
         range->select();
     }
-    ~Editor() {
-        frame.reset();
-        host::ClearEngine();
-    }
-    TempRegistry registry;
-    NoOwner owner;
-    QWidget host;
-    std::unique_ptr<CNSDIMenuFrameWnd> frame;
-    ComPtr<IHTMLDocument2> document;
 };
 
 void BM_UpdatePass(benchmark::State& state) {

@@ -169,11 +169,17 @@ TEST_F(SourceTest, CommandsSwitchTabsAndFollowTheirRules) {
     ClickTab(0);
     EXPECT_EQ(Tabs()->CurSel(), 1);
     EXPECT_EQ(Shown(), "0110");
-    QTest::mouseMove(Tabs(), Tabs()->ItemRect(0).center());
-    EXPECT_TRUE(ui::IsWaitCursorShown());
+    for (QWidget* over : {static_cast<QWidget*>(Tabs()), Editor()->viewport()}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 5), over->mapToGlobal(QPointF(20, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &move);
+        EXPECT_TRUE(ui::IsWaitCursorShown()) << over->objectName().toStdString();
+        Settings().busy = 0;
+        SendMessage(frame->Hwnd(), WM_TIMER, 0, 0);
+        EXPECT_FALSE(ui::IsWaitCursorShown());
+        Settings().busy = 1;
+    }
     Settings().busy = 0;
-    SendMessage(frame->Hwnd(), WM_TIMER, 0, 0);
-    EXPECT_FALSE(ui::IsWaitCursorShown());
 }
 
 TEST_F(SourceTest, NothingHappensWithoutADocument) {
