@@ -126,9 +126,13 @@ void CColorPopup::ShowTab(int tab) {
         return;
     }
     QWidget* list = Control(kListId);
-    palette_->setVisible(tab == kPaletteTab);
-    list->setVisible(tab == kSystemTab);
-    (tab == kPaletteTab ? static_cast<QWidget*>(palette_) : list)->setFocus();
+    QWidget* shown = tab == kPaletteTab ? static_cast<QWidget*>(palette_) : list;
+    QWidget* hidden = tab == kPaletteTab ? list : static_cast<QWidget*>(palette_);
+    // The focus moves first: hiding the focused view would pass the focus
+    // on, which is a switch of tabs here.
+    shown->show();
+    shown->setFocus();
+    hidden->hide();
 }
 
 void CColorPopup::PickSystemColor(int row) {

@@ -129,6 +129,12 @@ TEST_F(ColorPopupTest, ArrowsMoveTheSelectionInsideTheGridEnterPicksEscapeKeeps)
     EXPECT_TRUE(escape.IsEnded());
     EXPECT_EQ(escape.Result(), kOrange);
 
+    Opened clicked(kWhite, palette);
+    clicked.show();
+    auto* tabs = clicked.findChild<QTabBar*>(QString::number(CColorPopup::kTabId));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(CColorPopup::kPaletteTab).center());
+    EXPECT_EQ(clicked.CurrentTab(), CColorPopup::kPaletteTab) << "a click on the tab";
+
     Opened tab(kOrange, palette);
     Key(tab.Palette(), Qt::Key_Tab);
     EXPECT_EQ(tab.CurrentTab(), CColorPopup::kSystemTab);
