@@ -253,10 +253,15 @@ bool BoxBuilder::FormControl(Element* e, const litehtml::element::ptr& box) {
 }
 
 litehtml::element::ptr BoxBuilder::Wrap(const std::vector<html::Ref<Element>>& wrappers,
+                                        const std::vector<WrapperSides>& sides,
                                         const litehtml::element::ptr& body, bool first, bool last) {
     body_ = body.get();
+    wrapBody_ = body;
     litehtml::element::ptr into = body;
-    for (const html::Ref<Element>& w : wrappers) {
+    for (size_t i = 0; i < wrappers.size(); ++i) {
+        const html::Ref<Element>& w = wrappers[i];
+        if (first && i < sides.size())
+            for (const html::Ref<Node>& n : sides[i].before) Build(n.get(), into);
         litehtml::element::ptr box = MakeElement(w.get());
         Append(into, box);
         if (into == body) roots_.push_back(box);
@@ -274,10 +279,14 @@ litehtml::element::ptr BoxBuilder::Wrap(const std::vector<html::Ref<Element>>& w
     return into;
 }
 
-void BoxBuilder::EndWrap(const std::vector<html::Ref<Element>>& wrappers, bool last) {
+void BoxBuilder::EndWrap(const std::vector<html::Ref<Element>>& wrappers,
+                         const std::vector<WrapperSides>& sides, bool last) {
     for (size_t i = wrappers.size(); i-- > 0 && i < wrapBoxes_.size();) {
         if (last) AddGlyphs(wrappers[i].get(), true, wrapBoxes_[i]);
         chunk_.CloseRange(wrapBoxes_[i].get());
+        if (last && i < sides.size())
+            for (const html::Ref<Node>& n : sides[i].after)
+                Build(n.get(), i > 0 ? wrapBoxes_[i - 1] : wrapBody_);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/html/dom/Element.h"
 #include "platform/html/dom/Ref.h"
+#include "platform/htmlview/LayoutChunk.h"
 
 #include <string>
 #include <vector>
@@ -35,14 +36,17 @@ class BoxBuilder {
     // Builds `node` (a run's member) and its subtree under `parent`: the
     // chunk's BODY, or the box Wrap made.
     void Build(html::Node* node, const litehtml::element::ptr& parent);
-    // The lone blocks that hold the body's content, outermost first, when
-    // runs are cut inside them: their boxes, each in the one before, the
-    // first in `body`; the run's members go in the last one returned. Only
-    // the first run shows their top edges (margin, padding, border) and
-    // opening glyphs, only the last their bottom edges; EndWrap closes them.
+    // The blocks that hold the body's content, outermost first, when runs
+    // are cut inside them: their boxes, each in the one before, the first in
+    // `body`; the run's members go in the last one returned. Only the first
+    // run shows their top edges (margin, padding, border), opening glyphs
+    // and what stands before each; only the last their bottom edges and what
+    // stands after; EndWrap closes them.
     litehtml::element::ptr Wrap(const std::vector<html::Ref<html::Element>>& wrappers,
+                                const std::vector<WrapperSides>& sides,
                                 const litehtml::element::ptr& body, bool first, bool last);
-    void EndWrap(const std::vector<html::Ref<html::Element>>& wrappers, bool last);
+    void EndWrap(const std::vector<html::Ref<html::Element>>& wrappers,
+                 const std::vector<WrapperSides>& sides, bool last);
     // A neighbour of the run's members from another run: there for
     // selectors to see, never shown nor hit.
     void AddContext(html::Element* neighbour, const litehtml::element::ptr& parent);
@@ -78,6 +82,7 @@ class BoxBuilder {
     std::vector<std::pair<litehtml::element*, html::Element*>> elements_;
     std::vector<std::pair<litehtml::element*, std::string>> ownStyles_;
     litehtml::element* body_ = nullptr;
+    litehtml::element::ptr wrapBody_;
     std::vector<litehtml::element::ptr> wrapBoxes_;
 };
 

@@ -131,36 +131,81 @@ bool DocumentLayout::IsWrapper(const Node* n) const {
     return false;
 }
 
+namespace {
+
+bool IsWrapperTag(const Element* e) {
+    return e->Is(html::TAGID_DIV) || e->Is(html::TAGID_CENTER) || e->Is(html::TAGID_FORM) ||
+           e->Is(html::TAGID_MAIN) || e->Is(html::TAGID_ARTICLE) || e->Is(html::TAGID_SECTION);
+}
+
+size_t SubtreeSize(const Node* root) {
+    size_t n = 0;
+    for (const Node* c = root; c; c = c->NextInOrder(root)) ++n;
+    return n;
+}
+
+}  // namespace
+
 std::vector<html::Ref<Element>> DocumentLayout::FindWrappers() {
-    // Lone plain blocks, each the only thing in the one before.
+    // Plain blocks, each holding the content of the one before: alone in
+    // it, or beside other things (a skip link, a fixed side bar, a header)
+    // while holding most of it; those go in the first or the last run.
     std::vector<Element*> chain;
+    std::vector<WrapperSides> sides;
     for (const Element* parent = document_->body(); chain.size() < kMaxWrappers;) {
+        std::vector<Node*> solid;
+        for (Node* n = parent->firstChild(); n; n = n->nextSibling())
+            if (!IsBlank(n)) solid.push_back(n);
         Element* found = nullptr;
-        bool lone = true;
-        for (Node* n = parent->firstChild(); n && lone; n = n->nextSibling()) {
-            if (IsBlank(n)) continue;
-            Element* e = html::AsElement(n);
-            lone = !found && e &&
-                   (e->Is(html::TAGID_DIV) || e->Is(html::TAGID_CENTER) || e->Is(html::TAGID_FORM));
-            found = e;
+        if (solid.size() == 1) {
+            Element* e = html::AsElement(solid.front());
+            if (e && IsWrapperTag(e)) found = e;
+        } else if (solid.size() > 1 && solid.size() <= kMaxSides) {
+            size_t total = 0, best = 0;
+            for (Node* n : solid) {
+                const size_t size = SubtreeSize(n);
+                total += size;
+                Element* e = html::AsElement(n);
+                if (e && IsWrapperTag(e) && size > best) best = size, found = e;
+            }
+            if (best * 2 < total) found = nullptr;
         }
-        if (!lone || !found) break;
+        if (!found) break;
+        WrapperSides side;
+        bool before = true;
+        for (Node* n : solid) {
+            if (n == found)
+                before = false;
+            else
+                (before ? side.before : side.after).push_back(html::Ref<Node>(n));
+        }
         chain.push_back(found);
+        sides.push_back(std::move(side));
         parent = found;
     }
-    bool same = chain.size() == checked_.size();
+    bool same = chain.size() == checked_.size() && sides == checkedSides_;
     for (size_t i = 0; same && i < chain.size(); ++i) same = checked_[i] == chain[i];
     if (!same) {
-        checkedStyles_ = style_.CheckWrappers(chain);
+        checkedStyles_ = style_.CheckWrappers(chain, sides);
         checked_.assign(chain.begin(), chain.end());
+        checkedSides_ = sides;
     }
     size_t n = 0;
     while (n < chain.size() && checkedStyles_[n].sound) ++n;
-    // Worth it only when there is more than one run's worth inside.
-    size_t members = 0;
-    for (Node* c = n ? chain[n - 1]->firstChild() : nullptr; c; c = c->nextSibling()) ++members;
-    if (members <= size_t(kChunkMembers)) n = 0;
+    // Worth it only when there is more than one run's worth inside: the
+    // deepest level that has is where runs are cut.
+    for (; n > 0; --n) {
+        size_t members = 0;
+        for (Node* c = chain[n - 1]->firstChild(); c; c = c->nextSibling()) ++members;
+        if (members > size_t(kChunkMembers)) break;
+    }
     wrapperStyles_.assign(checkedStyles_.begin(), checkedStyles_.begin() + n);
+    sides_.assign(sides.begin(), sides.begin() + n);
+    sideNodes_.clear();
+    for (const WrapperSides& side : sides_) {
+        for (const auto& b : side.before) sideNodes_.insert(b.get());
+        for (const auto& a : side.after) sideNodes_.insert(a.get());
+    }
     return std::vector<html::Ref<Element>>(chain.begin(), chain.begin() + n);
 }
 
@@ -169,6 +214,8 @@ Node* DocumentLayout::BodyChildOf(const Node* n, const Node* parentIfRemoved) co
     const Node* cur = parentIfRemoved ? parentIfRemoved : n;
     const Node* child = parentIfRemoved ? n : nullptr;
     while (cur && cur != body) {
+        // What stands beside a wrapper is shown by the first or last run.
+        if (sideNodes_.count(cur)) return const_cast<Node*>(cur);
         child = cur;
         cur = cur->parent();
     }
@@ -252,7 +299,7 @@ void DocumentLayout::DidChangeText(html::CharacterData* node, size_t, const std:
 void DocumentLayout::DidChangeAttribute(Element* element, const std::u16string&,
                                         const std::optional<std::u16string>&, size_t) {
     if (element == document_->body() || element == document_->documentElement() ||
-        IsWrapper(element) || IsStyleSource(element))
+        IsWrapper(element) || sideNodes_.count(element) || IsStyleSource(element))
         return InvalidateAll();
     Touched(element, nullptr);
 }
@@ -311,9 +358,14 @@ void DocumentLayout::Partition() {
     }
     close();
     const bool siblings = style_.siblingSelectors();
+    if (!chunks_.empty())
+        for (const WrapperSides& side : sides_) {
+            for (const auto& b : side.before) chunkOf_[b.get()] = chunks_.front().get();
+            for (const auto& a : side.after) chunkOf_[a.get()] = chunks_.back().get();
+        }
     for (size_t i = 0; i < chunks_.size(); ++i) {
         LayoutChunk& c = *chunks_[i];
-        c.set_wrappers(wrappers_, i == 0, i + 1 == chunks_.size());
+        c.set_wrappers(wrappers_, sides_, i == 0, i + 1 == chunks_.size());
         c.set_context(
             siblings && i > 0 ? LastElementOf(*chunks_[i - 1]) : nullptr,
             siblings && i + 1 < chunks_.size() ? FirstElementOf(*chunks_[i + 1]) : nullptr);
@@ -431,8 +483,8 @@ LayoutChunk* DocumentLayout::ChunkAt(int y) {
 PiecePoint DocumentLayout::Locate(LayoutChunk* c, Position p) const {
     const uint32_t n = uint32_t(c->pieces().size());
     if (p.IsNull() || c->members().empty()) return {n, 0};
-    const Node* first = c->members().front().get();
-    const Node* last = c->members().back().get();
+    const Node* first = c->firstNode();
+    const Node* last = c->lastNode();
     if (Position::Compare(p, Position::Before(first)) <= 0) return {0, 0};
     if (Position::Compare(p, Position::After(last)) >= 0) return {n, 0};
     const html::Text* t = nullptr;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/html/dom/Document.h"
@@ -134,7 +135,7 @@ class DocumentLayout final : public html::MutationObserver {
     // innermost of its lone wrappers.
     const html::Element* RunParent() const;
     bool IsWrapper(const html::Node* n) const;
-    // The chain of lone blocks below the body runs may be cut inside.
+    // The chain of blocks below the body runs may be cut inside.
     std::vector<html::Ref<html::Element>> FindWrappers();
     // Where a DOM position falls in a chunk's pieces.
     PiecePoint Locate(LayoutChunk* c, html::Position p) const;
@@ -148,10 +149,15 @@ class DocumentLayout final : public html::MutationObserver {
     html::Ref<html::Document> document_;
     LayoutStyle style_;
     static constexpr size_t kMaxWrappers = 4;
+    // At most this many things at a wrapper's level, itself among them.
+    static constexpr size_t kMaxSides = 8;
     std::vector<html::Ref<html::Element>> wrappers_;  // outermost first
+    std::vector<WrapperSides> sides_;                 // beside each wrapper
+    std::unordered_set<const html::Node*> sideNodes_;
     std::vector<WrapperStyle> wrapperStyles_;
     // The last chain looked at, and what was found (until the style changes).
     std::vector<html::Ref<html::Element>> checked_;
+    std::vector<WrapperSides> checkedSides_;
     std::vector<WrapperStyle> checkedStyles_;
     std::vector<std::unique_ptr<LayoutChunk>> chunks_;
     std::unordered_map<const html::Node*, LayoutChunk*> chunkOf_;

@@ -29,13 +29,28 @@ void LayoutChunk::set_context(html::Element* before, html::Element* after) {
     dirty_ = true;
 }
 
-void LayoutChunk::set_wrappers(const std::vector<html::Ref<html::Element>>& wrappers, bool first,
-                               bool last) {
-    if (wrappers == wrappers_ && first == firstRun_ && last == lastRun_) return;
+void LayoutChunk::set_wrappers(const std::vector<html::Ref<html::Element>>& wrappers,
+                               const std::vector<WrapperSides>& sides, bool first, bool last) {
+    if (wrappers == wrappers_ && sides == sides_ && first == firstRun_ && last == lastRun_) return;
     wrappers_ = wrappers;
+    sides_ = sides;
     firstRun_ = first;
     lastRun_ = last;
     dirty_ = true;
+}
+
+const html::Node* LayoutChunk::firstNode() const {
+    if (firstRun_)
+        for (const WrapperSides& s : sides_)
+            if (!s.before.empty()) return s.before.front().get();
+    return members_.empty() ? nullptr : members_.front().get();
+}
+
+const html::Node* LayoutChunk::lastNode() const {
+    if (lastRun_)
+        for (const WrapperSides& s : sides_)
+            if (!s.after.empty()) return s.after.back().get();
+    return members_.empty() ? nullptr : members_.back().get();
 }
 
 void LayoutChunk::Release() {
@@ -94,11 +109,11 @@ void LayoutChunk::Layout(LayoutStyle& style) {
     doc_ = style.NewChunkDocument(&body);
     BoxBuilder builder(*this, style, doc_);
     litehtml::element::ptr into =
-        wrappers_.empty() ? body : builder.Wrap(wrappers_, body, firstRun_, lastRun_);
+        wrappers_.empty() ? body : builder.Wrap(wrappers_, sides_, body, firstRun_, lastRun_);
     if (before_) builder.AddContext(before_.get(), into);
     for (const auto& m : members_) builder.Build(m.get(), into);
     if (after_) builder.AddContext(after_.get(), into);
-    if (!wrappers_.empty()) builder.EndWrap(wrappers_, lastRun_);
+    if (!wrappers_.empty()) builder.EndWrap(wrappers_, sides_, lastRun_);
     style.Style(*doc_, builder.roots(), builder.elements(), builder.ownStyles());
     elements_ = builder.elements();
     doc_->render(style.width());

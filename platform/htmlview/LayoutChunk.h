@@ -32,6 +32,14 @@ namespace htmlview {
 
 class LayoutStyle;
 
+// What stands beside a wrapper in its parent (a skip link, a fixed side
+// bar, a header before the content): the first run shows what comes before
+// it, the last run what comes after.
+struct WrapperSides {
+    std::vector<html::Ref<html::Node>> before, after;
+    friend bool operator==(const WrapperSides&, const WrapperSides&) = default;
+};
+
 // Where a DOM position falls among a chunk's pieces.
 struct PiecePoint {
     uint32_t piece = 0;
@@ -50,10 +58,15 @@ class LayoutChunk {
     bool dirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
     bool laidOut() const { return doc_ != nullptr; }
-    // Runs cut inside the body's lone wrapper blocks: the wrappers,
-    // outermost first, and whether this run is their first and their last
-    // (none: the members are the body's). A change marks the run dirty.
-    void set_wrappers(const std::vector<html::Ref<html::Element>>& wrappers, bool first, bool last);
+    // Runs cut inside the body's wrapper blocks: the wrappers, outermost
+    // first, what stands beside each, and whether this run is their first
+    // and their last (none: the members are the body's). A change marks the
+    // run dirty.
+    void set_wrappers(const std::vector<html::Ref<html::Element>>& wrappers,
+                      const std::vector<WrapperSides>& sides, bool first, bool last);
+    // The first and last nodes the run shows, in document order.
+    const html::Node* firstNode() const;
+    const html::Node* lastNode() const;
     // The elements just before and after the run in other runs, laid out
     // hidden with it (null: none). A change marks the run dirty.
     void set_context(html::Element* before, html::Element* after);
@@ -120,6 +133,7 @@ class LayoutChunk {
 
     std::vector<html::Ref<html::Node>> members_;
     std::vector<html::Ref<html::Element>> wrappers_;
+    std::vector<WrapperSides> sides_;
     html::Ref<html::Element> before_, after_;
     bool firstRun_ = true, lastRun_ = true;
     bool dirty_ = true;

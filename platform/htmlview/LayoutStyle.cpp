@@ -232,43 +232,69 @@ void LayoutStyle::ComputeFrame() {
     }
 }
 
-std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Element*>& chain) {
+std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Element*>& chain,
+                                                     const std::vector<WrapperSides>& sides) {
     std::vector<WrapperStyle> out;
-    // Level k is styled inside the levels above it, empty.
+    // Level k is styled inside the levels above it, empty, with the
+    // elements beside it (empty too) in their places.
     for (size_t k = 0; k < chain.size(); ++k) {
         WrapperStyle level;
         litehtml::element::ptr html, body;
         std::shared_ptr<litehtml::document> doc = Skeleton(&html, &body);
         litehtml::element::ptr parent = body, box;
         std::vector<litehtml::element::ptr> boxes;
+        std::vector<std::pair<litehtml::element::ptr, const html::Element*>> styled;
+        std::vector<litehtml::element::ptr> beside;  // level k's
+        auto make = [&](const html::Element* e) {
+            const std::string tag = Utf8(e->localName());
+            litehtml::element::ptr b = doc->create_element(tag.c_str(), {});
+            if (b) {
+                CopyAttributes(e, *b);
+                styled.push_back({b, e});
+            }
+            return b;
+        };
+        auto addSides = [&](const std::vector<html::Ref<html::Node>>& nodes, size_t j) {
+            for (const auto& n : nodes)
+                if (const html::Element* e = html::AsElement(n.get()))
+                    if (litehtml::element::ptr b = make(e)) {
+                        parent->appendChild(b);
+                        if (j == k) beside.push_back(b);
+                    }
+        };
         for (size_t j = 0; j <= k; ++j) {
-            const std::string tag = Utf8(chain[j]->localName());
-            box = doc->create_element(tag.c_str(), {});
+            if (j < sides.size()) addSides(sides[j].before, j);
+            box = make(chain[j]);
             if (!box) break;
-            CopyAttributes(chain[j], *box);
             parent->appendChild(box);
             boxes.push_back(box);
+            if (j < sides.size()) addSides(sides[j].after, j);
             parent = box;
         }
         if (boxes.size() != k + 1) {
             out.push_back(level);
             continue;
         }
-        boxes.front()->apply_stylesheet(context_.master_css());
-        boxes.front()->parse_attributes();
-        for (size_t j = 0; j <= k; ++j)
-            if (std::string hints = PresentationalHints::For(chain[j]); !hints.empty())
-                boxes[j]->add_style(hints, base_);
+        for (size_t i = 0; i < body->get_children_count(); ++i) {
+            body->get_child(int(i))->apply_stylesheet(context_.master_css());
+            body->get_child(int(i))->parse_attributes();
+        }
+        for (const auto& [b, e] : styled)
+            if (std::string hints = PresentationalHints::For(e); !hints.empty())
+                b->add_style(hints, base_);
         StyleRoot(html, body);
-        for (size_t j = 0; j <= k; ++j) AddInlineStyle(chain[j], *boxes[j], base_);
+        for (const auto& [b, e] : styled) AddInlineStyle(e, *b, base_);
         html->parse_styles();
         html->init();
         doc->render(width_);
+        bool sidesSound = true;
+        for (const litehtml::element::ptr& b : beside)
+            if (b->get_float() != litehtml::float_none) sidesSound = false;
         const litehtml::element_position position = box->get_element_position();
         const litehtml::background* bg = box->get_background(true);
         // Empty, it must have no height: a height or min-height would hold
         // for every run.
-        level.sound = box->get_display() == litehtml::display_block &&
+        level.sound = sidesSound && box->get_display() == litehtml::display_block &&
                       (position == litehtml::element_position_static ||
                        position == litehtml::element_position_relative) &&
                       box->get_float() == litehtml::float_none && box->border_left() == 0 &&

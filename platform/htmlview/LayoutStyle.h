@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/htmlview/GlyphSpec.h"
+#include "platform/htmlview/LayoutChunk.h"
 #include "platform/htmlview/PaintContainer.h"
 
 namespace html {
@@ -69,7 +70,10 @@ class LayoutStyle {
     // For each of a chain of lone blocks (outermost first, each the only
     // block of the one before): whether runs may be cut inside it, styled
     // with the ones around it as selectors see them.
-    std::vector<WrapperStyle> CheckWrappers(const std::vector<html::Element*>& chain);
+    // A level with things beside its block is sound only if none of them
+    // floats (a float would reach into the runs after the first).
+    std::vector<WrapperStyle> CheckWrappers(const std::vector<html::Element*>& chain,
+                                            const std::vector<WrapperSides>& sides);
     // Whether the author's sheets have selectors that look at siblings
     // (a + b, a ~ b, :first-child and the like): runs then carry their
     // neighbours' elements, hidden, so such selectors match across a cut.

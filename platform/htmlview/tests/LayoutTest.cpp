@@ -354,10 +354,10 @@ TEST(Layout, RunsAreCutInsideALoneWrapperBlock) {
     }
 
     // Lone blocks inside lone blocks: cut inside the innermost, as laid out
-    // whole (the span after them keeps that one whole); each level's
+    // whole (a float beside them keeps that one whole); each level's
     // background shows between the runs.
     const std::string twoLevels = "<div id=page><div id=content>" + inner + "</div></div>";
-    Laid nested(twoLevels), whole(twoLevels + "<span>after</span>");
+    Laid nested(twoLevels), whole(twoLevels + "<span style=\"float:right\"></span>");
     EXPECT_GT(nested.layout->chunkCount(), 3u);
     EXPECT_EQ(whole.layout->chunkCount(), 1u);
     for (int i = 0; i < 40; ++i) {
@@ -380,6 +380,44 @@ TEST(Layout, RunsAreCutInsideALoneWrapperBlock) {
     for (const char* style : {"float:left", "height:3000px", "border:1px solid #000"}) {
         Laid whole("<div style=\"" + std::string(style) + "\">" + inner + "</div>");
         EXPECT_EQ(whole.layout->chunkCount(), 1u) << style;
+    }
+}
+
+// A page's content block beside other things (a skip link kept out of
+// sight, a fixed side bar, a header before, a footer after): runs are cut
+// inside it, those things shown by the first and last runs, all of it
+// where one run would put it, and edits beside it lay out their run only.
+TEST(Layout, RunsAreCutInsideABlockBesideOtherThings) {
+    std::string inner;
+    for (int i = 0; i < 40; ++i) inner += "<p id=p" + std::to_string(i) + ">Paragraph</p>";
+    const std::string page =
+        "<a id=skip href=#main style=\"position:fixed; top:-300%\">Skip</a>"
+        "<div id=content style=\"position:relative\">"
+        "<div id=nav style=\"position:fixed; left:0; top:0; width:50px\">nav</div>"
+        "<div id=main style=\"margin-left:60px\"><h1 id=h>Title</h1>" +
+        inner + "</div></div><p id=foot>footer</p>";
+    // An empty float beside the content keeps it in one run.
+    Laid cut(page), whole(page + "<span style=\"float:left\"></span>");
+    EXPECT_GT(cut.layout->chunkCount(), 3u);
+    EXPECT_EQ(whole.layout->chunkCount(), 1u);
+    std::vector<std::string> ids = {"skip", "nav", "h", "foot"};
+    for (int i = 0; i < 40; ++i) ids.push_back("p" + std::to_string(i));
+    for (const std::string& id : ids) ASSERT_EQ(cut.rect(id.c_str()), whole.rect(id.c_str())) << id;
+    // The footer's margin collapses with the body's (the float would hold it).
+    EXPECT_EQ(cut.layout->height(), cut.rect("foot").bottom() + 1 + 16);
+
+    // Hit testing reaches the header and the footer.
+    for (const char* id : {"h", "foot"}) {
+        const QRect r = cut.rect(id);
+        html::Position p;
+        ASSERT_TRUE(cut.layout->PositionFromPoint(r.left() + 2, r.center().y(), &p));
+        EXPECT_EQ(p.node, FirstText(cut.byId(id))) << id;
+    }
+    for (const char* id : {"h", "foot"}) {
+        size_t before = cut.layout->layoutsDone();
+        FirstText(cut.byId(id))->InsertData(0, u"More ");
+        cut.layout->Update();
+        EXPECT_EQ(cut.layout->layoutsDone() - before, 1u) << id;
     }
 }
 
