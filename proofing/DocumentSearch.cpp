@@ -24,6 +24,13 @@ void MoveToDocumentStart(IHTMLTxtRange* range) {
     range->move(Bstr(u"textedit").get(), -1, &moved);
 }
 
+bool PointersAt(IMarkupServices* markup, IHTMLTxtRange* range, ComPtr<IMarkupPointer>* start,
+                ComPtr<IMarkupPointer>* end) {
+    return markup && range && SUCCEEDED(markup->CreateMarkupPointer(start->put())) &&
+           SUCCEEDED(markup->CreateMarkupPointer(end->put())) &&
+           SUCCEEDED(markup->MovePointersToRange(range, start->get(), end->get()));
+}
+
 void DocumentSearch::Follow() {
     if (document_ == host::Engine().document) return;
     *this = DocumentSearch();
@@ -43,12 +50,8 @@ bool DocumentSearch::ObtainServices() {
 void DocumentSearch::Keep(ComPtr<IHTMLTxtRange> range) {
     range_ = std::move(range);
     start_ = end_ = nullptr;
-    if (!markup_ || !range_) return;
     ComPtr<IMarkupPointer> start, end;
-    if (FAILED(markup_->CreateMarkupPointer(start.put())) ||
-        FAILED(markup_->CreateMarkupPointer(end.put())) ||
-        FAILED(markup_->MovePointersToRange(range_.get(), start.get(), end.get())))
-        return;
+    if (!PointersAt(markup_.get(), range_.get(), &start, &end)) return;
     start_ = std::move(start);
     end_ = std::move(end);
 }
@@ -59,12 +62,8 @@ bool DocumentSearch::HasMatch() {
 }
 
 bool DocumentSearch::IsMatch(IHTMLTxtRange* range) {
-    if (!HasMatch() || !range) return false;
     ComPtr<IMarkupPointer> start, end;
-    if (FAILED(markup_->CreateMarkupPointer(start.put())) ||
-        FAILED(markup_->CreateMarkupPointer(end.put())) ||
-        FAILED(markup_->MovePointersToRange(range, start.get(), end.get())))
-        return false;
+    if (!HasMatch() || !PointersAt(markup_.get(), range, &start, &end)) return false;
     BOOL sameStart = FALSE, sameEnd = FALSE;
     start->IsEqualTo(start_.get(), &sameStart);
     end->IsEqualTo(end_.get(), &sameEnd);
@@ -73,11 +72,9 @@ bool DocumentSearch::IsMatch(IHTMLTxtRange* range) {
 
 ComPtr<IMarkupPointer> DocumentSearch::PointerAtSelection(bool atStart) {
     ComPtr<IHTMLTxtRange> selection;
-    if (!ObtainServices() || FAILED(host::GetSelectionRange(&selection))) return nullptr;
     ComPtr<IMarkupPointer> start, end;
-    if (FAILED(markup_->CreateMarkupPointer(start.put())) ||
-        FAILED(markup_->CreateMarkupPointer(end.put())) ||
-        FAILED(markup_->MovePointersToRange(selection.get(), start.get(), end.get())))
+    if (!ObtainServices() || FAILED(host::GetSelectionRange(&selection)) ||
+        !PointersAt(markup_.get(), selection.get(), &start, &end))
         return nullptr;
     return atStart ? start : end;
 }

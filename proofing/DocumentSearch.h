@@ -23,6 +23,9 @@ LONG MarkupLength();
 void FocusBody();
 // Collapses `range` at the start of the document's text.
 void MoveToDocumentStart(IHTMLTxtRange* range);
+// New pointers at the two ends of `range`; false when they cannot be made.
+bool PointersAt(IMarkupServices* markup, IHTMLTxtRange* range, ComPtr<IMarkupPointer>* start,
+                ComPtr<IMarkupPointer>* end);
 
 class DocumentSearch {
   public:

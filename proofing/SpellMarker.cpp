@@ -90,9 +90,7 @@ bool SpellMarker::MarkWord(const std::string& word, LONG distance) {
     ComPtr<IHTMLElement> mark;
     ComPtr<IMarkupPointer> start, end;
     if (FAILED(markup->CreateElement(html::TAGID_SPAN, attributes.data(), mark.put())) ||
-        FAILED(markup->CreateMarkupPointer(start.put())) ||
-        FAILED(markup->CreateMarkupPointer(end.put())) ||
-        FAILED(markup->MovePointersToRange(range.get(), start.get(), end.get())) ||
+        !PointersAt(markup.get(), range.get(), &start, &end) ||
         FAILED(markup->InsertElement(mark.get(), start.get(), end.get())))
         return false;
     // The caret inside the mark, after its word, where the next search starts.
