@@ -1,6 +1,7 @@
 #include "platform/htmlview/LayoutStyle.h"
 
 #include <QFile>
+#include <cctype>
 
 #include "platform/base/Utf.h"
 #include "platform/html/dom/Document.h"
@@ -139,6 +140,59 @@ std::string LayoutStyle::WithoutCustomValues(std::string_view css) {
     return out;
 }
 
+std::string LayoutStyle::WithoutNestedRules(std::string_view css) {
+    std::string out;
+    out.reserve(css.size());
+    std::vector<bool> inRule;  // per open block: a style rule's declarations
+    size_t segment = 0;        // where in `out` the current prelude starts
+    auto skipQuoted = [&](size_t i) {
+        const char q = css[i];
+        for (++i; i < css.size() && css[i] != q; ++i)
+            if (css[i] == '\\') ++i;
+        return std::min(i, css.size() - 1);
+    };
+    for (size_t i = 0; i < css.size(); ++i) {
+        const char c = css[i];
+        if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+            const size_t end = css.find("*/", i + 2);
+            const size_t last = end == std::string_view::npos ? css.size() - 1 : end + 1;
+            out.append(css.substr(i, last + 1 - i));
+            i = last;
+        } else if (c == '"' || c == '\'') {
+            const size_t last = skipQuoted(i);
+            out.append(css.substr(i, last + 1 - i));
+            i = last;
+        } else if (c == '{' && !inRule.empty() && inRule.back()) {
+            // A nested rule: it goes, its prelude with it.
+            out.resize(segment);
+            int depth = 1;
+            for (++i; i < css.size() && depth > 0; ++i) {
+                if (css[i] == '"' || css[i] == '\'')
+                    i = skipQuoted(i);
+                else if (css[i] == '{')
+                    ++depth;
+                else if (css[i] == '}')
+                    --depth;
+            }
+            --i;
+        } else if (c == '{') {
+            size_t start = segment;
+            while (start < out.size() && std::isspace(static_cast<unsigned char>(out[start])))
+                ++start;
+            inRule.push_back(start >= out.size() || out[start] != '@');
+            out += c;
+            segment = out.size();
+        } else if (c == '}' || c == ';') {
+            if (c == '}' && !inRule.empty()) inRule.pop_back();
+            out += c;
+            segment = out.size();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void LayoutStyle::CollectSheets(html::Document* document) {
     author_.clear();
     siblingSelectors_ = false;
@@ -167,7 +221,7 @@ void LayoutStyle::CollectSheets(html::Document* document) {
             }
             base = ResourceResolver::Absolute(href, base_);
         }
-        text = WithoutCustomValues(text);
+        text = WithoutCustomValues(WithoutNestedRules(text));
         if (!text.empty()) author_.parse_stylesheet(text.c_str(), base.c_str(), frameDoc_, nullptr);
         if (!siblingSelectors_) siblingSelectors_ = UsesSiblingSelectors(text);
     }

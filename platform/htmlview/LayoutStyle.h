@@ -84,6 +84,11 @@ class LayoutStyle {
     // unknown colour as black. Dropped, the declaration before it (a fallback)
     // or the inherited value holds, as in a browser without custom properties.
     static std::string WithoutCustomValues(std::string_view css);
+    // The sheet without rules nested inside style rules (`a { b { ... } }`),
+    // which litehtml reads as declarations of the outer rule, so their
+    // properties land on everything the outer selector matches. Left out,
+    // the sheet reads as in a browser without nesting.
+    static std::string WithoutNestedRules(std::string_view css);
 
     // The new chunk document, with HTML and BODY ready for children.
     std::shared_ptr<litehtml::document> NewChunkDocument(litehtml::element::ptr* body);

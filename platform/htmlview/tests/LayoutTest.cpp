@@ -236,6 +236,19 @@ TEST(Layout, ADocumentWithoutItsRootElementLaysOutEmpty) {
     EXPECT_TRUE(p.IsNull() || p.node->connected());
 }
 
+// A rule nested in a style rule is left out: litehtml would give its
+// declarations to the outer selector (here padding to every element).
+TEST(Layout, NestedRulesAreLeftOut) {
+    Laid l(
+        "<style>:not(.x) { pre code { display: block; padding: 40px } color: #000 } @media screen "
+        "{ p { "
+        "margin: 0 } }</style><p id=p>text</p>");
+    EXPECT_EQ(l.rect("p").top(), 8);
+    EXPECT_EQ(LayoutStyle::WithoutNestedRules(
+                  "a { b: c; d e { f: \"}\" } g: h } @media x { i { j: k } } l { }"),
+              "a { b: c; g: h } @media x { i { j: k } } l { }");
+}
+
 TEST(Layout, HostileDocumentsStayBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i) deep += "<span>";
