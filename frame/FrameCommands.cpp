@@ -26,6 +26,7 @@ struct EngineCall {
 constexpr EngineCall kEngineCalls[] = {
     {32847, 2150, OLECMDEXECOPT_DODEFAULT},   // horizontal line
     {32862, 2168, OLECMDEXECOPT_PROMPTUSER},  // the engine's image dialog
+    {57696, 90, OLECMDEXECOPT_PROMPTUSER},    // the engine's font dialog
     {32842, OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER, true},
 };
 

@@ -3,11 +3,16 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PopupMenu.h"
@@ -70,6 +75,16 @@ QString Filters(const std::vector<FileFilter>& filters) {
         parts << Q(f.label) + " (" + patterns.join(' ') + ")";
     }
     return parts.join(";;");
+}
+
+// The font dialog's colour button shows the colour chosen.
+QIcon Swatch(const QColor& colour) {
+    QPixmap swatch(20, 12);
+    swatch.fill(colour);
+    QPainter painter(&swatch);
+    painter.setPen(Qt::black);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    return QIcon(swatch);
 }
 
 QString WithExtension(QString path, const std::string& extension) {
@@ -140,11 +155,43 @@ std::optional<FontChoice> DefaultUiDriver::ChooseFont(QWidget* owner, const Font
     font.setItalic(initial.italic);
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikeOut);
-    bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, font, owner, Q(kFontDialogTitle));
-    if (!ok) return std::nullopt;
+    // A face the machine lacks is drawn in another (a metric twin, or the
+    // font system's choice): the dialog starts on that one, and keeping it
+    // keeps the face as it was.
+    const QString shown = QFontInfo(font).family();
+    font.setFamily(shown);
+    QFontDialog dialog(font, owner);
+    dialog.setWindowTitle(Q(kFontDialogTitle));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // The text colour is chosen here too; Qt's dialog has no field for it,
+    // so a colour button joins its effects.
+    QColor colour = ToQColor(initial.color);
+    auto* button = new QPushButton("&Color...");
+    button->setObjectName(QString::number(kFontColorField));
+    button->setIcon(Swatch(colour));
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&] {
+        ColorRequest request;
+        request.initial = FromQColor(colour);
+        if (std::optional<COLORREF> picked = ChooseColor(&dialog, request)) {
+            colour = ToQColor(*picked);
+            button->setIcon(Swatch(colour));
+        }
+    });
+    QBoxLayout* effects = nullptr;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        if (box->title().remove('&') == "Effects")
+            effects = qobject_cast<QBoxLayout*>(box->layout());
+    if (effects)
+        effects->addWidget(button);
+    else if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(button, grid->rowCount(), 0);
+    else
+        button->setParent(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
     FontChoice choice = initial;
-    choice.face = chosen.family().toStdString();
+    if (chosen.family() != shown) choice.face = chosen.family().toStdString();
+    choice.color = FromQColor(colour);
     choice.pointSize = chosen.pointSize();
     choice.bold = chosen.bold();
     choice.italic = chosen.italic();

@@ -20,7 +20,8 @@ DialogTemplate Layout() {
             118,
             {
                 {K::Static, IDC_STATIC, "Picture &Source:", 7, 9, 60, 8},
-                {K::Edit, ImagePromptDialog::kSource, "", 70, 7, 163, 12},
+                {K::Edit, ImagePromptDialog::kSource, "", 70, 7, 109, 12},
+                {K::PushButton, ImagePromptDialog::kBrowse, "&Browse...", 183, 6, 50, 14},
                 {K::Static, IDC_STATIC, "&Alternate Text:", 7, 27, 60, 8},
                 {K::Edit, ImagePromptDialog::kAltText, "", 70, 25, 163, 12},
                 {K::GroupBox, IDC_STATIC, "Layout", 7, 44, 110, 48},
@@ -69,6 +70,17 @@ void ImagePromptDialog::OnInitDialog() {
     SetText(kBorder, Number(choice_->border));
     SetText(kHSpace, Number(choice_->hspace));
     SetText(kVSpace, Number(choice_->vspace));
+}
+
+void ImagePromptDialog::OnCommand(int id, Notify code) {
+    if (id != kBrowse || code != Notify::Clicked) return;
+    FileRequest request;
+    request.title = kBrowseTitle;
+    request.filters = {
+        {"Image Files (*.gif;*.jpg;*.jpeg;*.png;*.bmp)", "*.gif;*.jpg;*.jpeg;*.png;*.bmp"},
+        {"All Files (*.*)", "*.*"}};
+    request.initialPath = Text(kSource);
+    if (std::optional<std::string> path = GetOpenFileName(this, request)) SetText(kSource, *path);
 }
 
 bool ImagePromptDialog::OnOK() {

@@ -1,7 +1,8 @@
 #pragma once
-// The engine's image dialog: the picture's address, its alternate text, its
-// alignment, border and spacing. Empty number fields leave the attribute
-// out; the numbers are checked before the dialog closes.
+// The engine's image dialog: the picture's address (typed, or a file
+// chosen with Browse), its alternate text, its alignment, border and
+// spacing. Empty number fields leave the attribute out; the numbers are
+// checked before the dialog closes.
 #include "platform/html/services/PromptService.h"
 #include "platform/ui/Dialog.h"
 
@@ -17,12 +18,15 @@ class ImagePromptDialog : public Dialog {
         kBorder = 204,
         kHSpace = 205,
         kVSpace = 206,
+        kBrowse = 207,
     };
+    static constexpr const char* kBrowseTitle = "Picture Source";
 
     explicit ImagePromptDialog(html::ImageChoice* choice, QWidget* parent = nullptr);
 
   protected:
     void OnInitDialog() override;
+    void OnCommand(int id, Notify code) override;
     bool OnOK() override;
 
   private:

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -198,6 +202,33 @@ TEST(DefaultDriver, ShowsRealBoxesAndDialogsAndReportsWhatWasPressed) {
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.taken, "Cy");
+
+    // The font dialog starts on the family a missing face is drawn in, and
+    // keeping that family keeps the face; its colour button picks the colour.
+    const QString shown = QFontInfo(QFont("Times New Roman")).family();
+    QString started;
+    QTimer::singleShot(0, [&started] {
+        auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(fonts);
+        started = fonts->currentFont().family();
+        auto* colour = fonts->findChild<QPushButton*>(QString::number(ui::kFontColorField));
+        ASSERT_TRUE(colour);
+        QTimer::singleShot(0, [] {
+            auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(colours);
+            colours->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            colours->accept();
+        });
+        colour->click();
+        fonts->accept();
+    });
+    std::optional<ui::FontChoice> font = ui::ChooseFont(nullptr, {"Times New Roman", 12});
+    EXPECT_EQ(started, shown);
+    EXPECT_TRUE(QFontDatabase::families().contains(shown));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->face, "Times New Roman");
+    EXPECT_EQ(font->pointSize, 12);
+    EXPECT_EQ(font->color, RGB(0x12, 0x34, 0x56));
 
     // Qt's print dialog, under its own title, answering OK or Cancel.
     for (bool ok : {false, true}) {

@@ -152,6 +152,34 @@ TEST_F(Prompts, TheImageDialogShowsTheChoiceAndGivesBackWhatWasEntered) {
     EXPECT_FALSE(prompts.ImageDialog(&choice)) << "unanswered: cancelled";
 }
 
+// Presses Browse, then OK, in every dialog; the file dialog Browse opens is
+// answered from the queue.
+struct BrowsingDriver : ui::ScriptedUiDriver {
+    int RunDialog(ui::Dialog& dialog) override {
+        EXPECT_TRUE(dialog.Press(ui::ImagePromptDialog::kBrowse));
+        EXPECT_TRUE(dialog.Press(IDOK));
+        return dialog.EndCode();
+    }
+};
+
+TEST(ImagePromptDialog, BrowseFillsTheSourceWithTheChosenFile) {
+    auto* driver =
+        static_cast<BrowsingDriver*>(ui::InstallDriver(std::make_unique<BrowsingDriver>()));
+    driver->Queue({ui::ImagePromptDialog::kBrowseTitle,
+                   {{ui::kFileNameField, std::string("/pictures/logo.png")}},
+                   IDOK});
+    ui::UiPromptService prompts;
+    html::ImageChoice choice{u"old.gif", u"Logo", u"", std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_TRUE(prompts.ImageDialog(&choice));
+    EXPECT_EQ(choice.src, u"/pictures/logo.png");
+    EXPECT_EQ(choice.alt, u"Logo");
+    // A cancelled file dialog leaves the source as it was.
+    EXPECT_TRUE(prompts.ImageDialog(&choice));
+    EXPECT_EQ(choice.src, u"/pictures/logo.png");
+    EXPECT_EQ(driver->Dialogs(), (std::vector<std::string>{"Picture Source", "Picture Source"}));
+    ui::InstallDriver(nullptr);
+}
+
 TEST_F(Prompts, TheFontDialogShowsSizesAsPoints) {
     EXPECT_EQ(ui::UiPromptService::PointsOfSize(3), 12);
     const std::pair<int, int> sizes[] = {{1, 1},  {8, 1},  {9, 1},  {11, 2}, {16, 4},
