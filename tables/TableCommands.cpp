@@ -6,6 +6,7 @@
 #include "tables/ColumnOperations.h"
 #include "tables/RowOperations.h"
 #include "tables/TableEnabling.h"
+#include "tables/TableInsertion.h"
 
 namespace tables {
 namespace {
@@ -34,6 +35,8 @@ void MapTableCommands(CNSDIMenuFrameWnd& frame) {
         map.On(command.id, command.handler);
         map.OnUpdate(command.id, [&frame](ui::CommandUI& ui) { OnUpdateTableCommand(frame, ui); });
     }
+    // Enabled by the engine's rule for its command 2115, which the frame maps.
+    map.On(32851, &OnInsertTable);
 }
 
 }  // namespace tables
