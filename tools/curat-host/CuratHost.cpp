@@ -40,6 +40,7 @@ const com::InterfaceInfo& ICuratHost::Info() {
         Method<&I::typeInto>("typeInto", 26, {"id", "text"}),
         Method<&I::answer>("answer", 30, {"title", Optional("fields"), Optional("button", 1)}),
         Method<&I::boxes>("boxes", 31, {"shown"}), Method<&I::dialogs>("dialogs", 33, {"titles"}),
+        Method<&I::pick>("pick", 35, {"id"}), Method<&I::menus>("menus", 36, {"shown"}),
         Method<&I::screenshot>("screenshot", 32, {"path"}),
         Method<&I::readFile>("readFile", 34, {"path", Optional("limit", 1 << 20), "bytes"}),
         Method<&I::exit>("exit", 40, {Optional("code", 0)}),

@@ -55,6 +55,10 @@ struct ICuratHost : IDispatch {
     virtual HRESULT boxes(VARIANT* shown) = 0;
     // The titles of the dialogs shown so far (message boxes aside), in order.
     virtual HRESULT dialogs(VARIANT* titles) = 0;
+    // The next popup menu (context, drop-down, view tools) picks `id`.
+    virtual HRESULT pick(LONG id) = 0;
+    // The popup menus shown so far, each as one line of its items.
+    virtual HRESULT menus(VARIANT* shown) = 0;
     virtual HRESULT screenshot(BSTR path) = 0;
     // Up to `limit` bytes of a file, one character each (what the editor
     // wrote: a saved page, a printed PDF), or null when it cannot be read.
@@ -101,6 +105,8 @@ class CuratHost : public com::ComObject<CuratHost, com::DispatchImpl<ICuratHost>
     HRESULT answer(BSTR title, VARIANT fields, LONG button) override;
     HRESULT boxes(VARIANT* shown) override;
     HRESULT dialogs(VARIANT* titles) override;
+    HRESULT pick(LONG id) override;
+    HRESULT menus(VARIANT* shown) override;
     HRESULT screenshot(BSTR path) override;
     HRESULT readFile(BSTR path, LONG limit, VARIANT* bytes) override;
     HRESULT exit(LONG code) override;

@@ -53,23 +53,71 @@ HRESULT CuratHost::answer(BSTR title, VARIANT fields, LONG button) {
     return S_OK;
 }
 
-HRESULT CuratHost::dialogs(VARIANT* titles) {
-    if (!titles) return E_POINTER;
-    VariantInit(titles);
-    const std::vector<std::string> none;
-    const auto& list = answers_ ? answers_->Dialogs() : none;
+namespace {
+
+HRESULT StringArray(const std::vector<std::string>& list, VARIANT* out) {
+    if (!out) return E_POINTER;
+    VariantInit(out);
     SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(list.size()));
     if (!array) return E_OUTOFMEMORY;
     for (LONG i = 0; i < static_cast<LONG>(list.size()); ++i) {
-        Variant title(list[i]);
-        if (HRESULT hr = SafeArrayPutElement(array, &i, &title); FAILED(hr)) {
+        Variant text(list[i]);
+        if (HRESULT hr = SafeArrayPutElement(array, &i, &text); FAILED(hr)) {
             SafeArrayDestroy(array);
             return hr;
         }
     }
-    titles->vt = VT_ARRAY | VT_VARIANT;
-    titles->parray = array;
+    out->vt = VT_ARRAY | VT_VARIANT;
+    out->parray = array;
     return S_OK;
+}
+
+// "text=id" per command, "-" after a disabled one and "v" after a checked
+// one, "|" between items, a submenu as "text{...}", a separator as "--".
+std::string MenuLine(const ui::Menu& menu) {
+    std::string line;
+    for (const ui::MenuItem& item : menu.items) {
+        if (!line.empty()) line += '|';
+        switch (item.kind) {
+            case ui::MenuItem::Kind::Separator:
+                line += "--";
+                break;
+            case ui::MenuItem::Kind::Popup:
+                line += item.text + "{" + MenuLine(item.popup) + "}";
+                break;
+            case ui::MenuItem::Kind::Command:
+                line += item.text + "=" + std::to_string(item.id);
+                if (!item.enabled) line += '-';
+                if (item.checked) line += 'v';
+                break;
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+HRESULT CuratHost::dialogs(VARIANT* titles) {
+    const std::vector<std::string> none;
+    return StringArray(answers_ ? answers_->Dialogs() : none, titles);
+}
+
+HRESULT CuratHost::pick(LONG id) {
+    if (!answers_) {
+        com::SetErrorDescription("menus are answered by the person using the window");
+        return E_FAIL;
+    }
+    answers_->QueueMenuPick(static_cast<unsigned>(id));
+    return S_OK;
+}
+
+HRESULT CuratHost::menus(VARIANT* shown) {
+    std::vector<std::string> lines;
+    if (answers_)
+        for (const ui::ShownMenu& menu : answers_->Menus())
+            lines.push_back(MenuLine(menu.menu) +
+                            (menu.picked ? " => " + std::to_string(menu.picked) : ""));
+    return StringArray(lines, shown);
 }
 
 HRESULT CuratHost::boxes(VARIANT* shown) {
