@@ -1,5 +1,7 @@
 #include "platform/htmlview/HtmlView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -410,6 +412,30 @@ Element* HtmlView::ControlAt(QPoint page, Element* hit) const {
     return nullptr;
 }
 
+// A right click outside the selection first moves it where a left click
+// would, so the menu's commands act on what the user pointed at; inside the
+// selection it stays, so the menu can cut or copy it.
+void HtmlView::SelectForContextMenu(QPoint page) {
+    LayoutInView(std::chrono::milliseconds(0));
+    html::Selection& sel = context_->selection();
+    if (Element* control = ControlAt(page, layout_->ElementFromPoint(page.x(), page.y()))) {
+        const auto& controls = sel.controls();
+        if (sel.kind() == html::Selection::Kind::Control &&
+            std::any_of(controls.begin(), controls.end(),
+                        [control](const html::Ref<Element>& c) { return c.get() == control; }))
+            return;
+        actions_->BreakTyping();
+        sel.SelectControls({html::Ref<Element>(control)});
+        return;
+    }
+    Position p;
+    if (!layout_->PositionFromPoint(page.x(), page.y(), &p)) return;
+    if (sel.kind() == html::Selection::Kind::Text && Position::Compare(sel.start(), p) <= 0 &&
+        Position::Compare(p, sel.end()) <= 0)
+        return;
+    MoveFocus(p, false);
+}
+
 void HtmlView::mousePressEvent(QMouseEvent* e) {
     if (!layout_) return;
     setFocus(Qt::MouseFocusReason);
@@ -418,6 +444,7 @@ void HtmlView::mousePressEvent(QMouseEvent* e) {
     const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
     if (Fire(DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEDOWN, client, button, e->modifiers())) return;
     if (e->button() == Qt::RightButton) {
+        if (designMode()) SelectForContextMenu(page);
         ShowContextMenu(client, e->modifiers());
         return;
     }

@@ -92,6 +92,7 @@ class HtmlView : public QAbstractScrollArea,
     html::Position DocumentEdge(bool end);
     bool Fire(DISPID id, QPoint client, int button, Qt::KeyboardModifiers mods, int keyCode = 0);
     void ShowContextMenu(QPoint client, Qt::KeyboardModifiers mods);
+    void SelectForContextMenu(QPoint page);
     bool Exec(std::u16string_view name);
     void MoveFocus(html::Position p, bool extend);
     html::Position Focus() const;

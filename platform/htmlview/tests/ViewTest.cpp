@@ -333,6 +333,33 @@ TEST(View, ClickOnAnImageMakesAControlSelection) {
     EXPECT_EQ(v.body(), "<P>before  after</P>");
 }
 
+TEST(View, ARightClickOutsideTheSelectionMovesItThere) {
+    ViewDoc v(
+        "<p id=a>alpha beta</p><table><tr><td id=c>cell</td></tr></table>"
+        "<p>x <img id=i src=\"" CURAT_TEST_DATA "/pic.png\"></p>");
+    QPoint w = v.at("a", 7);
+    v.in.DoubleClick(w.x(), w.y());
+    ASSERT_EQ(v.selectedText(), u"beta");
+    // Inside the selection it stays, for the menu to cut or copy it.
+    v.in.Click(w.x(), w.y(), 2);
+    v.view.contextMenu()->hide();
+    EXPECT_EQ(v.selectedText(), u"beta");
+    // In a cell: a caret there, so the menu's table commands find the cell.
+    QPoint c = v.at("c", 2);
+    v.in.Click(c.x(), c.y(), 2);
+    v.view.contextMenu()->hide();
+    EXPECT_EQ(v.selection().kind(), html::Selection::Kind::None);
+    EXPECT_EQ(v.selection().caret().ScopeElement(), v.byId("c"));
+    // On an image: the image selected.
+    QRect r;
+    ASSERT_TRUE(v.view.layout()->ElementRect(v.byId("i"), &r));
+    QPoint i = v.view.ClientFromPage(r.center());
+    v.in.Click(i.x(), i.y(), 2);
+    v.view.contextMenu()->hide();
+    ASSERT_EQ(v.selection().kind(), html::Selection::Kind::Control);
+    EXPECT_EQ(v.selection().controls().front().get(), v.byId("i"));
+}
+
 // What the document's event sinks heard, and which events they cancel.
 struct Heard {
     DISPID id;
