@@ -53,8 +53,13 @@ std::vector<POINT> DigitalEllipse(PointD c, double rx, double ry, const RECT& li
             const double du = u + 0.5 - cu, q = 1 - du * du / ru2;
             if (q < 0) continue;
             const double h = rv * std::sqrt(q);
+            // A pixel as near the curve as the next one out is taken on the
+            // inner side: halves round toward the centre on both sides (but
+            // the far side never crosses the near one at a tip).
+            const double near = nearest(cv - h - 0.5);
             for (double sign : {-1.0, 1.0}) {
-                const double v = nearest(cv + sign * h - 0.5), dv = v + 0.5 - cv;
+                const double v = sign < 0 ? near : std::max(near, std::ceil(cv + h - 1)),
+                             dv = v + 0.5 - cv;
                 if (std::fabs(du) * rv2 <= std::fabs(dv) * ru2 && v >= vMin && v < vMax)
                     out.push_back(uIsX ? POINT{int(u), int(v)} : POINT{int(v), int(u)});
             }

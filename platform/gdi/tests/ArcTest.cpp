@@ -136,4 +136,22 @@ TEST_F(ArcTest, ThinArcPixelOnARadialBelongsToTheCounterClockwiseSweep) {
     }
 }
 
+TEST_F(ArcTest, ThinEllipseTakesTheInnerPixelWhereTwoAreAsNear) {
+    // Box [0, 26): the thin circle of radius 12.5 about (13, 13) passes
+    // exactly between two pixel centres on rows 9 and 16 and columns 9 and
+    // 16 (12.5^2 - 3.5^2 = 12^2). Either side takes the inner pixel, so the
+    // circle is symmetric: row 9 holds x = 1 and x = 24, not 25.
+    Make(26, 26);
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    ASSERT_TRUE(Ellipse(dc_, 0, 0, 26, 26));
+    EXPECT_EQ(At(24, 9), RGB(0, 0, 0));
+    EXPECT_EQ(At(25, 9), RGB(255, 255, 255));
+    EXPECT_EQ(At(9, 24), RGB(0, 0, 0));
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 26; ++x) {
+            ASSERT_EQ(At(x, y), At(25 - x, y)) << x << "," << y;
+            ASSERT_EQ(At(x, y), At(x, 25 - y)) << x << "," << y;
+        }
+}
+
 }  // namespace
