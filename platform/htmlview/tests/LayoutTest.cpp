@@ -540,6 +540,42 @@ TEST(Layout, SiblingSelectorsMatchAcrossRuns) {
     EXPECT_FALSE(LayoutStyle::UsesSiblingSelectors("a { margin: calc(1px + 2px) } /* a + b */"));
 }
 
+// Sub- and superscripts sit below and above the baseline as in browsers (a
+// fifth or a third of the surrounding size, plus a pixel, per level), and
+// their line grows to hold them rather than reach into the line above.
+TEST(Layout, SubAndSuperscriptsLeaveTheBaselineInsideTheirLine) {
+    const char* small = "<span id=r style=\"font-size: 0.83em\">2</span>";
+    const char* smaller =
+        "<span style=\"font-size: 0.83em\"><span id=r style=\"font-size: 0.83em\">2</span></span>";
+    struct Case {
+        const char* shifted;    // holds id=t
+        const char* reference;  // id=r: the same font on the baseline
+        int up;
+    } cases[] = {
+        {"<sup id=t>2</sup>", small, 16 / 3 + 1},
+        {"<sub id=t>2</sub>", small, -(16 / 5 + 1)},
+        {"<span id=t style=\"vertical-align: super; font-size: 0.83em\">2</span>", small, 6},
+        {"<span style=\"vertical-align: sub\"><b id=t style=\"font-size: 0.83em\">2</b></span>",
+         small, -4},
+        {"<sup><sup id=t>2</sup></sup>", smaller, 6 + 13 / 3 + 1},
+    };
+    Laid plain("<p id=p>x</p>");
+    const int line = plain.rect("p").height();
+    for (const Case& c : cases) {
+        Laid l(std::string("<p id=p>first line<br>x") + c.reference + c.shifted + "</p>");
+        QRect t, r, first;
+        ASSERT_TRUE(l.layout->CaretRect({FirstText(l.byId("t")), 0}, &t)) << c.shifted;
+        ASSERT_TRUE(l.layout->CaretRect({FirstText(l.byId("r")), 0}, &r)) << c.shifted;
+        ASSERT_TRUE(l.layout->CaretRect({FirstText(l.byId("p")), 0}, &first)) << c.shifted;
+        EXPECT_EQ(r.top() - t.top(), c.up) << c.shifted;
+        // The second line holds the shifted text, below the first line.
+        EXPECT_GE(t.top(), first.bottom() + 1) << c.shifted;
+        EXPECT_LE(t.bottom(), l.rect("p").bottom()) << c.shifted;
+        EXPECT_GT(l.rect("p").height(), 2 * line) << c.shifted;
+        EXPECT_LE(l.rect("p").height(), 2 * line + std::abs(c.up)) << c.shifted;
+    }
+}
+
 // Only an anchor with an address is a link: a named target (as generated
 // documentation puts round every heading) keeps its text's own colour.
 TEST(Layout, OnlyAnchorsWithAnAddressLookLikeLinks) {
