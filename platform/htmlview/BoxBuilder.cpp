@@ -7,6 +7,7 @@
 #include "platform/htmlview/LayoutChunk.h"
 #include "platform/htmlview/LayoutStyle.h"
 #include "platform/htmlview/TextBoxes.h"
+#include "platform/htmlview/ToggleBox.h"
 
 namespace htmlview {
 
@@ -122,6 +123,13 @@ litehtml::element::ptr BoxBuilder::MakeElement(Element* e) {
     }
     std::string tag = base::Utf16ToUtf8(e->localName());
     if (tag.empty()) tag = "span";
+    if (e->Is(html::TAGID_INPUT) && (TypeOf(e) == u"checkbox" || TypeOf(e) == u"radio")) {
+        auto toggle =
+            std::make_shared<ToggleBox>(doc_, TypeOf(e) == u"radio", e->HasAttribute(u"checked"));
+        toggle->set_tagName(tag.c_str());
+        for (const auto& [name, value] : attrs) toggle->set_attr(name.c_str(), value.c_str());
+        return toggle;
+    }
     litehtml::element::ptr box = doc_->create_element(tag.c_str(), attrs);
     if (!box) box = doc_->create_element("span", {});
     return box;
@@ -215,10 +223,8 @@ bool BoxBuilder::FormControl(Element* e, const litehtml::element::ptr& box) {
         case html::TAGID_INPUT: {
             const std::u16string type = TypeOf(e);
             std::u16string value = e->AttributeOr(u"value");
-            if (type == u"checkbox")
-                value = e->HasAttribute(u"checked") ? u"\u2713" : u"";
-            else if (type == u"radio")
-                value = e->HasAttribute(u"checked") ? u"\u25CF" : u"";
+            if (type == u"checkbox" || type == u"radio")
+                value.clear();  // the box draws its mark
             else if (type == u"password")
                 value = std::u16string(value.size(), u'\u2022');
             else if (type == u"submit" && !e->HasAttribute(u"value"))

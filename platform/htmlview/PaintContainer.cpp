@@ -226,10 +226,53 @@ void PaintContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::bac
     p->restore();
 }
 
+// A rounded border (a radio button's circle) as a ring: the top and left
+// sides' colour on the half above the diagonal from bottom left to top right,
+// the bottom and right sides' below it, as the square form shades them.
+void PaintContainer::DrawRoundedBorder(QPainter* p, const litehtml::borders& b,
+                                       const litehtml::position& pos) {
+    const QRectF outer(pos.x, pos.y, pos.width, pos.height);
+    const QRectF inner = outer.adjusted(b.left.width, b.top.width, -b.right.width, -b.bottom.width);
+    litehtml::border_radiuses innerRadius = b.radius;
+    const int thickest = std::max({b.left.width, b.top.width, b.right.width, b.bottom.width});
+    for (int* r : {&innerRadius.top_left_x, &innerRadius.top_right_x, &innerRadius.bottom_left_x,
+                   &innerRadius.bottom_right_x})
+        *r = std::max(0, *r - thickest);
+    QPainterPath ring = Rounded(outer, b.radius);
+    if (inner.width() > 0 && inner.height() > 0)
+        ring = ring.subtracted(Rounded(inner, innerRadius));
+    QPainterPath topLeft;
+    topLeft.addPolygon(QPolygonF({outer.bottomLeft(), outer.topLeft(), outer.topRight()}));
+    topLeft.closeSubpath();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setPen(Qt::NoPen);
+    for (bool lit : {true, false}) {
+        const litehtml::border& bd = lit ? b.top : b.bottom;
+        if (bd.width <= 0 || bd.style == litehtml::border_style_none ||
+            bd.style == litehtml::border_style_hidden)
+            continue;
+        QColor c = ToQColor(bd.color);
+        if (bd.style == litehtml::border_style_inset || bd.style == litehtml::border_style_groove)
+            c = Shade(c, !lit);
+        else if (bd.style == litehtml::border_style_outset ||
+                 bd.style == litehtml::border_style_ridge)
+            c = Shade(c, lit);
+        p->setBrush(c);
+        p->drawPath(lit ? ring.intersected(topLeft) : ring.subtracted(topLeft));
+    }
+    p->restore();
+}
+
 void PaintContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b,
                                   const litehtml::position& pos, bool) {
     QPainter* p = PainterOf(hdc);
     if (!p || textOnly_) return;
+    const litehtml::border_radiuses& r = b.radius;
+    if (r.top_left_x > 0 || r.top_right_x > 0 || r.bottom_left_x > 0 || r.bottom_right_x > 0) {
+        DrawRoundedBorder(p, b, pos);
+        return;
+    }
     const int x0 = pos.x, y0 = pos.y, x1 = pos.x + pos.width, y1 = pos.y + pos.height;
     struct Side {
         const litehtml::border* border;

@@ -93,6 +93,9 @@ class PaintContainer : public litehtml::document_container {
     QColor highlightText() const { return highlightText_; }
 
   private:
+    static void DrawRoundedBorder(QPainter* p, const litehtml::borders& b,
+                                  const litehtml::position& pos);
+
     FontMatcher fonts_;
     ImageCache images_;
     std::unordered_set<std::string> imageSources_;

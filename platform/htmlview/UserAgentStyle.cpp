@@ -62,7 +62,7 @@ textarea { white-space: pre-wrap; overflow: hidden; }
 input { width: 150px; }
 input[type="checkbox"], input[type="radio"] { width: 13px; height: 13px; padding: 0;
         margin: 3px 3px 0 4px; text-align: center; font-size: 11px; line-height: 13px; }
-input[type="radio"] { border-radius: 7px; }
+input[type="radio"] { border-radius: 50%; }
 input[type="submit"], input[type="button"], input[type="reset"], input[type="file"] {
         width: auto; border: 2px outset #c0c0c0; background-color: #e0e0e0; padding: 1px 6px; }
 input[type="hidden"] { display: none; }

@@ -576,6 +576,35 @@ TEST(Layout, SubAndSuperscriptsLeaveTheBaselineInsideTheirLine) {
     }
 }
 
+// A radio button is a circle and a check box a square; a checked one shows
+// its dot or tick in the middle, at any size the page gives it.
+TEST(Layout, RadioButtonsAreRoundAndCheckedOnesShowTheirMark) {
+    struct Case {
+        const char* input;
+        bool squareCorner, markInMiddle;
+    } cases[] = {
+        {"<input id=i type=radio>", false, false},
+        {"<input id=i type=radio checked>", false, true},
+        {"<input id=i type=radio checked style=\"width: 40px; height: 40px\">", false, true},
+        {"<input id=i type=checkbox>", true, false},
+        {"<input id=i type=checkbox checked style=\"width: 40px; height: 40px\">", true, true},
+    };
+    for (const Case& c : cases) {
+        Laid l(std::string("<p>") + c.input + "</p>");
+        const QRect r = l.rect("i");
+        const QImage img = l.paint(r);
+        auto inked = [&](int x, int y) { return qGray(img.pixel(x, y)) < 240; };
+        auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 100; };
+        EXPECT_EQ(inked(0, 0), c.squareCorner) << c.input;
+        EXPECT_EQ(inked(r.width() - 1, r.height() - 1), c.squareCorner) << c.input;
+        // The border crosses the middle of each side either way.
+        EXPECT_TRUE(inked(r.width() / 2, 0)) << c.input;
+        EXPECT_TRUE(inked(r.width() - 1, r.height() / 2)) << c.input;
+        // A check box's tick passes just below its middle.
+        EXPECT_EQ(dark(r.width() / 2, r.height() / 2 + r.height() / 10), c.markInMiddle) << c.input;
+    }
+}
+
 // Only an anchor with an address is a link: a named target (as generated
 // documentation puts round every heading) keeps its text's own colour.
 TEST(Layout, OnlyAnchorsWithAnAddressLookLikeLinks) {
