@@ -128,13 +128,6 @@ void CInsertTableDlg::OnInitDialog() {
         tables::ShowBrowseIcon(*this, button);
 }
 
-void CInsertTableDlg::BrowseColor(int combo, std::string* setting) {
-    if (std::optional<std::string> color = tables::ChooseHexColor(this)) {
-        *setting = *color;
-        SetText(combo, *color);
-    }
-}
-
 void CInsertTableDlg::OnCommand(int id, ui::Notify code) {
     std::string* colors[] = {&settings_.bgColor, &settings_.borderColor, &settings_.cellBgColor,
                              &settings_.cellBorderColor};
@@ -158,7 +151,7 @@ void CInsertTableDlg::OnCommand(int id, ui::Notify code) {
     if (code != ui::Notify::Clicked) return;
     const int browse[] = {kBgBrowse, kBorderBrowse, kCellBgBrowse, kCellBorderBrowse};
     for (int i = 0; i < 4; ++i)
-        if (id == browse[i]) BrowseColor(combos[i], colors[i]);
+        if (id == browse[i]) tables::BrowseColor(*this, combos[i], colors[i]);
     if (id == kImageBrowse) {
         if (std::optional<std::string> path = tables::ChooseBitmap(this)) settings_.image = *path;
         SetText(kImage, settings_.image);

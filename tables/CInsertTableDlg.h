@@ -70,7 +70,6 @@ class CInsertTableDlg : public ui::Dialog {
     // The width as the edit shows it: with "%" for percent.
     void ShowWidth();
     void ShowNumber(int edit, int value);
-    void BrowseColor(int combo, std::string* setting);
 
     Settings settings_;
     bool rewriting_ = false;  // the dialog, not the user, changes an edit

@@ -7,6 +7,7 @@
 #include "tables/RowOperations.h"
 #include "tables/TableEnabling.h"
 #include "tables/TableInsertion.h"
+#include "tables/TableProperties.h"
 
 namespace tables {
 namespace {
@@ -25,6 +26,7 @@ constexpr TableCommand kCommands[] = {
     {32837, &OnMergeCellDown},     {32838, &OnMergeCellUp},
     {32839, &OnSplitCellIntoRows}, {32840, &OnSplitCellIntoColumns},
     {32859, &OnRemoveRow},         {32861, &OnRemoveColumn},
+    {32865, &OnTableProperties},
 };
 
 }  // namespace

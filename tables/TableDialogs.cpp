@@ -89,6 +89,23 @@ int SignedNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+std::optional<int> DialogInteger(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 void StepsNumber(ui::Dialog& dialog, int spin, int edit) {
     OnSpin(dialog, spin, [&dialog, edit](int delta) {
         const long long value = static_cast<long long>(SignedNumber(dialog.Text(edit))) - delta;
@@ -101,6 +118,23 @@ void BrowseColor(ui::Dialog& dialog, int combo, std::string* field) {
         *field = *color;
         dialog.SetText(combo, *color);
     }
+}
+
+void ShowColorFields(ui::Dialog& dialog, std::span<const ColorField> colors) {
+    for (const ColorField& c : colors) {
+        FillColorNames(dialog, c.combo);
+        dialog.SetText(c.combo, *c.field);
+        ShowBrowseIcon(dialog, c.browse);
+    }
+}
+
+void OnColorBrowse(ui::Dialog& dialog, std::span<const ColorField> colors, int id) {
+    for (const ColorField& c : colors)
+        if (id == c.browse) BrowseColor(dialog, c.combo, c.field);
+}
+
+void TakeColorFields(const ui::Dialog& dialog, std::span<const ColorField> colors) {
+    for (const ColorField& c : colors) *c.field = dialog.Text(c.combo);
 }
 
 void ShowWidthUnit(ui::Dialog& dialog, int combo, const std::string& unit) {

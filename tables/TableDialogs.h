@@ -5,6 +5,7 @@
 // them, the spin arrows that step a number, and how typed numbers read.
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,13 @@ void OnSpin(ui::Dialog& dialog, int spin, std::function<void(int delta)> step);
 
 // The leading decimal digits of a typed number; no digits give 0.
 int LeadingDigits(std::string_view text);
-// A number as a dialog exchanges it: an optional sign, then the leading
+// A number as the spin arrows read it: an optional sign, then the leading
 // digits (none give 0).
 int SignedNumber(std::string_view text);
+// A number as dialog data takes it from an edit: blanks, an optional sign,
+// digits, blanks, and nothing else, within the range of an int; nothing
+// for any other text (an empty one too).
+std::optional<int> DialogInteger(std::string_view text);
 
 // The property pages' spin arrows: each step reads the number `edit` shows
 // and writes it back raised (up) or lowered (down) by one, without limits.
@@ -46,6 +51,20 @@ void StepsNumber(ui::Dialog& dialog, int spin, int edit);
 // The chooser behind a colour browse button: the hex value goes into
 // `*field` and the combo's edit field.
 void BrowseColor(ui::Dialog& dialog, int combo, std::string* field);
+
+// A property page's colour: its editable combo, its browse button and the
+// field it edits.
+struct ColorField {
+    int combo, browse;
+    std::string* field;
+};
+// The combos get the colour names and show their fields in their edit
+// fields; the buttons show icon 124.
+void ShowColorFields(ui::Dialog& dialog, std::span<const ColorField> colors);
+// A click on control `id`: the chooser when it is one of the browse buttons.
+void OnColorBrowse(ui::Dialog& dialog, std::span<const ColorField> colors, int id);
+// The combos' edit fields into the fields.
+void TakeColorFields(const ui::Dialog& dialog, std::span<const ColorField> colors);
 // The width-unit combo: "percent" or "pixels" selected, none for an empty
 // unit.
 void ShowWidthUnit(ui::Dialog& dialog, int combo, const std::string& unit);

@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr unsigned kTableCommands[] = {32827, 32828, 32829, 32830, 32831, 32832, 32833, 32834,
-                                       32835, 32836, 32837, 32838, 32839, 32840, 32859, 32861};
+constexpr unsigned kTableCommands[] = {32827, 32828, 32829, 32830, 32831, 32832,
+                                       32833, 32834, 32835, 32836, 32837, 32838,
+                                       32839, 32840, 32859, 32861, 32865};
 
 using TableEnabling = TableTest;
 
@@ -29,7 +30,7 @@ int Enabled(CNSDIMenuFrameWnd& frame) {
 TEST_F(TableEnabling, OnInABodyCellOfADesignDocumentNotLoading) {
     Load("<P id=p>text</P>" + T("<TR><TD>a</TD><TD><P>b</P></TD></TR>"));
     CaretIn(0, 1);
-    EXPECT_EQ(Enabled(*frame), 16) << "also inside a paragraph of the cell";
+    EXPECT_EQ(Enabled(*frame), 17) << "also inside a paragraph of the cell";
     frame->Settings().busy = 1;
     EXPECT_EQ(Enabled(*frame), 0) << "loading";
     frame->Settings().busy = 0;
@@ -71,14 +72,14 @@ TEST_F(TableEnabling, HeaderCellsAndHeadRowsGiveNoContext) {
     CaretIn(1, 0);  // the TH, in no TD
     EXPECT_EQ(Enabled(*frame), 0);
     CaretIn(0, 0);  // a TD of the head
-    EXPECT_EQ(Enabled(*frame), 16) << "enabled there, though the commands do nothing";
+    EXPECT_EQ(Enabled(*frame), 17) << "enabled there, though the commands do nothing";
     for (unsigned id : kTableCommands) Run(id);
     EXPECT_EQ(Body(), before);
     EXPECT_EQ(Boxes(), "");
 
     Load(T("<TR><TD><TABLE><TBODY><TR><TH>inner</TH></TR></TBODY></TABLE></TD><TD>b</TD></TR>"));
     CaretIn(0, 0, 1);  // a TH of a table inside a TD: the outer cell counts
-    EXPECT_EQ(Enabled(*frame), 16);
+    EXPECT_EQ(Enabled(*frame), 17);
     Run(32835);  // merge right: the outer cell takes b in
     EXPECT_EQ(Body(), T("<TR><TD colSpan=\"2\"><TABLE><TBODY><TR><TH>inner</TH></TR></TBODY>"
                         "</TABLE>b</TD></TR>"));
