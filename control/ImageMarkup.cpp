@@ -4,6 +4,7 @@
 
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
+#include "platform/html/dom/AttributeText.h"
 
 namespace control {
 namespace {
@@ -22,39 +23,15 @@ std::optional<std::string> TextArg(const VARIANT& v) {
 
 }  // namespace
 
-std::string EscapeAttribute(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string ImageMarkup(std::string_view source, const VARIANT& alt, const VARIANT& align,
                         const VARIANT& border, const VARIANT& hspace, const VARIANT& vspace) {
     std::string m = "<IMG ";
-    if (auto a = StringArg(alt)) m += "ALT=\"" + EscapeAttribute(*a) + "\" ";
-    if (auto h = TextArg(hspace)) m += "HSPACE=\"" + EscapeAttribute(*h) + "\" ";
-    m += "SRC=\"" + EscapeAttribute(source) + "\"";
-    if (auto a = StringArg(align)) m += " ALIGN=\"" + EscapeAttribute(*a) + "\"";
-    if (auto v = TextArg(vspace)) m += " VSPACE=\"" + EscapeAttribute(*v) + "\"";
-    if (auto b = TextArg(border)) m += " BORDER=\"" + EscapeAttribute(*b) + "\"";
+    if (auto a = StringArg(alt)) m += "ALT=\"" + html::EscapeAttributeValue(*a) + "\" ";
+    if (auto h = TextArg(hspace)) m += "HSPACE=\"" + html::EscapeAttributeValue(*h) + "\" ";
+    m += "SRC=\"" + html::EscapeAttributeValue(source) + "\"";
+    if (auto a = StringArg(align)) m += " ALIGN=\"" + html::EscapeAttributeValue(*a) + "\"";
+    if (auto v = TextArg(vspace)) m += " VSPACE=\"" + html::EscapeAttributeValue(*v) + "\"";
+    if (auto b = TextArg(border)) m += " BORDER=\"" + html::EscapeAttributeValue(*b) + "\"";
     return m + ">";
 }
 

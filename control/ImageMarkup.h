@@ -15,7 +15,4 @@ namespace control {
 std::string ImageMarkup(std::string_view source, const VARIANT& alt, const VARIANT& align,
                         const VARIANT& border, const VARIANT& hspace, const VARIANT& vspace);
 
-// Text as an attribute value between double quotes.
-std::string EscapeAttribute(std::string_view text);
-
 }  // namespace control

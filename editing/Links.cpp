@@ -2,11 +2,11 @@
 
 #include "editing/CollectionElements.h"
 #include "editing/MarkupTools.h"
-#include "host/AttributeText.h"
 #include "host/EngineOperations.h"
 #include "host/UndoUnit.h"
 #include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
+#include "platform/html/dom/AttributeText.h"
 #include "platform/html/dom/TagId.h"
 
 namespace editing {
@@ -49,7 +49,7 @@ std::vector<std::string> BookmarkNames() {
 }
 
 bool AddBookmark(const std::string& name) {
-    const std::string quoted = host::EscapeAttributeValue(name);
+    const std::string quoted = html::EscapeAttributeValue(name);
     return InsertAnchor("ID=\"" + quoted + "\" NAME=\"" + quoted + "\"", nullptr);
 }
 
@@ -65,7 +65,7 @@ int DeleteBookmarks(const std::string& name) {
 }
 
 bool MakeHyperlink(const std::string& address, const std::string& text) {
-    return InsertAnchor("HREF=\"" + host::EscapeAttributeValue(address) + "\"", &text);
+    return InsertAnchor("HREF=\"" + html::EscapeAttributeValue(address) + "\"", &text);
 }
 
 std::string SelectionText() {

@@ -4,6 +4,7 @@
 #include "host/UndoUnit.h"
 #include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
+#include "platform/html/dom/AttributeText.h"
 #include "platform/html/dom/TagId.h"
 #include "platform/ui/WaitCursor.h"
 #include "proofing/CheckedWords.h"
@@ -12,31 +13,11 @@
 #include "resources/ModuleImages.h"
 
 namespace proofing {
-namespace {
-
-// A path is put into the attribute text as the parser reads it back, so a
-// quotation mark or an ampersand in a folder's name cannot end the
-// attribute or start a reference.
-std::string AttributeValue(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 std::u16string SpellMarkAttributes(std::string_view wavePath) {
     std::u16string text = u"ID=";
     text += SpellMarkId;
     text += u" STYLE=\"BACKGROUND-IMAGE:url(";
-    text += base::Utf8ToUtf16(AttributeValue(wavePath));
+    text += base::Utf8ToUtf16(html::EscapeAttributeValue(wavePath));
     text += u");BACKGROUND-POSITION: left bottom;BACKGROUND-REPEAT:repeat-x;\"";
     return text;
 }

@@ -1,6 +1,6 @@
-#include "host/AttributeText.h"
+#include "platform/html/dom/AttributeText.h"
 
-namespace host {
+namespace html {
 
 std::string EscapeAttributeValue(std::string_view text) {
     std::string out;
@@ -26,4 +26,4 @@ std::string EscapeAttributeValue(std::string_view text) {
     return out;
 }
 
-}  // namespace host
+}  // namespace html
