@@ -87,6 +87,63 @@ bool IsTablePart(const Element* e) {
            e->Is(html::TAGID_TR);
 }
 
+// The block whose lines hold `n`.
+const Element* LineBlock(const Node* n) {
+    const Element* e = n->parentElement();
+    while (e && !html::IsFlowBlock(e) && !KeepsLine(e)) e = e->parentElement();
+    return e;
+}
+
+constexpr size_t kTabStop = 8;
+
+// The column after `text` on a line that stood at `column` before it, tabs
+// going to the next tab stop.
+size_t ColumnAfter(size_t column, std::u16string_view text) {
+    for (char16_t c : text)
+        column = c == u'\n' ? 0 : c == u'\t' ? column + kTabStop - column % kTabStop : column + 1;
+    return column;
+}
+
+// The column `offset` of `text` stands at on its line, which starts after
+// the last line feed, break or the start of its block, across the links
+// and spans the line runs through.
+size_t ColumnAt(const html::Text* text, size_t offset) {
+    const Element* block = LineBlock(text);
+    std::vector<std::u16string_view> line;  // last first
+    std::u16string_view data(text->data().data(), std::min(offset, text->data().size()));
+    for (const Node* n = text;;) {
+        const size_t feed = data.rfind(u'\n');
+        if (feed != std::u16string_view::npos) {
+            line.push_back(data.substr(feed + 1));
+            break;
+        }
+        line.push_back(data);
+        const Element* e = nullptr;
+        do {
+            n = n->PreviousInOrder();
+            e = n ? html::AsElement(n) : nullptr;
+        } while (n && !n->IsText() && e != block && !(e && e->Is(html::TAGID_BR)));
+        if (!n || !n->IsText() || LineBlock(n) != block) break;
+        data = static_cast<const html::Text*>(n)->data();
+    }
+    size_t column = 0;
+    for (auto it = line.rbegin(); it != line.rend(); ++it) column = ColumnAfter(column, *it);
+    return column;
+}
+
+// What stands before `at` of `data` on its line.
+std::u16string_view LineBefore(const std::u16string& data, size_t at) {
+    const size_t feed = at ? data.rfind(u'\n', at - 1) : std::u16string::npos;
+    const size_t from = feed == std::u16string::npos ? 0 : feed + 1;
+    return std::u16string_view(data).substr(from, at - from);
+}
+
+// A tab as the blanks up to the next tab stop; where blanks collapse,
+// litehtml shows one all the same.
+std::string TabBlanks(size_t column) {
+    return std::string(kTabStop - column % kTabStop, ' ');
+}
+
 std::u16string TypeOf(const Element* e) {
     return html::ToAsciiLower(e->AttributeOr(u"type"));
 }
@@ -137,6 +194,17 @@ litehtml::element::ptr BoxBuilder::MakeElement(Element* e) {
 
 void BoxBuilder::AddPieces(const std::u16string& data, html::Text* text, Element* owner,
                            bool cutCjk, const litehtml::element::ptr& parent) {
+    // The column of the last tab, found once and carried forward, so a long
+    // line of tabs is not walked again for each.
+    size_t tabAt = 0, tabColumn = std::string::npos;
+    auto columnAt = [&](size_t at) {
+        if (tabColumn != std::string::npos)
+            tabColumn = ColumnAfter(tabColumn, std::u16string_view(data).substr(tabAt, at - tabAt));
+        else
+            tabColumn = text ? ColumnAt(text, at) : ColumnAfter(0, LineBefore(data, at));
+        tabAt = at;
+        return tabColumn;
+    };
     auto addPiece = [&](size_t start, size_t length, bool space) {
         TextPiece piece;
         if (text) {
@@ -149,7 +217,8 @@ void BoxBuilder::AddPieces(const std::u16string& data, html::Text* text, Element
         }
         uint32_t index = chunk_.AddPiece(piece);
         const std::u16string_view part(data.data() + start, length);
-        const std::string utf8 = base::Utf16ToUtf8(part);
+        const std::string utf8 =
+            space && part == u"\t" ? TabBlanks(columnAt(start)) : base::Utf16ToUtf8(part);
         QString shown = QString::fromUtf16(part.data(), qsizetype(part.size()));
         litehtml::element::ptr box;
         if (space)

@@ -8,6 +8,7 @@
 #include "platform/html/dom/Element.h"
 #include "platform/html/edit/TextWalker.h"
 #include "platform/htmlview/PaintContainer.h"
+#include "platform/htmlview/TextBoxes.h"
 
 namespace htmlview {
 
@@ -34,6 +35,13 @@ QRect BorderBox(litehtml::element* e, int dy) {
 QRect ContentBox(litehtml::element* e, int dy) {
     litehtml::position p = e->get_placement();
     return QRect(p.x, p.y + dy, p.width, p.height);
+}
+
+QString PieceText(const TextPiece& tp) {
+    const std::u16string& data = tp.text->data();
+    const size_t start = std::min<size_t>(tp.start, data.size());
+    const size_t end = std::min<size_t>(tp.start + tp.length, data.size());
+    return QString::fromUtf16(data.data() + start, qsizetype(end - start));
 }
 
 bool IsStyleSource(const Node* n) {
@@ -543,12 +551,11 @@ bool DocumentLayout::PieceRect(LayoutChunk* c, uint32_t piece, uint32_t offset, 
     QRect r = ContentBox(box, c->originY());
     int x = r.left();
     if (tp.text && offset > 0) {
-        const FontEntry* f = PaintContainer::FontOf(box->get_font());
-        const std::u16string& data = tp.text->data();
-        const size_t end = std::min<size_t>(tp.start + offset, data.size());
-        if (f && end > tp.start)
-            x += f->metrics.horizontalAdvance(
-                QString::fromUtf16(data.data() + tp.start, qsizetype(end - tp.start)));
+        if (const FontEntry* f = PaintContainer::FontOf(box->get_font())) {
+            const QString text = PieceText(tp);
+            x += box == tp.box ? AdvanceInBox(f->metrics, text, int(offset), r.width())
+                               : f->metrics.horizontalAdvance(text.left(int(offset)));
+        }
     }
     int h = r.height();
     if (const FontEntry* f = PaintContainer::FontOf(box->get_font()); f && h <= 0)
@@ -626,11 +633,12 @@ bool DocumentLayout::PositionInChunk(LayoutChunk* c, litehtml::element* containe
     QRect r = ContentBox(tp.box, c->originY());
     const FontEntry* f = PaintContainer::FontOf(tp.box->get_font());
     const std::u16string& data = tp.text->data();
+    const QString text = PieceText(tp);
     uint32_t bestK = 0;
     int bestDist = std::numeric_limits<int>::max();
     for (uint32_t k = 0; k <= tp.length; ++k) {
         if (k > 0 && k < tp.length && (data[tp.start + k] & 0xFC00) == 0xDC00) continue;
-        int w = f ? f->metrics.horizontalAdvance(QString::fromUtf16(data.data() + tp.start, k)) : 0;
+        int w = f ? AdvanceInBox(f->metrics, text, int(k), r.width()) : 0;
         int d = std::abs(x - (r.left() + w));
         if (d < bestDist) bestDist = d, bestK = k;
     }

@@ -71,6 +71,12 @@ int PieceBox::LineHeightOnLine(const litehtml::element& self, int height) {
     return height;
 }
 
+int AdvanceInBox(const QFontMetrics& metrics, const QString& text, int k, int boxWidth) {
+    if (k <= 0) return 0;
+    if (k >= text.size()) return boxWidth;
+    return metrics.horizontalAdvance(text.left(k));
+}
+
 void PieceBox::DrawSelection(litehtml::element& self, litehtml::uint_ptr hdc, int x, int y,
                              const QString& shown) const {
     uint32_t a = 0, b = 0;
@@ -81,8 +87,8 @@ void PieceBox::DrawSelection(litehtml::element& self, litehtml::uint_ptr hdc, in
     if (!p || !f) return;
     const litehtml::position& pos = self.get_position();
     const int left = pos.x + x, top = pos.y + y;
-    const int xa = left + f->metrics.horizontalAdvance(shown.left(int(a)));
-    const int xb = left + f->metrics.horizontalAdvance(shown.left(int(b)));
+    const int xa = left + AdvanceInBox(f->metrics, shown, int(a), pos.width);
+    const int xb = left + AdvanceInBox(f->metrics, shown, int(b), pos.width);
     const QRect r(xa, top, std::max(xb - xa, 1), pos.height);
     p->save();
     p->fillRect(r, container->highlight());

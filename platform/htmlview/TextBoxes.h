@@ -8,11 +8,18 @@
 #include <litehtml/el_space.h>
 #include <litehtml/el_text.h>
 
+#include <QFontMetrics>
 #include <QString>
 
 namespace htmlview {
 
 class LayoutChunk;
+
+// How far into its box the first `k` characters of `text` reach. The whole
+// is the box's own width: what litehtml laid out, which differs from the
+// characters' width where it shows others (a tab as the blanks up to the
+// next tab stop).
+int AdvanceInBox(const QFontMetrics& metrics, const QString& text, int k, int boxWidth);
 
 // What a word and a space share: where in the chunk's pieces they stand,
 // and where on their line.

@@ -224,6 +224,32 @@ TEST(Layout, CaretPlacesRoundTripAtCollapsedSpacesAndPreformattedBreaks) {
     EXPECT_LT(empty.top(), start3.top());  // the empty line between
 }
 
+TEST(Layout, TabsGoToTheNextStopEveryEightColumnsAcrossTheLine) {
+    Laid l("<pre id=t>\tx\n12345678y\n<a href=#>1</a>\tz\nab<br>\tw\n123456789\tv</pre>");
+    html::Node* first = l.byId("t")->firstChild();
+    auto* link = first->nextSibling();
+    auto* afterLink = static_cast<html::Text*>(link->nextSibling());
+    auto* afterBreak = static_cast<html::Text*>(afterLink->nextSibling()->nextSibling());
+    auto left = [&](html::Node* text, size_t offset) {
+        QRect r;
+        EXPECT_TRUE(l.layout->CaretRect({static_cast<html::Text*>(text), offset}, &r));
+        return r.left();
+    };
+    const int eighth = left(first, 1);  // after the line's first tab
+    EXPECT_GT(eighth, left(first, 0));
+    EXPECT_EQ(left(first, 11), eighth) << "eight characters reach the same column";
+    EXPECT_EQ(left(afterLink, 1), eighth) << "the link's text counts on its line";
+    EXPECT_EQ(left(afterBreak, 1), eighth) << "a break starts a line";
+    EXPECT_NEAR(left(afterBreak, 13), left(first, 0) + 2 * (eighth - left(first, 0)), 1)
+        << "nine characters go on to the second stop";
+    // The caret after a tab is found again by pointing there.
+    html::Position back;
+    QRect r;
+    ASSERT_TRUE(l.layout->CaretRect({afterLink, 1}, &r));
+    ASSERT_TRUE(l.layout->PositionFromPoint(r.left(), r.center().y(), &back));
+    EXPECT_EQ(back, (html::Position{afterLink, 1}));
+}
+
 // A document may lose its root element (an undo back past its load, a
 // script): the view shows an empty page and answers no position.
 TEST(Layout, ADocumentWithoutItsRootElementLaysOutEmpty) {
