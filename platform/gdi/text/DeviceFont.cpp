@@ -39,12 +39,17 @@ double Snap(double v) {
     return r == 0 ? 0 : r;  // no negative zero in cache keys
 }
 
+// The height asked for, in logical units, whichever its sign.
+double RequestedHeight(const FontRequest& req) {
+    return req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
+}
+
 // Em height (in 64ths of a pixel) for a request of `height` logical units
 // scaled by `scale`. The scaled height is cut to the whole pixels it fully
 // covers (a hair under 18 pixels is 17) before a cell height is turned into
 // an em. `gasp` gets the same size, which picks the face's smoothing rule.
 int EmPixels(const FontRequest& req, const FaceUnits& u, double scale, int& gasp) {
-    double h = req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
+    double h = RequestedHeight(req);
     double px = h * scale;
     if (!(px == px)) px = 1;
     px = std::floor(std::clamp(px, 1.0, double(kMaxEmPx)) + 1e-9);
@@ -114,7 +119,7 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         } else {
             // The ascent and descent of the same font realized at its logical
             // size, in whole logical units, as the transform then carries them.
-            double logicalEm = req.height == 0 ? kDefaultCellHeight : std::fabs(double(req.height));
+            double logicalEm = RequestedHeight(req);
             if (req.height >= 0)
                 logicalEm =
                     std::floor(logicalEm * units.upem / (units.winAscent + units.winDescent) + 0.5);
@@ -125,14 +130,15 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);
         if (!(sx > 1e-9) || !(sy > 1e-9)) return false;
-        p.em64 = EmPixels(req, units, sy, p.gaspPpem);
-        residual = Rotation(req.escapement);
         // A squeezed page stretches glyphs with it.
         widthRatio = sx / sy;
+        p.em64 = EmPixels(req, units, sy, p.gaspPpem);
+        residual = Rotation(req.escapement);
         Matrix esc = Rotation(req.escapement);
         out.logicalAdvance = {esc.m11 * sx, esc.m12 * sy};
         out.compatible = true;
         out.logicalScale = sx;
+        out.logicalScaleY = sy;
         out.baseline = {esc.m11, esc.m12};
         out.logPerPxX = 1 / sx;
         out.logPerPxY = 1 / sy;

@@ -26,6 +26,7 @@ struct DeviceFont {
     // `logicalScale` of them per logical unit, in direction `baseline`.
     bool compatible = true;
     double logicalScale = 1;
+    double logicalScaleY = 1;
     PointD baseline{1, 0};
     // Horizontal stretch of the glyphs (lfWidth, a squeezed page).
     double widthScale = 1;

@@ -28,6 +28,7 @@ void TextLayout::Measure(DeviceContext& dc, const WCHAR* text, UINT count, const
     out.glyphs.resize(count);
     out.advances.resize(count);
     out.total = {0, 0};
+    out.along = 0;
     const DcState& st = dc.State();
     // Justification spreads breakExtra over the break characters, the
     // remainder going to the first ones.
@@ -65,11 +66,18 @@ void TextLayout::Measure(DeviceContext& dc, const WCHAR* text, UINT count, const
             }
         } else if (dx) {
             if (df.compatible) {
+                // The sum so far is turned in logical units and each part
+                // cut toward zero there, as the platform keeps it, before
+                // the page maps it: 7 units at 45 degrees are 4 and -4, so
+                // 8 pixels each way at twice the size, not 14 turned (9).
                 logicalSum.x += dx[i];
-                const double end = RoundCoord(logicalSum.x * df.logicalScale);
-                const double len = end - deviceSum.x;
-                deviceSum.x = end;
-                adv = {df.baseline.x * len, df.baseline.y * len};
+                const PointD end{
+                    double(RoundCoord(std::trunc(logicalSum.x * df.baseline.x) * df.logicalScale)),
+                    double(
+                        RoundCoord(std::trunc(logicalSum.x * df.baseline.y) * df.logicalScaleY))};
+                adv = {end.x - deviceSum.x, end.y - deviceSum.y};
+                deviceSum = end;
+                out.along = RoundCoord(logicalSum.x * df.logicalScale);
             } else {
                 adv = {df.logicalAdvance.x * dx[i], df.logicalAdvance.y * dx[i]};
             }
@@ -91,6 +99,8 @@ void TextLayout::Measure(DeviceContext& dc, const WCHAR* text, UINT count, const
                 adv.y += df.logicalAdvance.y * extra;
             }
         }
+        if (df.compatible && !(dx && !pdy))
+            out.along += adv.x * df.baseline.x + adv.y * df.baseline.y;
         out.advances[i] = adv;
         out.total.x += adv.x;
         out.total.y += adv.y;
@@ -105,8 +115,7 @@ double TextLayout::FontWidth() const {
 
 double TextLayout::BoxWidth() const {
     if (!df.compatible) return FontWidth();
-    // Where the pen ends: the sum of the whole-pixel steps along the baseline.
-    return total.x * df.baseline.x + total.y * df.baseline.y;
+    return along;
 }
 
 }  // namespace gdi::text

@@ -16,6 +16,9 @@ struct TextLayout {
     std::vector<uint32_t> glyphs;
     std::vector<PointD> advances;
     PointD total{0, 0};
+    // Compatible mode: the run's length along the baseline in whole pixels
+    // (the steps themselves are cut in logical units, off the line).
+    double along = 0;
 
     static bool Build(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx, bool pdy,
                       bool glyphIndices, TextLayout& out);

@@ -479,6 +479,40 @@ TEST(TextOut, TurnedOffsetsAreCutFromThePlainSineAndCosine) {
     SetTextAlign(c.dc(), TA_LEFT | TA_TOP);
 }
 
+TEST(TextOut, ScaledTurnedStepsAreCutInLogicalUnitsThenMapped) {
+    // A step of lpDx along a turned baseline is turned and cut to whole
+    // logical units before the page maps it: 7 units at 45 degrees are 4
+    // and -4, 8 pixels each way at twice the size (not 14 pixels turned
+    // and cut, 9); 11 units at half the size are 7 and -7, 3.5 rounded up.
+    struct Case {
+        int window, viewport, escapement;
+        INT step;
+        int wantX, wantY;
+    } cases[] = {
+        {1, 2, 450, 7, 8, -8},
+        {2, 1, 450, 11, 4, -3},
+        {1, 2, 0, 7, 14, 0},
+    };
+    for (const Case& k : cases) {
+        TextCanvas c(160, 160);
+        SetMapMode(c.dc(), MM_ANISOTROPIC);
+        SetWindowExtEx(c.dc(), k.window, k.window, nullptr);
+        SetViewportExtEx(c.dc(), k.viewport, k.viewport, nullptr);
+        SetBkMode(c.dc(), TRANSPARENT);
+        c.UseFont(u"Arial", -16 * k.window / k.viewport, FW_NORMAL, k.escapement);
+        const int x = 60 * k.window / k.viewport, y = 100 * k.window / k.viewport;
+        const INT dx[] = {k.step, k.step};
+        ASSERT_TRUE(ExtTextOutW(c.dc(), x, y, 0, nullptr, u"H", 1, dx));
+        const Box alone = c.Ink();
+        c.Fill(RGB(255, 255, 255));
+        ASSERT_TRUE(ExtTextOutW(c.dc(), x, y, 0, nullptr, u" H", 2, dx));
+        const Box after = c.Ink();
+        ASSERT_FALSE(alone.Empty());
+        EXPECT_EQ(after.left - alone.left, k.wantX) << k.escapement << " " << k.step;
+        EXPECT_EQ(after.top - alone.top, k.wantY) << k.escapement << " " << k.step;
+    }
+}
+
 TEST(TextOut, WorldTransformsScaleAndTurnTextInTheAdvancedMode) {
     TextCanvas c(200, 200);
     c.UseFont(u"Arial", -20);
