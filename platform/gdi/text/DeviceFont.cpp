@@ -59,6 +59,28 @@ int EmPixels(const FontRequest& req, const FaceUnits& u, double scale, int& gasp
     return gasp * 64;
 }
 
+// The cell height a stock font is drawn at under a scaled page. The stock
+// fonts are bitmap fonts: the mapper takes the largest of the face's bitmap
+// sizes, or a whole multiple of one, that fits the height asked for, and the
+// smallest when none does. Only the OEM face has sizes below its stock one.
+double StockCellHeight(const FontRequest& req, double scale) {
+    static constexpr double kTerminal[] = {6, 8, 12, 16, 18};
+    const double h = RequestedHeight(req);
+    const double want = std::floor(std::min(h * scale, double(kMaxEmPx)) + 0.5);
+    const bool oem = req.face == u"Terminal";
+    double best = 0, smallest = h;
+    auto consider = [&](double size) {
+        smallest = std::min(smallest, size);
+        if (size <= want) best = std::max(best, size * std::floor(want / size));
+    };
+    if (oem) {
+        for (double size : kTerminal) consider(size);
+    } else {
+        consider(h);
+    }
+    return best > 0 ? best : smallest;
+}
+
 }  // namespace
 
 bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
@@ -132,7 +154,14 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         if (!(sx > 1e-9) || !(sy > 1e-9)) return false;
         // A squeezed page stretches glyphs with it.
         widthRatio = sx / sy;
-        p.em64 = EmPixels(req, units, sy, p.gaspPpem);
+        double sizeScale = sy;
+        if (font->IsStock() && out.entry->Face().bitmapFace) {
+            // Bitmap glyphs keep their shape whatever the page's aspect.
+            const double h = RequestedHeight(req);
+            sizeScale = StockCellHeight(req, sy) / h;
+            widthRatio = 1;
+        }
+        p.em64 = EmPixels(req, units, sizeScale, p.gaspPpem);
         residual = Rotation(req.escapement);
         Matrix esc = Rotation(req.escapement);
         out.logicalAdvance = {esc.m11 * sx, esc.m12 * sy};

@@ -111,6 +111,37 @@ TEST(TextMetrics, FollowTheFacesWindowsMetricsAndHeightSign) {
     EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // the bit means variable pitch
 }
 
+TEST(TextMetrics, StockFontsKeepTheirBitmapSizesUnderAScaledPage) {
+    // The stock fonts are bitmap fonts: at half the size the system font
+    // keeps its 16 pixels (32 units), at twice the size it is doubled; the
+    // OEM face has a 6-pixel size for half its 12, and nothing under 6 for a
+    // third. A font made with the same face scales as any other (an 8-pixel
+    // cell of 7 pixels of metrics).
+    struct Case {
+        int stock, window, viewport;
+        LONG wantHeight;  // logical units
+    } cases[] = {
+        {SYSTEM_FONT, 1, 1, 16},     {SYSTEM_FONT, 2, 1, 32},
+        {SYSTEM_FONT, 1, 2, 16},     {OEM_FIXED_FONT, 1, 1, 12},
+        {OEM_FIXED_FONT, 2, 1, 12},  {OEM_FIXED_FONT, 3, 1, 18},
+        {ANSI_FIXED_FONT, 2, 1, 24}, {-1, 2, 1, 14},
+    };
+    for (const Case& k : cases) {
+        TextCanvas c(40, 40);
+        SetMapMode(c.dc(), MM_ANISOTROPIC);
+        SetWindowExtEx(c.dc(), k.window, k.window, nullptr);
+        SetViewportExtEx(c.dc(), k.viewport, k.viewport, nullptr);
+        if (k.stock >= 0) {
+            SelectObject(c.dc(), GetStockObject(k.stock));
+        } else {
+            c.UseFont(u"System", 16, FW_BOLD);
+        }
+        TEXTMETRICW tm{};
+        ASSERT_TRUE(GetTextMetricsW(c.dc(), &tm));
+        EXPECT_EQ(tm.tmHeight, k.wantHeight) << k.stock << " " << k.window << ":" << k.viewport;
+    }
+}
+
 TEST(TextMetrics, ExtentsCountCharacterExtraAndFitWidths) {
     TextCanvas c(8, 8);
     c.UseFont(u"Arial", -18);
