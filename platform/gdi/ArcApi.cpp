@@ -151,12 +151,13 @@ static bool ThinPenAngleArc(DeviceContext& dc, int x, int y, double r, double a0
         const RECT one{start.x, start.y, start.x + 1, start.y + 1};
         onCircle = !DigitalEllipse(c, rx, ry, one).empty();
     }
-    // The sweep runs between the radials from the centre rounded through the
-    // start and end points rounded to whole device points, each pixel
-    // measured at its corner nearest the centre (see ArcMeasure).
+    // The sweep runs between the radials from the centre rounded down (the
+    // box halved in whole pixels, as a pie's radials meet) through the start
+    // and end points rounded to whole device points, each pixel measured at
+    // its corner nearest the centre (see ArcMeasure).
     const double a1 = (a0Deg + sweepDeg) * kTwoPi / 360;
     const PointD e = Dev(dc, x + r * std::cos(a1), y - r * std::sin(a1));
-    const double cx = std::floor(c.x + 0.5), cy = std::floor(c.y + 0.5);
+    const double cx = std::floor(c.x), cy = std::floor(c.y);
     auto degrees = [&](double px, double py) {
         return std::atan2(-(std::floor(py + 0.5) - cy) / m.m22,
                           (std::floor(px + 0.5) - cx) / m.m11) *

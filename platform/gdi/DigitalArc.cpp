@@ -25,8 +25,9 @@ bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double 
     if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
         return false;
     const bool full = std::fabs(sweepDeg) >= 360;
-    const double sweep = std::fabs(sweepDeg), cx = std::floor(c.x + 0.5),
-                 cy = std::floor(c.y + 0.5);
+    const bool corners = measure == ArcMeasure::kInnerCorners;
+    const double sweep = std::fabs(sweepDeg), cx = std::floor(corners ? c.x : c.x + 0.5),
+                 cy = std::floor(corners ? c.y : c.y + 0.5);
     constexpr double kOnRadial = 1e-7;  // degrees; rounding noise of the two angles
     auto along = [&](double dx, double dy) {
         const double a = std::atan2(-dy / uy, dx / ux) * 360 / kTwoPi;

@@ -22,9 +22,9 @@ bool ThinSolidPen(DeviceContext& dc);
 // a clockwise one; on a full turn the pixel on the start radial comes last.
 // With kInnerCorners a pixel is measured at its corner nearest the centre
 // instead (the whole offsets a quadrant's pixels are stepped in when the
-// centre is a pixel corner), a corner on the start radial going with its
-// pixel's centre and one on the end radial left out: AngleArc's sweep, from
-// one whole point to another, ends so. Only rows inside `limit` and columns
+// centre is a pixel corner), the centre rounded down, a corner on the start
+// radial going with its pixel's centre and one on the end radial left out:
+// AngleArc's sweep, from one whole point to another, ends so. Only rows inside `limit` and columns
 // inside it are made.
 enum class ArcMeasure { kCentres, kInnerCorners };
 bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,

@@ -696,6 +696,23 @@ TEST_F(CurveTest, ThinAngleArcEndsAtTheRadialThroughItsRoundedEndPoint) {
     }
 }
 
+TEST_F(CurveTest, ThinAngleArcRadialsStartAtTheBoxCentreRoundedDown) {
+    // At 120/239 of the size the box (35,25)-(85,75) lands on [18, 43) x
+    // [13, 38), centre (30.5, 25.5); the end (60,75) rounds to (30,38). The
+    // radials run from the centre rounded down, (30,25), so the clockwise
+    // arc ends on the vertical through it and (30,37) is its last pixel,
+    // left out with the one before it on the radial: (31,37) stays white.
+    Make(44, 40);
+    SetMapMode(dc_, MM_ANISOTROPIC);
+    SetWindowExtEx(dc_, 239, 239, nullptr);
+    SetViewportExtEx(dc_, 120, 120, nullptr);
+    MoveToEx(dc_, 60, 10, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 60, 50, 25, 180, -270));
+    EXPECT_EQ(At(32, 37), RGB(0, 0, 0));
+    EXPECT_EQ(At(31, 37), RGB(255, 255, 255));
+    EXPECT_EQ(At(30, 37), RGB(255, 255, 255));
+}
+
 TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
     // Box [0, 8): the circle of radius 3.5 about (4,4); from the radial
     // through (8,4) counter-clockwise to the one through (4,0), the last
