@@ -1,6 +1,6 @@
 // The special symbols: the buttons, the drop-down menu of the Special
-// tools toolbar and the symbol list paste their references over the
-// selection; an image selected takes none.
+// tools toolbar (its 24 items, one picked) and the symbol list paste their
+// references over the selection; an image selected takes none.
 var c = host.create('Curat.Curator');
 host.activate(c);
 host.until(function () { return host.document() != null; }, 5000);
@@ -21,7 +21,10 @@ select('_');
 host.command(32789);  // the button part: the euro sign
 print('pasted:', c.GetHTMLSource(1));
 select('b');
-host.command(32797);  // an item of menu 119 arrives as a command: the ellipsis
+host.pick(32797);  // the ellipsis, from the arrow's menu (119) as a person picks it
+host.dropDown(32789);
+var shown = host.menus();
+print('menu 119:', shown.length, shown[0].split('|').length, / => (\d+)$/.exec(shown[0])[1]);
 select('d');
 host.command(32812);  // a numeric reference
 print('menu:', c.GetHTMLSource(1));
