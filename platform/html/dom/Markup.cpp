@@ -22,7 +22,7 @@ static bool CannotHoldContent(const Element* e) {
 }
 
 // Elements whose content is not free text: putting markup or text into a
-// table's structure or the document's frame would build a tree the parser
+// table's structure, a frameset or the document's frame would build a tree the parser
 // never makes, which moves on the next read. They are refused, as the engine
 // the editor was written for refuses them.
 static bool RefusesContentPuts(const Element* e) {
@@ -36,6 +36,7 @@ static bool RefusesContentPuts(const Element* e) {
         case TAGID_TR:
         case TAGID_COL:
         case TAGID_COLGROUP:
+        case TAGID_FRAMESET:
         case TAGID_HEAD:
         case TAGID_HTML:
         case TAGID_TITLE:

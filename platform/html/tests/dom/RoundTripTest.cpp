@@ -66,7 +66,7 @@ TEST(RoundTrip, ControlCharactersAndCarriageReturnsBecomeNumericReferences) {
     EXPECT_EQ(AsElement(back->body()->firstChild())->AttributeOr(u"title"), u"1\r2\u00053");
 }
 
-TEST(RoundTrip, MarkupAndTextPutsIntoTableStructureAndTheDocumentFrameAreRefused) {
+TEST(RoundTrip, MarkupAndTextPutsIntoTableStructureFramesetsAndTheDocumentFrameAreRefused) {
     Ref<Document> d = Document::ParseBytes(
         "<title>t</title><style>p{}</style><table><colgroup><col></colgroup>"
         "<thead><tr><th>h</th></tr></thead><tbody><tr><td>c</td></tr></tbody>"
@@ -84,6 +84,14 @@ TEST(RoundTrip, MarkupAndTextPutsIntoTableStructureAndTheDocumentFrameAreRefused
     Element* cell = d->GetElementsByTagName(u"td")->item(0);
     EXPECT_EQ(Markup::SetInnerHtml(cell, u"<b>x</b>"), DomError::None);
     EXPECT_EQ(Markup::SetInnerText(d->body(), u"y"), DomError::None);
+    // A frameset document's body is its frameset: a put would drop its frames.
+    Ref<Document> f = Document::ParseBytes(
+        "<frameset cols=\"50%,50%\"><frame src=\"a.html\"><frame src=\"b.html\"></frameset>");
+    const std::string frames = Whole(f.get());
+    ASSERT_TRUE(f->body() && f->body()->Is(TAGID_FRAMESET));
+    EXPECT_EQ(Markup::SetInnerHtml(f->body(), u"<p>x</p>"), DomError::NotSupported);
+    EXPECT_EQ(Markup::SetInnerText(f->body(), u"x"), DomError::NotSupported);
+    EXPECT_EQ(Whole(f.get()), frames);
 }
 
 TEST(RoundTrip, LegacyDoctypesBuildTheQuirksTreeAndKeepTheirIdentifiers) {
