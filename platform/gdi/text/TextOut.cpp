@@ -143,6 +143,23 @@ bool PrepareRun(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx,
     return true;
 }
 
+// The ascent and descent that place a run and bound its background, in
+// device pixels. The platform keeps a font's metrics in whole logical units:
+// in the compatible mode they go to whole logical units and back to whole
+// pixels, so a 29-pixel ascent played at twice the size is 28 and the box of
+// a top-aligned run starts on its reference point.
+struct Cell {
+    double ascent, descent;
+};
+Cell RunCell(const DeviceFont& df) {
+    const FontMetrics& fm = df.font->Metrics();
+    if (!df.compatible) return {double(fm.ascent), double(fm.descent)};
+    auto whole = [&](double px) {
+        return std::floor(std::floor(px * df.logPerPxY + 0.5) / df.logPerPxY + 0.5);
+    };
+    return {whole(fm.ascent), whole(fm.descent)};
+}
+
 // The baseline origin on the device: the reference point snapped to a pixel,
 // moved by the alignment by whole pixels (the run's length cut toward zero,
 // the ascent or descent in whole logical units, then whole pixels, turned and
@@ -151,7 +168,6 @@ bool PrepareRun(DeviceContext& dc, const WCHAR* text, UINT count, const INT* dx,
 // 9.999... is cut to 9 there too.
 PointD AlignedOrigin(DeviceContext& dc, const TextLayout& lay, POINT ref, UINT align) {
     const DeviceFont& df = lay.df;
-    const FontMetrics& fm = df.font->Metrics();
     PointD origin = dc.LpToDp(ref.x, ref.y);
     origin = {double(RoundCoord(origin.x)), double(RoundCoord(origin.y))};
     auto down = [](double v) { return std::floor(v); };
@@ -167,15 +183,9 @@ PointD AlignedOrigin(DeviceContext& dc, const TextLayout& lay, POINT ref, UINT a
     PointD voff{0, 0};
     if (v == TA_TOP || v == TA_BOTTOM) {
         if (df.compatible) {
-            // The platform keeps a font's metrics in whole logical units:
-            // the ascent (or descent) goes to whole logical units and back
-            // to whole device pixels before it turns with the baseline, so a
-            // 29-pixel ascent played at twice the size moves the run by 28.
-            const double whole =
-                std::floor(std::floor((v == TA_TOP ? fm.ascent : fm.descent) * df.logPerPxY + 0.5) /
-                               df.logPerPxY +
-                           0.5);
-            voff = df.Offset(0, v == TA_TOP ? whole : -whole);
+            // In whole logical units, then turned with the baseline.
+            const Cell cell = RunCell(df);
+            voff = df.Offset(0, v == TA_TOP ? cell.ascent : -cell.descent);
             voff = {down(voff.x), down(voff.y)};
         } else {
             // Under a world transform the logical ascent (or descent) is
@@ -298,9 +308,12 @@ void PaintRun(DeviceContext& dc, const PreparedRun& run, const PlacedGlyphs& pla
     COLORREF bk = dc.ResolveColor(st.bkColor);
     COLORREF fg = dc.ResolveColor(st.textColor);
     if (haveRc && (options & ETO_OPAQUE)) FillSpans(dc, rcSpans, bk, nullptr);
-    // The opaque background box. Glyphs are drawn into its band: what
-    // reaches above or below it is cut off, what reaches past its ends is not.
+    // The opaque background box, the cell of the metrics in whole logical
+    // units. Glyphs are drawn into the band of the realized font's own cell,
+    // which may be a pixel taller: what reaches above or below that is cut
+    // off, what reaches past its ends is not.
     std::optional<Region> band;
+    const Cell cell = RunCell(df);
     const bool turned = df.compatible && !pdy && req.escapement % 3600 != 0;
     if (st.bkMode == OPAQUE && count) {
         // Far enough to reach past the surface from anywhere on the line.
@@ -312,7 +325,7 @@ void PaintRun(DeviceContext& dc, const PreparedRun& run, const PlacedGlyphs& pla
             // on the line at the origin, as long as the x steps add up to,
             // and cuts no glyph.
             PointD q[4];
-            FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
+            FontQuad(df, start, 0, -cell.ascent, width, cell.descent, q);
             boxSpans = ScanQuad(q, limit);
         } else if (turned) {
             // A turned line in the compatible mode: the box stays upright
@@ -321,15 +334,15 @@ void PaintRun(DeviceContext& dc, const PreparedRun& run, const PlacedGlyphs& pla
             // cut by it.
             double reach = std::floor(width * df.baseline.x + 1e-7);
             if (reach > 0) {
-                PointD q[4] = {{start.x, start.y - fm.ascent},
-                               {start.x + reach, start.y - fm.ascent},
-                               {start.x + reach, start.y + fm.descent},
-                               {start.x, start.y + fm.descent}};
+                PointD q[4] = {{start.x, start.y - cell.ascent},
+                               {start.x + reach, start.y - cell.ascent},
+                               {start.x + reach, start.y + cell.descent},
+                               {start.x, start.y + cell.descent}};
                 boxSpans = ScanQuad(q, limit);
             }
         } else {
             PointD q[4];
-            FontQuad(df, start, 0, -fm.ascent, width, fm.descent, q);
+            FontQuad(df, start, 0, -cell.ascent, width, cell.descent, q);
             boxSpans = ScanQuad(q, limit);
             FontQuad(df, start, -kFar, -fm.ascent, kFar, fm.descent, q);
             bandSpans = ScanQuad(q, limit);

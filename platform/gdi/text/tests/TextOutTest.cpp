@@ -233,8 +233,27 @@ TEST(TextOut, ScaledTopAndBottomRunsMoveByTheirMetricsInWholeLogicalUnits) {
         SetViewportExtEx(c.dc(), 20003, 20003, nullptr);
         c.UseFont(u"Arial", -16, FW_NORMAL, k.escapement);
         SetTextAlign(c.dc(), k.align);
+        SetBkMode(c.dc(), TRANSPARENT);
         ASSERT_TRUE(TextOutW(c.dc(), k.x, k.y, u"HH", 2));
         EXPECT_EQ(c.Ink().*k.edge, k.want) << k.align << " " << k.escapement;
+        // The background box is the cell of the same metrics: a top-aligned
+        // one starts on the reference point, a bottom-aligned one ends there.
+        if (k.escapement != 0) continue;
+        c.Fill(RGB(255, 255, 255));
+        SetBkMode(c.dc(), OPAQUE);
+        SetBkColor(c.dc(), RGB(0, 0, 200));
+        SetTextColor(c.dc(), RGB(0, 0, 200));
+        ASSERT_TRUE(TextOutW(c.dc(), k.x, k.y, u"HH", 2));
+        const Box box = c.Ink();
+        EXPECT_EQ(k.align == TA_TOP ? box.top : box.bottom, 2 * k.y) << k.align;
+        EXPECT_EQ(box.Height(), 28 + 6) << k.align;
+        // Glyphs are cut to the realized font's own cell, a pixel deeper:
+        // a descender still reaches the row under the box.
+        if (k.align != TA_BOTTOM) continue;
+        c.Fill(RGB(255, 255, 255));
+        SetTextColor(c.dc(), RGB(0, 0, 0));
+        ASSERT_TRUE(TextOutW(c.dc(), k.x, k.y, u"gg", 2));
+        EXPECT_EQ(c.Ink().bottom, 2 * k.y + 1);
     }
 }
 
