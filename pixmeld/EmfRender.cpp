@@ -3,8 +3,11 @@
 // that gives the same bytes (TargetView, PinnedDib), else into a CDIB that
 // is then copied.
 
+#include "pixmeld/Render.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "pixmeld/CDIB.h"
 #include "pixmeld/PinnedDib.h"
@@ -43,10 +46,9 @@ void MapSource(HDC dc, const RECT& source, int sourceWidth, int sourceHeight, in
     SetViewportExtEx(dc, width, height, nullptr);
 }
 
-// Fills the source window with the background, clips to the destination
-// (in the bitmap's device units) and plays the metafile.
-void Play(HDC dc, HENHMETAFILE emf, const RECT& source, const RECT& destination, const RECT& page,
-          COLORREF background) {
+// Fills the source window with the background and clips to the destination
+// (in the bitmap's device units), before the metafile is played.
+void Prepare(HDC dc, const RECT& source, const RECT& destination, COLORREF background) {
     if (HBRUSH brush = CreateSolidBrush(background)) {
         FillRect(dc, &source, brush);
         DeleteObject(brush);
@@ -55,6 +57,11 @@ void Play(HDC dc, HENHMETAFILE emf, const RECT& source, const RECT& destination,
         SelectClipRgn(dc, clip);
         DeleteObject(clip);
     }
+}
+
+void Play(HDC dc, HENHMETAFILE emf, const RECT& source, const RECT& destination, const RECT& page,
+          COLORREF background) {
+    Prepare(dc, source, destination, background);
     PlayEnhMetaFile(dc, emf, &page);
 }
 
@@ -71,72 +78,78 @@ bool FillCoversBitmap(HDC dc, const RECT& source, int width, int height) {
            std::max(p[0].x, p[1].x) >= width && std::max(p[0].y, p[1].y) >= height;
 }
 
+struct DeleteMetafile {
+    void operator()(HENHMETAFILE__* emf) const { DeleteEnhMetaFile(emf); }
+};
+using Metafile = std::unique_ptr<HENHMETAFILE__, DeleteMetafile>;
+
 }  // namespace
 
-extern "C" jbyteArray EMF_render(JNIEnv* env, HDC target, const BYTE* data, UINT size, RECT source,
-                                 RECT destination, RECT page, COLORREF background) {
+namespace pixmeld {
+
+bool Accepts(const RECT& source, const RECT& destination) {
     const int64_t width = int64_t{destination.right} - destination.left;
     const int64_t height = int64_t{destination.bottom} - destination.top;
-    if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return nullptr;
+    if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return false;
     // The source window may be empty or flipped, but its extents must fit the
     // mapping's 32 bits: a Java caller's saturated values can span 2^32.
     const int64_t sourceWidth = int64_t{source.right} - source.left;
     const int64_t sourceHeight = int64_t{source.bottom} - source.top;
     auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-    if (!fits(sourceWidth) || !fits(sourceHeight)) return nullptr;
+    if (!fits(sourceWidth) || !fits(sourceHeight)) return false;
     // Sizes the off-screen bitmap would refuse are refused on every path.
-    if (!pixmeld::CDIB::Fits(width, height)) return nullptr;
+    return CDIB::Fits(width, height);
+}
 
-    HENHMETAFILE emf = SetEnhMetaFileBits(size, data);
-    if (!emf) return nullptr;
-
-    const int w = static_cast<int>(width), h = static_cast<int>(height);
-    const int sw = static_cast<int>(sourceWidth), sh = static_cast<int>(sourceHeight);
+jbyteArray Render(JNIEnv* env, HDC target, HENHMETAFILE handle, RECT source, RECT destination,
+                  RECT page, COLORREF background) {
+    const Metafile emf(handle);
+    const int w = destination.right - destination.left, h = destination.bottom - destination.top;
+    const int sw = source.right - source.left, sh = source.bottom - source.top;
     // A native caller's bitmap, where it qualifies, is played into directly.
-    pixmeld::TargetView view;
+    TargetView view;
     if (!env && target && view.Open(target, destination)) {
         MapSource(view.Dc(), source, sw, sh, w, h);
         if (!FillCoversBitmap(view.Dc(), source, w, h)) view.Blank();
-        Play(view.Dc(), emf, source, destination, page, background);
-        DeleteEnhMetaFile(emf);
+        Play(view.Dc(), emf.get(), source, destination, page, background);
         return nullptr;
     }
 
-    // A Java caller's array, where the picture is small, is drawn into directly.
-    if (env && !target &&
-        pixmeld::CDIB::ImageSizeFor(w, h, kBitCount) <= pixmeld::PinnedDib::kMaxPinnedBytes) {
-        jbyteArray array = env->NewByteArray(
-            static_cast<jsize>(40 + pixmeld::CDIB::ImageSizeFor(w, h, kBitCount)));
-        if (!array) {
-            DeleteEnhMetaFile(emf);
-            return nullptr;
-        }
-        pixmeld::PinnedDib pinned;
+    // A Java caller's array is drawn into directly.
+    if (env && !target) {
+        jbyteArray array =
+            env->NewByteArray(static_cast<jsize>(40 + CDIB::ImageSizeFor(w, h, kBitCount)));
+        if (!array) return nullptr;
+        PinnedDib pinned;
         if (pinned.Open(env, array, w, h)) {
             MapSource(pinned.Dc(), source, sw, sh, w, h);
-            Play(pinned.Dc(), emf, source, destination, page, background);
+            Prepare(pinned.Dc(), source, destination, background);
+            const bool played = pinned.Play(emf.get(), page);
             pinned.Release();
-            DeleteEnhMetaFile(emf);
-            return array;
+            if (played) return array;
         }
         env->DeleteLocalRef(array);
+        // The VM ran out of memory pinning it again: its error is the answer.
+        if (env->ExceptionCheck()) return nullptr;
     }
 
-    pixmeld::CDIB dib;
-    if (!dib.Create(w, h, kBitCount)) {
-        DeleteEnhMetaFile(emf);
-        return nullptr;
-    }
+    CDIB dib;
+    if (!dib.Create(w, h, kBitCount)) return nullptr;
     MapSource(dib.Dc(), source, sw, sh, w, h);
-    Play(dib.Dc(), emf, source, destination, page, background);
-    DeleteEnhMetaFile(emf);
-
+    Play(dib.Dc(), emf.get(), source, destination, page, background);
     if (target) {
         StretchDIBits(target, destination.left, destination.top, w, h, 0, 0, w, h, dib.Bits(),
                       dib.Info(), DIB_RGB_COLORS, SRCCOPY);
     }
+    return env ? PackedDib(env, dib) : nullptr;
+}
 
-    jbyteArray result = env ? PackedDib(env, dib) : nullptr;
-    dib.Release();
-    return result;
+}  // namespace pixmeld
+
+extern "C" jbyteArray EMF_render(JNIEnv* env, HDC target, const BYTE* data, UINT size, RECT source,
+                                 RECT destination, RECT page, COLORREF background) {
+    if (!pixmeld::Accepts(source, destination)) return nullptr;
+    HENHMETAFILE emf = SetEnhMetaFileBits(size, data);
+    if (!emf) return nullptr;
+    return pixmeld::Render(env, target, emf, source, destination, page, background);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "pixmeld/Pixmeld.h"
+#include "pixmeld/Render.h"
 
 namespace {
 
@@ -17,37 +18,55 @@ LONG Truncate(jdouble v) {
     return static_cast<LONG>(v);
 }
 
-bool ReadPoint(JNIEnv* env, jobject point, LONG* x, LONG* y) {
-    if (!point) return false;
-    jclass cls = env->GetObjectClass(point);
-    jfieldID fx = cls ? env->GetFieldID(cls, "x", "D") : nullptr;
-    jfieldID fy = fx ? env->GetFieldID(cls, "y", "D") : nullptr;
-    if (!fy) return false;
-    *x = Truncate(env->GetDoubleField(point, fx));
-    *y = Truncate(env->GetDoubleField(point, fy));
-    return true;
-}
+// Two fields of the objects of one class, looked up once per call: the three
+// ranges share a class, and so do their six points.
+struct FieldPair {
+    jclass cls = nullptr;
+    jfieldID first = nullptr, second = nullptr;
 
-bool ReadRange(JNIEnv* env, jobject range, RECT* out) {
-    if (!range) return false;
-    jclass cls = env->GetObjectClass(range);
-    const char* point = "Lcom/velcora/core/ZEL_CtlPoint;";
-    jfieldID fmin = cls ? env->GetFieldID(cls, "min", point) : nullptr;
-    jfieldID fmax = fmin ? env->GetFieldID(cls, "max", point) : nullptr;
-    if (!fmax) return false;
-    jobject min = env->GetObjectField(range, fmin);
-    jobject max = env->GetObjectField(range, fmax);
-    return ReadPoint(env, min, &out->left, &out->top) &&
-           ReadPoint(env, max, &out->right, &out->bottom);
-}
+    // Makes the pair fit `object`'s class; false when a field is missing.
+    bool For(JNIEnv* env, jobject object, const char* a, const char* b, const char* type) {
+        jclass c = env->GetObjectClass(object);
+        if (!c) return false;
+        if (cls && env->IsSameObject(c, cls)) {
+            env->DeleteLocalRef(c);
+            return true;
+        }
+        cls = c;
+        first = env->GetFieldID(c, a, type);
+        second = first ? env->GetFieldID(c, b, type) : nullptr;
+        return second != nullptr;
+    }
+};
 
-bool CallRange(JNIEnv* env, jobject params, jclass cls, const char* name, RECT* out) {
-    jmethodID m = env->GetMethodID(cls, name, "()Lcom/velcora/core/ZEL_CtlRange;");
-    if (!m) return false;
-    jobject range = env->CallObjectMethod(params, m);
-    if (env->ExceptionCheck()) return false;
-    return ReadRange(env, range, out);
-}
+struct Reader {
+    JNIEnv* env;
+    FieldPair range, point;
+
+    bool Point(jobject p, LONG* x, LONG* y) {
+        if (!p || !point.For(env, p, "x", "y", "D")) return false;
+        *x = Truncate(env->GetDoubleField(p, point.first));
+        *y = Truncate(env->GetDoubleField(p, point.second));
+        env->DeleteLocalRef(p);
+        return true;
+    }
+
+    bool Range(jobject r, RECT* out) {
+        if (!r || !range.For(env, r, "min", "max", "Lcom/velcora/core/ZEL_CtlPoint;")) return false;
+        jobject min = env->GetObjectField(r, range.first);
+        jobject max = env->GetObjectField(r, range.second);
+        env->DeleteLocalRef(r);
+        return Point(min, &out->left, &out->top) && Point(max, &out->right, &out->bottom);
+    }
+
+    bool Call(jobject params, jclass cls, const char* name, RECT* out) {
+        jmethodID m = env->GetMethodID(cls, name, "()Lcom/velcora/core/ZEL_CtlRange;");
+        if (!m) return false;
+        jobject r = env->CallObjectMethod(params, m);
+        if (env->ExceptionCheck()) return false;
+        return Range(r, out);
+    }
+};
 
 }  // namespace
 
@@ -61,21 +80,24 @@ Java_com_velcora_util_QRT_1JNIWrapper_render__Ljava_lang_Object_2_3B(JNIEnv* env
     jclass cls = env->GetObjectClass(params);
     if (!cls) return nullptr;
     RECT source{}, destination{}, page{};
-    if (!CallRange(env, params, cls, "getSource", &source)) return nullptr;
-    if (!CallRange(env, params, cls, "getDestination", &destination)) return nullptr;
+    Reader read{env, {}, {}};
+    if (!read.Call(params, cls, "getSource", &source)) return nullptr;
+    if (!read.Call(params, cls, "getDestination", &destination)) return nullptr;
     jmethodID getBackground = env->GetMethodID(cls, "getBackground", "()I");
     if (!getBackground) return nullptr;
     const jint background = env->CallIntMethod(params, getBackground);
     if (env->ExceptionCheck()) return nullptr;
-    if (!CallRange(env, params, cls, "getPageSize", &page)) return nullptr;
+    if (!read.Call(params, cls, "getPageSize", &page)) return nullptr;
 
+    if (!pixmeld::Accepts(source, destination)) return nullptr;
+    // The metafile handle keeps its own copy of the bytes: the array is only
+    // read, pinned for that moment, and nothing is copied back into it.
     const jsize length = env->GetArrayLength(emf);
-    jbyte* bytes = env->GetByteArrayElements(emf, nullptr);
+    void* bytes = env->GetPrimitiveArrayCritical(emf, nullptr);
     if (!bytes) return nullptr;
-    jbyteArray result =
-        EMF_render(env, nullptr, reinterpret_cast<const BYTE*>(bytes), static_cast<UINT>(length),
-                   source, destination, page, static_cast<COLORREF>(background));
-    // The render only reads the bytes: nothing to copy back into the array.
-    env->ReleaseByteArrayElements(emf, bytes, JNI_ABORT);
-    return result;
+    HENHMETAFILE handle = SetEnhMetaFileBits(static_cast<UINT>(length), static_cast<BYTE*>(bytes));
+    env->ReleasePrimitiveArrayCritical(emf, bytes, JNI_ABORT);
+    if (!handle) return nullptr;
+    return pixmeld::Render(env, nullptr, handle, source, destination, page,
+                           static_cast<COLORREF>(background));
 }

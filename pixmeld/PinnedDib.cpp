@@ -10,12 +10,14 @@ namespace pixmeld {
 bool PinnedDib::Open(JNIEnv* env, jbyteArray array, int width, int height) {
     Release();
     const uint64_t image = CDIB::ImageSizeFor(width, height, 24);
-    if (!env || !array || image > kMaxPinnedBytes) return false;
-    if (uint64_t(env->GetArrayLength(array)) != 40 + image) return false;
-    bytes_ = env->GetPrimitiveArrayCritical(array, nullptr);
+    if (!env || !array || uint64_t(env->GetArrayLength(array)) != 40 + image) return false;
+    jboolean isCopy = JNI_FALSE;
+    bytes_ = env->GetPrimitiveArrayCritical(array, &isCopy);
     if (!bytes_) return false;
     env_ = env;
     array_ = array;
+    copy_ = isCopy == JNI_TRUE;
+    pinnedAt_ = Clock::now();
     // The header CDIB writes, in front of the pixels.
     BITMAPINFOHEADER h{};
     h.biSize = 40;
@@ -33,12 +35,39 @@ bool PinnedDib::Open(JNIEnv* env, jbyteArray array, int width, int height) {
     return false;
 }
 
+bool PinnedDib::Play(HENHMETAFILE emf, const RECT& page) {
+    if (!bytes_) return false;
+    return EnumEnhMetaFile(dc_.Dc(), emf, &PinnedDib::PlayRecord, this, &page) && bytes_;
+}
+
+int PinnedDib::PlayRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int handles,
+                          LPARAM self) {
+    auto* pinned = reinterpret_cast<PinnedDib*>(self);
+    PlayEnhMetaFileRecord(dc, table, record, UINT(handles));
+    if (pinned->copy_ || ++pinned->uncheckedRecords_ < pinned->checkEvery_) return TRUE;
+    pinned->uncheckedRecords_ = 0;
+    return Clock::now() - pinned->pinnedAt_ < pinned->maxHold_ || pinned->Repin();
+}
+
+bool PinnedDib::Repin() {
+    env_->ReleasePrimitiveArrayCritical(array_, bytes_, 0);
+    void* before = bytes_;
+    jboolean isCopy = JNI_FALSE;
+    bytes_ = env_->GetPrimitiveArrayCritical(array_, &isCopy);
+    if (!bytes_) return false;
+    copy_ = isCopy == JNI_TRUE;
+    pinnedAt_ = Clock::now();
+    return bytes_ == before ||
+           MoveDIBSectionBits(dc_.Section(), static_cast<uint8_t*>(bytes_) + 40);
+}
+
 void PinnedDib::Release() {
     dc_.Release();
     if (bytes_) env_->ReleasePrimitiveArrayCritical(array_, bytes_, 0);
     bytes_ = nullptr;
     env_ = nullptr;
     array_ = nullptr;
+    copy_ = false;
 }
 
 }  // namespace pixmeld

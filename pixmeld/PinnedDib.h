@@ -2,16 +2,22 @@
 // A render's packed DIB made in the Java array itself: the header written at
 // its start and a DIB section over the rest, drawn into while the array is
 // pinned (GetPrimitiveArrayCritical). The picture then needs no bitmap of
-// its own and no copy into Java; a new Java array is zeroed, as a new bitmap
-// is. While pinned no JNI call may be made, and the render makes none; the
-// pin is held only for pictures small enough to draw in a moment, since it
-// can hold up the Java heap's collector meanwhile.
+// its own and no copy into Java, whatever its size; a new Java array is
+// zeroed, as a new bitmap is.
+//
+// While pinned no JNI call may be made, and the collector waits for the pin
+// to go. So Play() holds it only for a few milliseconds at a time: between
+// two records it lets the array go and pins it again, and if the collector
+// moved it meanwhile the section follows it (MoveDIBSectionBits). The
+// records draw exactly what they would in one go. A VM that hands out a copy
+// instead of pinning keeps its copy to the end (letting it go would copy the
+// whole array back each time), and it does not hold up its collector.
 // Release() (or the destructor) unpins the array and deletes the DC and
 // section; the array itself stays the caller's.
 
 #include <jni.h>
 
-#include <cstddef>
+#include <chrono>
 
 #include "pixmeld/SectionDc.h"
 #include "platform/gdi/Gdi.h"
@@ -20,10 +26,15 @@ namespace pixmeld {
 
 class PinnedDib {
   public:
-    // Pixel bytes beyond which the array is not pinned for a render.
-    static constexpr size_t kMaxPinnedBytes = size_t(8) << 20;
+    using Clock = std::chrono::steady_clock;
+    // The array is let go once it has been pinned this long, at the next
+    // check; the clock is read every kCheckEvery records, which costs more
+    // than most records do.
+    static constexpr Clock::duration kMaxHold = std::chrono::milliseconds(2);
+    static constexpr int kCheckEvery = 16;
 
-    PinnedDib() = default;
+    explicit PinnedDib(Clock::duration maxHold = kMaxHold, int checkEvery = kCheckEvery)
+        : maxHold_(maxHold), checkEvery_(checkEvery) {}
     ~PinnedDib() { Release(); }
     PinnedDib(const PinnedDib&) = delete;
     PinnedDib& operator=(const PinnedDib&) = delete;
@@ -32,14 +43,27 @@ class PinnedDib {
     // long), writes the header and makes the DC. False, with nothing held,
     // when it cannot be pinned or the section cannot be made.
     bool Open(JNIEnv* env, jbyteArray array, int width, int height);
+    // Plays `emf` into the DC with `page` as its bounds. False when the
+    // array could not be pinned again (the VM is out of memory, its error
+    // pending): the records after it were not played.
+    bool Play(HENHMETAFILE emf, const RECT& page);
     void Release();
 
     HDC Dc() const { return dc_.Dc(); }
 
   private:
+    static int PlayRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int handles,
+                          LPARAM self);
+    // Lets the array go and pins it again; false (nothing pinned) on failure.
+    bool Repin();
+
+    Clock::duration maxHold_;
+    int checkEvery_, uncheckedRecords_ = 0;
+    Clock::time_point pinnedAt_{};
     JNIEnv* env_ = nullptr;
     jbyteArray array_ = nullptr;
     void* bytes_ = nullptr;
+    bool copy_ = false;
     SectionDc dc_;
 };
 

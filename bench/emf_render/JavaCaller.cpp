@@ -119,4 +119,17 @@ size_t JavaCaller::RenderDirect(int count) {
     return length;
 }
 
+size_t JavaCaller::AllocateOnly(int count, size_t length) {
+    if (!env_ || length == 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        jbyteArray array = env_->NewByteArray(jsize(length));
+        if (!array) {
+            env_->ExceptionClear();
+            return 0;
+        }
+        env_->DeleteLocalRef(array);
+    }
+    return length;
+}
+
 }  // namespace bench

@@ -35,6 +35,10 @@ class JavaCaller {
     // same arrays, without the entry's own work (reading the parameter
     // object, taking and releasing the array's elements).
     size_t RenderDirect(int count);
+    // Makes and drops `count` byte arrays of the length the last render
+    // returned, as the entry makes its result: the VM's part of its time
+    // (allocating and zeroing the array, and collecting it later).
+    size_t AllocateOnly(int count, size_t length);
 
   private:
     void Drop();

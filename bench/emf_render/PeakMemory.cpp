@@ -27,6 +27,8 @@ double StatusBytes(const char* field) {
 double PeakBytes(const std::function<void()>& setup, const std::function<void()>& work) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
+    // What is buffered would be written again by the child.
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child < 0) {
         close(fds[0]);

@@ -9,9 +9,10 @@
 // to the reference with its quartiles and the files slower than it, the
 // target path against the plain one, and the JNI entry against the native
 // call it makes (EMF_render with the same JNI environment, which builds the
-// same array), and against the plain path. Then the peak memory of one very large render on each
-// path, and the raw fill rates: a full-bitmap solid fill against memset of the same bytes, and
-// 10,000 random polygons.
+// same array), and against the plain path, with the part of that which is the VM's making of
+// the returned array alone. Then the peak memory of one very large render on each path (the
+// JNI entry's in a VM of its own), and the raw fill rates: a full-bitmap solid fill against
+// memset of the same bytes, and 10,000 random polygons.
 //
 //   emf_render_bench [--ref DIR] [--dst 1,2,4] [--runs N] [--budget MS | --renders M]
 //                    [--only NAME] [--no-jni] [--no-fill] [--peak MEGAPIXELS]
@@ -28,6 +29,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench/emf_render/Corpus.h"
 #include "bench/emf_render/JavaCaller.h"
@@ -90,7 +93,7 @@ void Render(const CorpusFile& f, RECT dst, HDC target) {
 // One file at one scale: medians over runs of each path's ms per render,
 // and of the per-run ratios of the paths measured side by side.
 struct Timing {
-    double plain = 0, withDc = 0, dcRatio = 0, jniRatio = 0, javaRatio = 0;
+    double plain = 0, withDc = 0, dcRatio = 0, jniRatio = 0, javaRatio = 0, arrayRatio = 0;
 };
 
 Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCaller* java) {
@@ -101,8 +104,8 @@ Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCal
     const int count =
         o.renders > 0 ? o.renders : int(std::clamp(o.budgetMs / std::max(once, 1e-3), 1.0, 500.0));
     const bool jni = java && java->Prepare(f.bytes, f.bounds, dst, f.bounds, kBackground);
-    if (jni) java->Render(1);
-    std::vector<double> plain, withDc, dcRatio, jniRatio, javaRatio;
+    const size_t length = jni ? java->Render(1) : 0;
+    std::vector<double> plain, withDc, dcRatio, jniRatio, javaRatio, arrayRatio;
     for (int r = 0; r < o.runs; ++r) {
         const double a = MsPer(count, [&] { Render(f, dst, nullptr); });
         const double b = MsPer(count, [&] { Render(f, dst, host.dc); });
@@ -112,13 +115,15 @@ Timing TimeFile(const CorpusFile& f, int scale, const Options& o, bench::JavaCal
         if (jni) {
             const double j = MsPer(1, [&] { java->Render(count); }) / count;
             const double n = MsPer(1, [&] { java->RenderDirect(count); }) / count;
+            const double v = MsPer(1, [&] { java->AllocateOnly(count, length); }) / count;
             jniRatio.push_back(j / n);
             javaRatio.push_back(j / a);
+            arrayRatio.push_back(v / a);
         }
     }
-    return Timing{Median(plain), Median(withDc), Median(dcRatio),
-                  jniRatio.empty() ? 0 : Median(jniRatio),
-                  javaRatio.empty() ? 0 : Median(javaRatio)};
+    auto median = [](const std::vector<double>& v) { return v.empty() ? 0 : Median(v); };
+    return Timing{Median(plain),    Median(withDc),    Median(dcRatio),
+                  median(jniRatio), median(javaRatio), median(arrayRatio)};
 }
 
 struct Named {
@@ -182,6 +187,25 @@ void PeakMemory(const std::vector<CorpusFile>& corpus, const Options& o) {
         "bitmap; with one, the caller's bitmap included %.2fx, beyond it %.2fx\n",
         Short(f->name).c_str(), width, height, double(width) * height / 1e6, bitmap / 1e6,
         plain / bitmap, total / bitmap, beyond / bitmap);
+    if (!o.jni) return;
+    // A Java caller: the VM started and warmed up (fonts loaded) first, then
+    // one render, the returned array included.
+    std::unique_ptr<bench::JavaCaller> java;
+    bool ready = false;
+    const double viaJni = bench::PeakBytes(
+        [&] {
+            java = std::make_unique<bench::JavaCaller>(o.classes);
+            ready = java->Ready() &&
+                    java->Prepare(f->bytes, f->bounds, f->Destination(1), f->bounds, kBackground) &&
+                    java->Render(1) > 0 &&
+                    java->Prepare(f->bytes, f->bounds, dst, f->bounds, kBackground);
+        },
+        [&] {
+            if (!ready || java->Render(1) == 0) _exit(1);  // no figure
+        });
+    if (viaJni > 0)
+        std::printf("  through the JNI entry, the returned Java array included: %.2fx the bitmap\n",
+                    viaJni / bitmap);
 }
 
 void FillRates(const Options& o) {
@@ -294,7 +318,7 @@ int main(int argc, char** argv) {
         std::printf(" | %dx: %7s %7s %5s %5s %5s", k, "ref ms", "ms", "/ref", "dc", "jni");
     std::printf("\n");
     struct PerScale {
-        std::vector<Named> vsRef, dc, jni, java;
+        std::vector<Named> vsRef, dc, jni, java, array, javaBeyondArray;
         std::vector<double> dcVsRef;
     };
     std::vector<PerScale> per(o.scales.size());
@@ -314,6 +338,10 @@ int main(int argc, char** argv) {
             per[s].dc.push_back({t.dcRatio, f.name});
             if (t.jniRatio > 0) per[s].jni.push_back({t.jniRatio, f.name});
             if (t.javaRatio > 0) per[s].java.push_back({t.javaRatio, f.name});
+            if (t.arrayRatio > 0) {
+                per[s].array.push_back({t.arrayRatio, f.name});
+                per[s].javaBeyondArray.push_back({t.javaRatio - t.arrayRatio, f.name});
+            }
         }
         std::printf("\n");
         std::fflush(stdout);
@@ -326,7 +354,9 @@ int main(int argc, char** argv) {
             std::printf("  %-36s median %.2f\n",
                         "with a target DC / reference:", Median(per[s].dcVsRef));
         Summary("JNI entry / native call, same env:", per[s].jni, 1.05, false);
-        Summary("JNI entry / no target DC:", per[s].java, 0, false);
+        Summary("JNI entry / no target DC:", per[s].java, 1.05, false);
+        Summary("  the Java array alone / no target DC:", per[s].array, 0, false);
+        Summary("  the rest / no target DC:", per[s].javaBeyondArray, 1.05, false);
     }
     return 0;
 }

@@ -1,12 +1,18 @@
 // EMF_render through its native path (a target DC) and its Java path (a
-// stand-in JNI environment that provides the two array calls it makes).
+// stand-in JNI environment that provides the array calls it makes).
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "pixmeld/CDIB.h"
+#include "pixmeld/PinnedDib.h"
 #include "pixmeld/Pixmeld.h"
 #include "platform/gdi/emf/tests/EmfBuilder.h"
 
@@ -214,12 +220,18 @@ TEST(EmfRender, SaturatedRectanglesAreRefusedOrDrawnWithoutOverflow) {
 }
 
 // The calls EMF_render makes on a JNI environment, over plain vectors. No
-// other call may come while an array is pinned.
+// other call may come while an array is pinned. A pin may move the array
+// first, as a collector may between two pins (the old bytes are freed, so a
+// stale pointer into them is caught), or hand out a copy, as a VM that
+// cannot pin does.
 struct FakeJava {
+    enum class Pin { InPlace, Moved, Copied };
     JNINativeInterface_ table{};
     JNIEnv env{};
     std::vector<std::vector<jbyte>> arrays;
     bool refuse = false, refusePin = false;
+    Pin pin = Pin::InPlace;
+    std::unique_ptr<jbyte[]> copy;
     int pinned = 0, pins = 0, dropped = 0;
 
     FakeJava() {
@@ -229,6 +241,7 @@ struct FakeJava {
         table.GetPrimitiveArrayCritical = &GetPrimitiveArrayCritical;
         table.ReleasePrimitiveArrayCritical = &ReleasePrimitiveArrayCritical;
         table.DeleteLocalRef = &DeleteLocalRef;
+        table.ExceptionCheck = &ExceptionCheck;
         env.functions = &table;
         current = this;
     }
@@ -255,16 +268,29 @@ struct FakeJava {
     }
     static void* JNICALL GetPrimitiveArrayCritical(JNIEnv*, jarray a, jboolean* isCopy) {
         EXPECT_EQ(current->pinned, 0);
-        if (isCopy) *isCopy = JNI_FALSE;
+        if (isCopy) *isCopy = current->pin == Pin::Copied ? JNI_TRUE : JNI_FALSE;
         if (current->refusePin) return nullptr;
         ++current->pinned;
         ++current->pins;
-        return Of(a).data();
+        auto& v = Of(a);
+        if (current->pin == Pin::Moved) std::vector<jbyte>(v).swap(v);
+        if (current->pin != Pin::Copied) return v.data();
+        current->copy.reset(new jbyte[v.size()]);
+        std::memcpy(current->copy.get(), v.data(), v.size());
+        return current->copy.get();
     }
-    static void JNICALL ReleasePrimitiveArrayCritical(JNIEnv*, jarray, void*, jint mode) {
+    static void JNICALL ReleasePrimitiveArrayCritical(JNIEnv*, jarray a, void* bytes, jint mode) {
         EXPECT_EQ(mode, 0);
+        if (current->pin == Pin::Copied) {
+            EXPECT_EQ(bytes, current->copy.get());
+            std::memcpy(Of(a).data(), bytes, Of(a).size());
+            current->copy.reset();
+        } else {
+            EXPECT_EQ(bytes, Of(a).data());
+        }
         --current->pinned;
     }
+    static jboolean JNICALL ExceptionCheck(JNIEnv*) { return JNI_FALSE; }
     static void JNICALL DeleteLocalRef(JNIEnv*, jobject) {
         EXPECT_EQ(current->pinned, 0);
         ++current->dropped;
@@ -309,6 +335,60 @@ TEST(EmfRender, JavaCallerGetsThePackedDib) {
 
     java.refuse = true;
     EXPECT_EQ(Render(nullptr, RedBox(0, 0, 8, 8), {0, 0, 8, 8}, dst, &java.env), nullptr);
+}
+
+// Drawn into a Java array that is let go and pinned again every few records
+// (some forty times a picture), each public picture comes out byte for byte
+// as in one go into a bitmap of its own: also where the array moves between
+// records or the VM copies it, and whatever the records read back (a flood
+// fill, ROPs and blends of what lies below, text over a picture).
+TEST(PinnedDib, DrawsAsInOneGoWhileTheArrayMovesBetweenRecords) {
+    const std::string dir = std::string(PIXMELD_CORPUS_DIR) + "/emf/";
+    FakeJava java;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+        HENHMETAFILE emf = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(emf, nullptr) << entry.path();
+        ENHMETAHEADER header{};
+        GetEnhMetaFileHeader(emf, sizeof header, &header);
+        const RECT bounds = header.rclBounds;
+        const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+        auto prepare = [&](HDC dc) {
+            SetMapMode(dc, MM_ANISOTROPIC);
+            SetWindowOrgEx(dc, bounds.left, bounds.top, nullptr);
+            SetWindowExtEx(dc, w, h, nullptr);
+            SetViewportExtEx(dc, w, h, nullptr);
+            FillRect(dc, &bounds, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        };
+        pixmeld::CDIB whole;
+        ASSERT_TRUE(whole.Create(w, h, 24));
+        prepare(whole.Dc());
+        PlayEnhMetaFile(whole.Dc(), emf, &bounds);
+
+        for (FakeJava::Pin mode : {FakeJava::Pin::Moved, FakeJava::Pin::Copied}) {
+            java.pin = mode;
+            java.pins = 0;
+            jbyteArray array = java.env.NewByteArray(jsize(40 + whole.ImageSize()));
+            const int every = int(header.nRecords / 40) + 1;
+            pixmeld::PinnedDib pinned(pixmeld::PinnedDib::Clock::duration::zero(), every);
+            ASSERT_TRUE(pinned.Open(&java.env, array, w, h));
+            prepare(pinned.Dc());
+            EXPECT_TRUE(pinned.Play(emf, bounds));
+            pinned.Release();
+            EXPECT_EQ(java.pinned, 0);
+            // Pinned again after each record, unless the VM copies the array.
+            EXPECT_EQ(java.pins > 1, mode == FakeJava::Pin::Moved) << entry.path();
+            const auto& dib = FakeJava::Of(array);
+            EXPECT_EQ(std::memcmp(dib.data() + 40, whole.Bits(), whole.ImageSize()), 0)
+                << entry.path() << (mode == FakeJava::Pin::Moved ? " moved" : " copied");
+        }
+        DeleteEnhMetaFile(emf);
+        ++files;
+    }
+    EXPECT_GT(files, 70);
 }
 
 }  // namespace

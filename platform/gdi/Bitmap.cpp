@@ -98,6 +98,12 @@ std::shared_ptr<Bitmap> Bitmap::Wrap(int width, int height, int bpp, const RGBQU
     return bm;
 }
 
+bool Bitmap::MoveBorrowedBits(uint8_t* bits) {
+    if (!bits || owned_ || parent_ || !bits_) return false;
+    bits_ = bits;
+    return true;
+}
+
 std::shared_ptr<Bitmap> Bitmap::View(const std::shared_ptr<Bitmap>& parent, const RECT& area) {
     if (!parent || parent->bpp_ < 8) return nullptr;
     if (area.left < 0 || area.top < 0 || area.right > parent->width_ ||

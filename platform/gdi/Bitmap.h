@@ -36,6 +36,9 @@ class Bitmap : public Object {
     static std::shared_ptr<Bitmap> Wrap(int width, int height, int bpp, const RGBQUAD* colors,
                                         int colorCount, const DWORD* masks, bool topDown,
                                         bool isDib, uint8_t* bits);
+    // For a wrapper of a caller's bits: the same pixels, now at `bits`.
+    // False for bitmaps that own their pixels or show another's.
+    bool MoveBorrowedBits(uint8_t* bits);
     // A bitmap of parent's format whose pixels are the rectangle `area` of
     // parent's (which must lie inside it); null for formats under 8 bits,
     // whose rows cannot start at any pixel.

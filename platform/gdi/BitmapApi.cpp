@@ -100,6 +100,11 @@ HBITMAP CreateDIBSectionOnBits(const BITMAPINFO* info, void* bits) {
                                   di.topDown, true, static_cast<uint8_t*>(bits)));
 }
 
+BOOL MoveDIBSectionBits(HBITMAP section, void* bits) {
+    auto bm = Lookup<Bitmap>(section, OBJ_BITMAP);
+    return bm && bm->MoveBorrowedBits(static_cast<uint8_t*>(bits)) ? TRUE : FALSE;
+}
+
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits) {
     if (width < 0 || height < 0 || planes != 1 || bitCount > 32) return nullptr;
     if (width == 0 || height == 0) return static_cast<HBITMAP>(HandleOf(DefaultBitmap().get()));

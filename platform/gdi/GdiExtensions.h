@@ -19,4 +19,10 @@ GDI_API HBITMAP CreateDIBSectionView(HBITMAP parent, const RECT* area);
 // the section. Null for a header CreateDIBSection would refuse.
 GDI_API HBITMAP CreateDIBSectionOnBits(const BITMAPINFO* info, void* bits);
 
+// Points a section made by CreateDIBSectionOnBits at `bits`, where its owner
+// has moved the same pixels (a Java array the collector moved while it was
+// not pinned): what is drawn next goes there. FALSE, with nothing changed,
+// for any other bitmap or a null pointer.
+GDI_API BOOL MoveDIBSectionBits(HBITMAP section, void* bits);
+
 }  // extern "C"

@@ -6,8 +6,10 @@ import java.util.Arrays;
 
 // Renders an EMF through the JNI entry and compares the packed DIB with the
 // bitmap the native path wrote (a BMP file: 14-byte file header, then the
-// same packed DIB). Exit status 0 when every check holds.
-//   java PixmeldJniCheck LIBPIXMELD EMF NATIVE.bmp
+// same packed DIB), then a large one the same way while other threads make
+// garbage, so the collector runs while the array is drawn into. Exit status
+// 0 when every check holds.
+//   java PixmeldJniCheck LIBPIXMELD EMF NATIVE.bmp LARGE.emf LARGE.bmp
 public class PixmeldJniCheck {
     static int failures = 0;
 
@@ -44,6 +46,23 @@ public class PixmeldJniCheck {
               "zero-width destination gives null");
         check(QRT_JNIWrapper.render(new RenderParams(source, destination, page, 0), new byte[] {1, 2, 3}) == null,
               "bytes that are no metafile give null");
+        // The native side rendered --src 0,0,639,479 --dst 0,0,2556,1916
+        // --page 0,0,639,479 --bg 0x00FFFFFF.
+        byte[] large = Files.readAllBytes(Paths.get(args[3]));
+        byte[] largeBmp = Files.readAllBytes(Paths.get(args[4]));
+        Thread churn = new Thread(() -> {
+            byte[][] keep = new byte[64][];
+            for (int i = 0; !Thread.currentThread().isInterrupted(); i++)
+                keep[i & 63] = new byte[64 << 10];
+        });
+        churn.setDaemon(true);
+        churn.start();
+        ZEL_CtlRange frame = new ZEL_CtlRange(0, 0, 639, 479);
+        byte[] largeDib = QRT_JNIWrapper.render(
+            new RenderParams(frame, new ZEL_CtlRange(0, 0, 2556, 1916), frame, 0x00FFFFFF), large);
+        churn.interrupt();
+        check(largeDib != null && Arrays.equals(largeDib, Arrays.copyOfRange(largeBmp, 14, largeBmp.length)),
+              "a large picture drawn while the collector runs equals the native path's bytes");
         System.exit(failures == 0 ? 0 : 1);
     }
 }
