@@ -1,7 +1,7 @@
 #pragma once
 // The seam between the control and its editor frame. The control's window
-// makes the frame through the factory the module installs (the frame lives
-// in frame/, which the control does not link), owns it, and destroys it
+// makes the frame through the factory the module installs (EditorFrame puts
+// the real one behind this seam, tests put fakes), owns it, and destroys it
 // before the window goes. The frame tells its owner when its first layout
 // is done. Until a frame exists the control only stores what the host puts.
 #include <memory>
