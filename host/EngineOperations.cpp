@@ -1,6 +1,7 @@
 #include "host/EngineOperations.h"
 
 #include "frame/CNSDIMenuFrameWnd.h"
+#include "host/DesignAids.h"
 #include "host/UndoUnit.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
@@ -87,7 +88,11 @@ HRESULT WriteMarkup(BSTR markup, bool bodyOnly) {
     }
     ExecCommand(html::IDM_SELECTALL);
     ExecCommand(html::IDM_DELETE);
-    return WriteDocument(doc, markup);
+    const HRESULT hr = WriteDocument(doc, markup);
+    // The written document has a new body, without the grid the old one had.
+    CNSDIMenuFrameWnd* frame = CNSDIMenuFrameWnd::Current();
+    if (frame && frame->Settings().grid && frame->Settings().gridCookie) ApplyGrid(true);
+    return hr;
 }
 
 HRESULT SetDesignMode(bool on) {

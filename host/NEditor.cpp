@@ -5,6 +5,7 @@
 
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/FrameMessages.h"
+#include "host/DesignAids.h"
 #include "host/DesignSurface.h"
 #include "host/EngineOperations.h"
 #include "host/NEditorWindow.h"
@@ -292,7 +293,13 @@ void NEditor::OnDocumentComplete() {
     SetDesignMode(frame->Settings().designMode != 0);
     SendMessage(frame->Hwnd(), WM_CURAT_DOCUMENTCOMPLETE, 0, 0);
     // The frame may have gone in the meantime (a handler closing the editor).
-    if ((frame = Frame())) ShowTagGlyphs(frame->Settings().showTags != 0);
+    if (!(frame = Frame())) return;
+    ShowTagGlyphs(frame->Settings().showTags != 0);
+    // The zero borders and the grid belong to a document too: the new one
+    // shows them as the buttons say, not as a fresh document would.
+    ShowZeroBorders(frame->Settings().showZeroBorders != 0);
+    frame->Settings().gridCookie = 0;  // it named a behaviour of the old body
+    if (frame->Settings().grid) ApplyGrid(true);
 }
 
 HRESULT NEditor::OnDocumentEvent(DISPID id, VARIANT* result) {

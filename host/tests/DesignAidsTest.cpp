@@ -9,6 +9,7 @@
 #include "host/CPropertiesDlg.h"
 #include "host/DesignAidCommands.h"
 #include "host/DesignAids.h"
+#include "host/EngineOperations.h"
 #include "host/Grid.h"
 #include "host/Snap.h"
 #include "host/tests/DialogShots.h"
@@ -121,6 +122,15 @@ TEST_F(DesignAidsTest, ANewDocumentsGridIsTheOneThatTakesTheStep) {
     host::ApplyGrid(true);  // again on the same body: still one grid
     EXPECT_EQ(Grids(), Sizes{10});
     EXPECT_NE(host::CurrentGrid().get(), earlier.get());
+}
+
+TEST_F(DesignAidsTest, AWholeDocumentWriteKeepsTheGridShown) {
+    Press(32778);
+    ASSERT_EQ(Grids(), Sizes{50});
+    ASSERT_EQ(host::WriteMarkup(Bstr("<BODY><P>new</P></BODY>").get(), false), S_OK);
+    EXPECT_EQ(Grids(), Sizes{50});
+    Press(32778);
+    EXPECT_EQ(Grids(), Sizes{}) << "and the button takes it off again";
 }
 
 TEST_F(DesignAidsTest, SnapToGridWaitsForAnEditHostAndThenSwitchesIt) {

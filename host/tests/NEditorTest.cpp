@@ -10,12 +10,14 @@
 
 #include "frame/CNSDIMenuFrameWnd.h"
 #include "frame/FrameMessages.h"
+#include "host/DesignAids.h"
 #include "host/EngineOperations.h"
 #include "host/NEditor.h"
 #include "host/Snap.h"
 #include "platform/base/Paths.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
+#include "platform/html/behaviors/BehaviorHost.h"
 #include "platform/html/com/ElementObject.h"
 #include "platform/html/edit/EditContext.h"
 #include "platform/html/events/DocumentEvents.h"
@@ -159,6 +161,32 @@ TEST_F(NEditorTest, FrameSettingsDecideDesignModeAndGlyphsAndDownloads) {
     EXPECT_EQ(value.lVal, 0xF0);
     EXPECT_EQ(site->Invoke(12345, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
               DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(NEditorTest, EveryDocumentShowsTheGridAndZeroBordersAsTheButtonsSay) {
+    frame->Settings().grid = 1;
+    frame->Settings().showZeroBorders = 0;
+    Activate();
+    ASSERT_TRUE(WaitReady());
+    auto grids = [] {
+        html::Document* doc = DocumentOf(host::Engine().document.get());
+        return html::BehaviorHost::Of(doc)->Painters(doc->body()).size();
+    };
+    auto zeroBorders = [] {
+        return html::EditContext::For(DocumentOf(host::Engine().document.get()))
+            ->aids()
+            .zeroBorders();
+    };
+    EXPECT_EQ(grids(), 1u);
+    EXPECT_FALSE(zeroBorders());
+    // An opened page, too, and the grid's cookie is the new body's.
+    const std::string page = WriteFile("page.htm", "<p>loaded</p>");
+    ASSERT_EQ(Navigate(page), S_OK);
+    ASSERT_TRUE(Pump([&] { return recorder.Count(WM_CURAT_DOCUMENTCOMPLETE) == 2; }));
+    EXPECT_EQ(grids(), 1u);
+    EXPECT_FALSE(zeroBorders());
+    host::ApplyGrid(false);
+    EXPECT_EQ(grids(), 0u);
 }
 
 TEST_F(NEditorTest, BusyFromTheNavigationUntilTheDocumentCompletes) {
