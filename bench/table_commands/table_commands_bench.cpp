@@ -1,12 +1,16 @@
 // The table commands on big tables: tables of 250 to 2,000 rows of 20
 // columns, with a cell two rows tall every tenth row and one two columns
 // wide every seventh, the caret in a middle row. Building the slot map, and
-// each command (its undo is not timed). Each is reported against the row
-// count, so a command that grew faster than the table would show it.
+// each command (its undo is not timed), Table properties answered with OK
+// (both pages read from the table, shown and written back). Each is
+// reported against the row count, so a command that grew faster than the
+// table would show it.
 //
 //   table_commands_bench [--benchmark_repetitions=5 ...]
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <cstdlib>
 #include <string>
 
 #include "host/EngineOperations.h"
@@ -20,6 +24,7 @@
 #include "tables/ColumnOperations.h"
 #include "tables/RowOperations.h"
 #include "tables/TableItems.h"
+#include "tables/TableProperties.h"
 
 namespace {
 
@@ -83,7 +88,7 @@ void SlotMap(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-template <void (*Command)()>
+template <void (*Command)(), bool kAnswered = false>
 void Table(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     ui::ScopedScriptedDriver driver;  // a refusal would be a mistake of the bench: counted below
@@ -91,6 +96,11 @@ void Table(benchmark::State& state) {
     const int row = MiddleRow(rows);
     engine.Caret(row);
     for (auto _ : state) {
+        if (kAnswered) {
+            state.PauseTiming();
+            driver->Queue({"Properties", {}, 1});
+            state.ResumeTiming();
+        }
         Command();
         state.PauseTiming();
         engine.Undo();
@@ -127,7 +137,15 @@ TABLE_BENCH(Table<&tables::OnMergeCellUp>)->Name("MergeCellUp");
 TABLE_BENCH(Table<&tables::OnMergeCellDown>)->Name("MergeCellDown");
 TABLE_BENCH(Table<&tables::OnSplitCellIntoRows>)->Name("SplitCellIntoRows");
 TABLE_BENCH(Table<&tables::OnSplitCellIntoColumns>)->Name("SplitCellIntoColumns");
+TABLE_BENCH((Table<&tables::OnTableProperties, true>))->Name("TableProperties");
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);  // the property sheet is a dialog
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,8 @@
 // Random tables (spans, header cells, ragged rows, empty rows) and random
-// table commands with the caret in random cells. A refused command must
-// change nothing, every command must be at most one undo step, and undoing
-// them all must give back the first markup exactly.
+// table commands with the caret in random cells, Insert table and Table
+// properties among them with random answers to their dialogs. A refused
+// command must change nothing, every command must be at most one undo step,
+// and undoing them all must give back the first markup exactly.
 #include <QApplication>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,9 @@
 #include "tables/CellSplitting.h"
 #include "tables/ColumnOperations.h"
 #include "tables/RowOperations.h"
+#include "tables/TableInsertion.h"
 #include "tables/TableItems.h"
+#include "tables/TableProperties.h"
 
 namespace {
 
@@ -50,7 +53,32 @@ constexpr Handler kCommands[] = {
     &tables::OnMergeCellRight,    &tables::OnMergeCellLeft,
     &tables::OnMergeCellUp,       &tables::OnMergeCellDown,
     &tables::OnSplitCellIntoRows, &tables::OnSplitCellIntoColumns,
+    &tables::OnInsertTable,       &tables::OnTableProperties,
 };
+
+// An answer to the dialog `title`: a few fields of either dialog, with
+// values a user could type (numbers out of range, no integer, colours,
+// units), then OK. A field the dialog lacks cancels it.
+void QueueAnswer(Input& in, ui::ScriptedUiDriver& driver, const char* title) {
+    static const int kFields[] = {150, 151, 185, 155, 154, 177, 157, 161, 153,
+                                  152, 170, 181, 160, 186, 188, 197, 175};
+    static const char* kValues[] = {"0",       "1",      "2",    "3",       "-1",  "70000", "x", "",
+                                    "percent", "pixels", "navy", "#ff8000", "top", "left",  "4 "};
+    ui::ScriptedAnswer answer;
+    const int fields = in.Byte() % 4;
+    for (int i = 0; i < fields; ++i) {
+        const int id = kFields[in.Byte() % std::size(kFields)];
+        std::string value = kValues[in.Byte() % std::size(kValues)];
+        // Insert table's rows and columns stay small, so a step stays quick.
+        if ((id == 150 || id == 151) && value == "70000") value = "5";
+        if (id == 185)
+            answer.fields[id] = value.size() % 2 == 1;
+        else
+            answer.fields[id] = value;
+    }
+    answer.title = title;
+    driver.Queue(answer);
+}
 
 // Up to 6 rows of up to 5 cells, spans up to 4 (sometimes 0 or huge).
 std::string RandomTable(Input& in) {
@@ -99,6 +127,12 @@ void Check(bool ok, const char* what) {
 
 }  // namespace
 
+// Fontconfig keeps what Qt's font database asked it for (the dialogs' fonts)
+// until exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QApplication* app = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -142,6 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t boxes = driver->Boxes().size();
         const size_t steps = html::EditContext::For(doc)->undo().undoCount();
         const size_t command = in.Byte() % std::size(kCommands);
+        if (kCommands[command] == &tables::OnInsertTable)
+            QueueAnswer(in, *driver, "Insert Table Dialog");
+        if (kCommands[command] == &tables::OnTableProperties)
+            QueueAnswer(in, *driver, "Properties");
         kCommands[command]();
         const std::string after = Body();
         if (Tracing())
@@ -160,5 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Tracing()) std::fprintf(stderr, "undone %d: %s\n", changes, Body().c_str());
     Check(Body() == first, "undo did not give back the first markup");
     host::ClearEngine();
+    // No event loop runs here: what the dialogs left to delete goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
