@@ -2,6 +2,8 @@
 // field written back on OK as one undo step, nothing on Cancel.
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 
 #include "host/tests/DialogShots.h"
 #include "tables/CCellPropsDlg.h"
@@ -178,6 +180,26 @@ TEST_F(TableProperties, ANumberThatIsNoIntegerKeepsTheSheetOpen) {
     EXPECT_EQ(out,
               "<TABLE border=\"-3\" height=\"0\" cellPadding=\"0\" cellSpacing=\"0\"><TBODY><TR>"
               "<TD colSpan=\"1\" rowSpan=\"1\" height=\"12\">a</TD></TR></TBODY></TABLE>");
+}
+
+// A page is a dialog of its own inside the sheet: Enter and Escape typed
+// into it must end the sheet, not close the page.
+TEST_F(TableProperties, EnterAndEscapeInAPageEndTheSheet) {
+    for (auto [key, out] : {std::pair{Qt::Key_Escape, "<TABLE border=\"2\">"},
+                            std::pair{Qt::Key_Return, "<TABLE border=\"5\" height=\"0\""}}) {
+        const std::string body = Answer(
+            "<TABLE border=2><TR><TD>a</TD></TR></TABLE>",
+            [key = key](CPropertySheet& sheet) {
+                sheet.show();
+                sheet.SetField(TP::kBorder, std::string("5"));
+                QTest::keyClick(sheet.Page(0)->Control(TP::kBorder), key);
+                EXPECT_TRUE(sheet.IsEnded());
+                EXPECT_TRUE(sheet.Page(0)->isVisibleTo(&sheet)) << "the page closed itself";
+                sheet.hide();
+            },
+            0);  // no button after the key
+        EXPECT_EQ(body.substr(0, std::string(out).size()), out) << body;
+    }
 }
 
 TEST_F(TableProperties, BothPagesLookRight) {
