@@ -25,9 +25,14 @@ bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double 
     if (!(rx > 0) || !(ry > 0) || rx > (1 << 20) || ry > (1 << 20) || ux == 0 || uy == 0)
         return false;
     const bool full = std::fabs(sweepDeg) >= 360;
-    const bool corners = measure == ArcMeasure::kInnerCorners;
-    const double sweep = std::fabs(sweepDeg), cx = std::floor(corners ? c.x : c.x + 0.5),
-                 cy = std::floor(corners ? c.y : c.y + 0.5);
+    // The centre the angles are measured from: rounded (halves up), rounded
+    // down for AngleArc's corner measure, or exact.
+    auto centre = [measure](double v) {
+        return measure == ArcMeasure::kExactCentre    ? v
+               : measure == ArcMeasure::kInnerCorners ? std::floor(v)
+                                                      : std::floor(v + 0.5);
+    };
+    const double sweep = std::fabs(sweepDeg), cx = centre(c.x), cy = centre(c.y);
     constexpr double kOnRadial = 1e-7;  // degrees; rounding noise of the two angles
     auto along = [&](double dx, double dy) {
         const double a = std::atan2(-dy / uy, dx / ux) * 360 / kTwoPi;
@@ -81,10 +86,10 @@ bool WidePenDigitalCurve(DeviceContext& dc, double hx, double hy) {
 }
 
 bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0Deg, double sweepDeg,
-                   std::vector<POINT>& arc) {
+                   std::vector<POINT>& arc, ArcMeasure measure) {
     const RECT all{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
     return WidePenDigitalCurve(dc, hx, hy) &&
-           ThinArcPixels(c, hx - 0.5, hy - 0.5, hx, hy, a0Deg, sweepDeg, all, arc);
+           ThinArcPixels(c, hx - 0.5, hy - 0.5, hx, hy, a0Deg, sweepDeg, all, arc, measure);
 }
 
 bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, double uy,

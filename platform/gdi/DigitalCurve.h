@@ -24,9 +24,11 @@ bool ThinSolidPen(DeviceContext& dc);
 // instead (the whole offsets a quadrant's pixels are stepped in when the
 // centre is a pixel corner), the centre rounded down, a corner on the start
 // radial going with its pixel's centre and one on the end radial left out:
-// AngleArc's sweep, from one whole point to another, ends so. Only rows inside `limit` and columns
-// inside it are made.
-enum class ArcMeasure { kCentres, kInnerCorners };
+// AngleArc's sweep, from one whole point to another, ends so. With
+// kExactCentre pixel centres are measured from c itself, unrounded, so a
+// pixel centred on a radial through c lies on it. Only rows inside `limit`
+// and columns inside it are made.
+enum class ArcMeasure { kCentres, kInnerCorners, kExactCentre };
 bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
                    double sweepDeg, const RECT& limit, std::vector<POINT>& ordered,
                    ArcMeasure measure = ArcMeasure::kCentres);
@@ -40,7 +42,7 @@ bool WidePenDigitalCurve(DeviceContext& dc, double hx, double hy);
 // The pixels of a wide pen's digital arc of radii hx, hy about c (the thin
 // curve's radii are half a pixel less), in order along the sweep.
 bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0Deg, double sweepDeg,
-                   std::vector<POINT>& arc);
+                   std::vector<POINT>& arc, ArcMeasure measure = ArcMeasure::kCentres);
 
 // A device-aligned ellipse or round rectangle (corner ellipses ex x ey)
 // drawn with a one-pixel solid pen. An ellipse more than two pixels each way

@@ -171,11 +171,18 @@ bool WidePenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) 
     } else {
         const double ew = std::round(ex), eh = std::round(ey);
         const double sx = (r - l) - ew, sy = (b - t) - eh;
-        // Counter-clockwise from the top-right corner.
+        // Counter-clockwise from the top-right corner. Each corner is its
+        // quarter of the corner ellipse swept clockwise about the ellipse's
+        // exact centre, so a pixel centred on the line between two quarters
+        // (the middle column or row of an odd corner) belongs to neither, as
+        // a clockwise sweep leaves out the pixels on its radials: the edge
+        // between two corners runs level with their other pixels.
         const double shift[4][2] = {{sx, 0}, {0, 0}, {0, sy}, {sx, sy}};
         for (int k = 0; k < 4; ++k) {
-            if (!WideArcPixels(dc, {l + ew / 2, t + eh / 2}, ew / 2, eh / 2, 90.0 * k, 90, pixels))
+            if (!WideArcPixels(dc, {l + ew / 2, t + eh / 2}, ew / 2, eh / 2, 90.0 * k + 90, -90,
+                               pixels, ArcMeasure::kExactCentre))
                 return false;
+            std::reverse(pixels.begin(), pixels.end());
             add(pixels, shift[k][0], shift[k][1]);
         }
     }

@@ -154,4 +154,22 @@ TEST_F(ArcTest, ThinEllipseTakesTheInnerPixelWhereTwoAreAsNear) {
         }
 }
 
+TEST_F(ArcTest, WideRoundRectLeavesTheMiddleOfAnOddCornerToNeitherQuarter) {
+    // Corners 3 x 8: the middle column of the corner ellipse is centred on
+    // the line between its top quarters and belongs to neither, so the top
+    // and bottom edges run level with the corners' other pixels and the
+    // outline is as symmetric as its box.
+    Make(20, 20);
+    ScopedPen pen(dc_, PS_SOLID, 3, RGB(0, 0, 0));
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    ASSERT_TRUE(RoundRect(dc_, 3, 3, 17, 17, 3, 8));
+    EXPECT_EQ(
+        Picture(),
+        "....................|....................|....................|...##############...|"
+        "..################..|..################..|..###..........###..|..###..........###..|"
+        "..###..........###..|..###..........###..|..###..........###..|..###..........###..|"
+        "..###..........###..|..###..........###..|..################..|..################..|"
+        "...##############...|....................|....................|....................");
+}
+
 }  // namespace
