@@ -32,17 +32,25 @@ std::unique_ptr<FormatRange> FormatRange::FromSelection(EditContext& context, bo
     if (!context.body()) return nullptr;
     Selection& s = context.selection();
     Position a = s.start(), b = s.end();
+    const Position caret = a;
+    bool word = false;
     if (s.kind() == Selection::Kind::None && wordAtCaret) {
         TextWalker w(context.body());
         Position ws = w.WordStart(a), we = w.WordEnd(a);
         // Only a caret inside a word (not at its edge) stands for it.
-        if (Position::Compare(ws, a) < 0 && Position::Compare(a, we) < 0) a = ws, b = we;
+        word = Position::Compare(ws, a) < 0 && Position::Compare(a, we) < 0;
+        if (word) a = ws, b = we;
     }
-    return std::make_unique<FormatRange>(context, a, b);
+    auto range = std::make_unique<FormatRange>(context, a, b);
+    if (word) range->caret_.MoveTo(caret);
+    return range;
 }
 
 FormatRange::FormatRange(EditContext& context, Position a, Position b)
-    : context_(context), start_(context.pointers()), end_(context.pointers()) {
+    : context_(context),
+      start_(context.pointers()),
+      end_(context.pointers()),
+      caret_(context.pointers()) {
     // What is put at either end (a wrapper at the start, a split's other
     // half at the end) lands inside: both keep to the content between.
     end_.set_gravity(Gravity::Right);
@@ -140,7 +148,10 @@ std::vector<Node*> FormatRange::Anchors() const {
 }
 
 void FormatRange::Select() {
-    context_.selection().SelectText(start(), end());
+    if (caret_.IsPositioned())
+        context_.selection().CollapseTo(caret_.position());
+    else
+        context_.selection().SelectText(start(), end());
 }
 
 }  // namespace html

@@ -3,7 +3,9 @@
 // pointers that keep their place through the command's splits and wraps
 // (the start stays before the content, the end after it), made from the
 // selection. When the command is done it selects them again, so a second
-// command (a toggle taken back) works on the same text.
+// command (a toggle taken back) works on the same text; a caret that stood
+// for its word stays a caret, so what is typed next goes in beside it
+// rather than over the word.
 #include <memory>
 #include <vector>
 
@@ -41,12 +43,14 @@ class FormatRange {
     // The text (white space alone left out) and the replaced elements
     // inside, in document order. Changes nothing.
     std::vector<Node*> Anchors() const;
-    // Makes the range the selection (a text selection, even over an image).
+    // Makes the range the selection (a text selection, even over an image),
+    // or puts the caret back where it stood for its word.
     void Select();
 
   private:
     EditContext& context_;
     MarkupPointer start_, end_;
+    MarkupPointer caret_;  // positioned when a caret stands for its word
 };
 
 // Text a reader sees, as opposed to the white space between blocks.
