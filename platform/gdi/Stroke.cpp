@@ -254,13 +254,14 @@ void AddDot(std::vector<PointD>& pts, std::vector<int>& counts, PointD v, double
 // offset from its whole end point. Across a horizontal or vertical segment
 // halves round up, so an odd width spreads evenly around the centre line.
 // Across a sloped segment the corner on the right-hand side (positive x) goes
-// out to the next whole point in both coordinates while the one on the left
-// rounds to nearest: the platform's sloped strokes are that much wider on
-// their right. Across x the next whole point lies strictly beyond, so a
-// whole offset (2 across a 3:4 segment five wide) still moves one further.
+// out to the next whole point strictly beyond in both coordinates while the
+// one on the left rounds to nearest: the platform's sloped strokes are that
+// much wider on their right. So a whole offset still moves one further (x
+// from 2 to 3 across a 3:4 segment five wide; (4, -3) to (5, -4) across one
+// ten wide).
 PointD SnapOffset(PointD o, bool axisAligned) {
     if (axisAligned || o.x <= 0) return {std::floor(o.x + 0.5), std::floor(o.y + 0.5)};
-    return {std::floor(o.x) + 1, o.y < 0 ? std::floor(o.y) : std::ceil(o.y)};
+    return {std::floor(o.x) + 1, o.y < 0 ? std::ceil(o.y) - 1 : std::floor(o.y) + 1};
 }
 
 // The corner, on side `side` (+1 or -1 of the normal), that the body of the

@@ -135,9 +135,10 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
     // A flat-capped segment between whole points fills its quadrilateral by
     // the polygon rule, the corners put on whole points: across a sloped
     // segment the corners on the right-hand side go out to the next whole
-    // point (a whole x offset one further), those on the left round to
-    // nearest; across an axis-aligned one halves round up, so an odd width
-    // lies evenly about the centre line.
+    // point strictly beyond in both coordinates (a whole offset, such as
+    // (4, -3) across a 3:4 segment ten wide, one further), those on the left
+    // round to nearest; across an axis-aligned one halves round up, so an odd
+    // width lies evenly about the centre line.
     struct Case {
         DWORD width;
         POINT from, to;
@@ -171,6 +172,10 @@ TEST_F(DrawRuleTest, WideSegmentBetweenWholePointsSnapsItsCorners) {
          {2, 1},
          {5, 5},
          "....##..|...####.|..######|########|.######.|..####..|...##...|........"},
+        {10,
+         {0, 3},
+         {3, 7},
+         "....##..|...####.|..######|########|#######.|######..|#####...|###....."},
     };
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.0001f}) {
