@@ -16,21 +16,24 @@ namespace {
 // processor has (chosen once, below), as memset is.
 template <int kBlock>
 inline void Fill24Blocks(uint8_t* p, int n, uint32_t v) {
-    const uint8_t b0 = uint8_t(v), b1 = uint8_t(v >> 8), b2 = uint8_t(v >> 16);
     if (n < 8) {
-        for (int i = 0; i < n; ++i, p += 3) {
-            p[0] = b0;
-            p[1] = b1;
-            p[2] = b2;
-        }
+        // Most runs of a stroke are this short. Each pixel but the last is
+        // one 4-byte store whose fourth byte the next pixel overwrites.
+        if (n <= 0) return;
+        for (int i = 0; i < n - 1; ++i, p += 3) std::memcpy(p, &v, 4);
+        const uint16_t low = uint16_t(v);
+        std::memcpy(p, &low, 2);
+        p[2] = uint8_t(v >> 16);
         return;
     }
     // Eight pixels are three 64-bit words (little-endian bytes).
     const uint64_t c = v & 0xFFFFFF;
     const uint64_t eight[3] = {c | c << 24 | c << 48, c >> 16 | c << 8 | c << 32 | c << 56,
                                c >> 8 | c << 16 | c << 40};
+    // A run shorter than a block needs only the 48 bytes of 16 pixels.
     alignas(64) uint8_t block[3 * kBlock];
-    for (int k = 0; k < kBlock / 8; ++k) std::memcpy(block + 24 * k, eight, 24);
+    const int groups = n < kBlock ? 2 : kBlock / 8;
+    for (int k = 0; k < groups; ++k) std::memcpy(block + 24 * k, eight, 24);
     int i = 0;
     for (; i + kBlock <= n; i += kBlock, p += 3 * kBlock) std::memcpy(p, block, 3 * kBlock);
     for (; i + 16 <= n; i += 16, p += 48) std::memcpy(p, block, 48);
@@ -310,6 +313,65 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
     int yStart = int(std::max<double>(limit.top, std::ceil(minY)));
     int yEnd = int(std::min<double>(limit.bottom, std::ceil(maxY)));
     if (yStart >= yEnd) return out;
+    auto at = [](const Edge& e, int y) {
+        return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+    };
+    // Crossings lie between clamped points, well inside int: ceil in
+    // integers, which costs less than the floating-point one.
+    auto ceilInt = [](double x) {
+        const int t = int(x);  // toward zero
+        return t < x ? t + 1 : t;
+    };
+    auto emit = [&](int y, double xl, double xr) {
+        const int a = std::max<int>(ceilInt(xl), limit.left);
+        const int b = std::min<int>(ceilInt(xr), limit.right);
+        if (a < b) {
+            if (!out.empty() && out.back().y == y && out.back().x1 >= a)
+                out.back().x1 = std::max(out.back().x1, b);
+            else
+                out.push_back({y, a, b});
+        }
+    };
+    // Crossings in order of x, then direction, spans between them.
+    auto emitRow = [&](int y, auto* xs, size_t count) {
+        if (fillMode == WINDING) {
+            int wind = 0;
+            double start = 0;
+            for (size_t i = 0; i < count; ++i) {
+                int before = wind;
+                wind += xs[i].dir;
+                if (before == 0 && wind != 0) start = xs[i].x;
+                if (before != 0 && wind == 0) emit(y, start, xs[i].x);
+            }
+        } else {
+            for (size_t i = 0; i + 1 < count; i += 2) emit(y, xs[i].x, xs[i + 1].x);
+        }
+    };
+    struct Crossing {
+        double x;
+        int dir;
+        const Edge* e;
+        bool operator<(const Crossing& o) const { return x < o.x || (x == o.x && dir < o.dir); }
+    };
+    // A few edges (a wide pen's segment is four): each row tries them all,
+    // which costs less than keeping them in order.
+    constexpr size_t kFewEdges = 8;
+    if (edges.size() <= kFewEdges) {
+        Crossing xs[kFewEdges];
+        out.reserve(size_t(yEnd - yStart));
+        for (int y = yStart; y < yEnd; ++y) {
+            size_t count = 0;
+            for (const Edge& e : edges) {
+                if (!(e.y0 <= y && e.y1 > y)) continue;
+                Crossing c{at(e, y), e.dir, &e};
+                size_t j = count++;
+                for (; j > 0 && c < xs[j - 1]; --j) xs[j] = xs[j - 1];
+                xs[j] = c;
+            }
+            emitRow(y, xs, count);
+        }
+        return out;
+    }
     // Edges in the order of the row they start on. Every crossing of a row
     // is sorted below, so the order within a row does not matter: a counting
     // sort over the rows does when they are few beside many edges.
@@ -336,15 +398,6 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
     // from row to row: edges rarely cross, so the order of the row before is
     // nearly right and an insertion pass mends it; edges starting on a row
     // are sorted among themselves and merged in.
-    struct Crossing {
-        double x;
-        int dir;
-        const Edge* e;
-        bool operator<(const Crossing& o) const { return x < o.x || (x == o.x && dir < o.dir); }
-    };
-    auto at = [](const Edge& e, int y) {
-        return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-    };
     std::vector<Crossing> xs;
     size_t next = 0;
     for (int y = yStart; y < yEnd; ++y) {
@@ -374,28 +427,7 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
             std::sort(xs.begin() + ptrdiff_t(old), xs.end());
             std::inplace_merge(xs.begin(), xs.begin() + ptrdiff_t(old), xs.end());
         }
-        auto emit = [&](double xl, double xr) {
-            double a = std::max<double>(std::ceil(xl), limit.left);
-            double b = std::min<double>(std::ceil(xr), limit.right);
-            if (a < b) {
-                if (!out.empty() && out.back().y == y && out.back().x1 >= int(a))
-                    out.back().x1 = std::max(out.back().x1, int(b));
-                else
-                    out.push_back({y, int(a), int(b)});
-            }
-        };
-        if (fillMode == WINDING) {
-            int wind = 0;
-            double start = 0;
-            for (const Crossing& c : xs) {
-                int before = wind;
-                wind += c.dir;
-                if (before == 0 && wind != 0) start = c.x;
-                if (before != 0 && wind == 0) emit(start, c.x);
-            }
-        } else {
-            for (size_t i = 0; i + 1 < xs.size(); i += 2) emit(xs[i].x, xs[i + 1].x);
-        }
+        emitRow(y, xs.data(), xs.size());
     }
     return out;
 }

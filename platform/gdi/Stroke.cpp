@@ -590,31 +590,26 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
     if (!counts.empty())
         on = ScanPolygons(pts.data(), counts.data(), int(counts.size()), WINDING, limit);
     if (!dots.empty()) {
-        // The dots' rows joined with the rest, each pixel once: the spans
-        // gathered row by row (the rows lie inside the limit), then each
-        // row's sorted and merged.
-        const int top = limit.top, rows = std::max(0, int(limit.bottom) - top);
-        for (const Span& sp : on)
-            if (sp.y >= top && sp.y < top + rows) dots.push_back(sp);
-        std::vector<int> start(size_t(rows) + 1, 0);
-        for (const Span& sp : dots) ++start[size_t(sp.y - top) + 1];
-        for (int r = 0; r < rows; ++r) start[size_t(r) + 1] += start[size_t(r)];
-        std::vector<Span> byRow(dots.size());
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (const Span& sp : dots) byRow[size_t(fill[size_t(sp.y - top)]++)] = sp;
-        on.clear();
-        for (int r = 0; r < rows; ++r) {
-            auto first = byRow.begin() + start[size_t(r)],
-                 last = byRow.begin() + start[size_t(r) + 1];
-            std::sort(first, last, [](const Span& a, const Span& b) { return a.x0 < b.x0; });
-            const size_t rowStart = on.size();
-            for (auto it = first; it != last; ++it) {
-                if (on.size() > rowStart && it->x0 <= on.back().x1)
-                    on.back().x1 = std::max(on.back().x1, it->x1);
-                else
-                    on.push_back(*it);
-            }
+        // The dots joined with the rest, each pixel once: both in order of
+        // row and start (the outline's spans come so), merged, and a row's
+        // spans joined where they overlap or touch.
+        auto before = [](const Span& a, const Span& b) {
+            return a.y < b.y || (a.y == b.y && a.x0 < b.x0);
+        };
+        std::sort(dots.begin(), dots.end(), before);
+        std::vector<Span> joined;
+        joined.reserve(on.size() + dots.size());
+        size_t i = 0, j = 0;
+        while (i < on.size() || j < dots.size()) {
+            const bool fromOn = j == dots.size() || (i < on.size() && !before(dots[j], on[i]));
+            const Span& sp = fromOn ? on[i++] : dots[j++];
+            if (fromOn && (sp.y < limit.top || sp.y >= limit.bottom)) continue;
+            if (!joined.empty() && joined.back().y == sp.y && sp.x0 <= joined.back().x1)
+                joined.back().x1 = std::max(joined.back().x1, sp.x1);
+            else
+                joined.push_back(sp);
         }
+        on.swap(joined);
     }
     return true;
 }
