@@ -147,14 +147,29 @@ void ForEachVisibleRun(const Region& vis, const Span* spans, size_t count, F&& f
     }
 }
 
+// SolidRun over the visible runs of the spans, with what depends only on the
+// format and the ROP2 worked out once: strokes are many short runs.
+void SolidRuns(DeviceContext& dc, Bitmap& bm, const Span* spans, size_t count, uint32_t pen,
+               int rop2) {
+    const bool writes =
+        rop2 == R2_COPYPEN || rop2 == R2_BLACK || rop2 == R2_WHITE || rop2 == R2_NOTCOPYPEN;
+    if (writes && bm.Bpp() == 24) {
+        const uint32_t v = ApplyRop2(rop2, pen, 0) & bm.NativeMask();
+        const Fill24Fn fill = Fill24;
+        ForEachVisibleRun(dc.Visible(), spans, count,
+                          [&](int y, int a, int b) { fill(bm.Row(y) + 3 * a, b - a, v); });
+        return;
+    }
+    ForEachVisibleRun(dc.Visible(), spans, count,
+                      [&](int y, int a, int b) { SolidRun(bm, y, a, b, pen, rop2); });
+}
+
 }  // namespace
 
 void FillSpansSolid(DeviceContext& dc, const Span* spans, size_t count, COLORREF color, int rop2) {
     Bitmap* bm = dc.Surface();
     if (!bm) return;
-    uint32_t pen = bm->ToNative(dc.ResolveColor(color));
-    ForEachVisibleRun(dc.Visible(), spans, count,
-                      [&](int y, int a, int b) { SolidRun(*bm, y, a, b, pen, rop2); });
+    SolidRuns(dc, *bm, spans, count, bm->ToNative(dc.ResolveColor(color)), rop2);
 }
 
 void FillSpansBrush(DeviceContext& dc, const Span* spans, size_t count, const Brush& brush,
@@ -162,10 +177,10 @@ void FillSpansBrush(DeviceContext& dc, const Span* spans, size_t count, const Br
     Bitmap* bm = dc.Surface();
     if (!bm || brush.IsNull()) return;
     BrushSampler sampler(dc, brush);
+    if (sampler.Solid()) return SolidRuns(dc, *bm, spans, count, sampler.SolidNative(), rop2);
     uint32_t mask = bm->NativeMask();
     BrushCycle cycle;
     ForEachVisibleRun(dc.Visible(), spans, count, [&](int y, int a, int b) {
-        if (sampler.Solid()) return SolidRun(*bm, y, a, b, sampler.SolidNative(), rop2);
         if (sampler.Cycle(a, y, cycle)) return CycleRun(*bm, y, a, b, cycle, rop2);
         for (int x = a; x < b; ++x) {
             uint32_t v;
@@ -368,7 +383,11 @@ std::vector<Span> ScanPolygons(const PointD* pts, const int* counts, int polys, 
                 for (; j > 0 && c < xs[j - 1]; --j) xs[j] = xs[j - 1];
                 xs[j] = c;
             }
-            emitRow(y, xs, count);
+            // Two crossings, the usual row: one span, unless both wind one way.
+            if (count == 2 && (fillMode != WINDING || xs[0].dir != xs[1].dir))
+                emit(y, xs[0].x, xs[1].x);
+            else if (count != 2)
+                emitRow(y, xs, count);
         }
         return out;
     }
