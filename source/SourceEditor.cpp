@@ -36,6 +36,10 @@ SourceEditor::SourceEditor(QWidget* container) : QPlainTextEdit(container) {
     gutter_ = new LineNumberGutter(container);
     gutter_->SetSharedFont(&font_);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncGutter(); });
+    // Setting the margin is an edit of the empty text as far as the modified
+    // flag goes; left set, leaving a Source view never entered would write
+    // the empty text over the document.
+    document()->setModified(false);
     hide();
 }
 

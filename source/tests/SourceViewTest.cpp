@@ -127,6 +127,16 @@ TEST_F(SourceTest, DesignViewReappliesTheDesignAids) {
     EXPECT_TRUE(Aids().glyphs().empty());
 }
 
+TEST_F(SourceTest, QuickViewBeforeAnySourceViewKeepsTheDocument) {
+    Open();
+    const std::string before = Whole();
+    EXPECT_FALSE(Editor()->IsModified());
+    ClickTab(2);
+    EXPECT_EQ(Whole(), before);
+    ClickTab(0);
+    EXPECT_EQ(Whole(), before);
+}
+
 TEST_F(SourceTest, SpellMarksAreStrippedBeforeSourceAndQuickView) {
     const std::u16string mark =
         u"<span id=" + std::u16string(proofing::SpellMarkId) + u">wrod</span>";
