@@ -152,15 +152,13 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
         Matrix page = dc.PageMatrix();
         double sx = std::fabs(page.m11), sy = std::fabs(page.m22);
         if (!(sx > 1e-9) || !(sy > 1e-9)) return false;
-        // A squeezed page stretches glyphs with it.
-        widthRatio = sx / sy;
+        // The page's vertical scale sizes the font; without lfWidth the
+        // glyphs keep the face's own proportions whatever the page's aspect
+        // (a page squeezed sideways, or one a hair off square as playback at
+        // another size leaves it, does not squeeze them).
         double sizeScale = sy;
-        if (font->IsStock() && out.entry->Face().bitmapFace) {
-            // Bitmap glyphs keep their shape whatever the page's aspect.
-            const double h = RequestedHeight(req);
-            sizeScale = StockCellHeight(req, sy) / h;
-            widthRatio = 1;
-        }
+        if (font->IsStock() && out.entry->Face().bitmapFace)
+            sizeScale = StockCellHeight(req, sy) / RequestedHeight(req);
         p.em64 = EmPixels(req, units, sizeScale, p.gaspPpem);
         residual = Rotation(req.escapement);
         Matrix esc = Rotation(req.escapement);

@@ -257,6 +257,34 @@ TEST(TextOut, ScaledTopAndBottomRunsMoveByTheirMetricsInWholeLogicalUnits) {
     }
 }
 
+TEST(TextOut, GlyphsKeepTheFacesProportionsOnASqueezedPage) {
+    // The page's vertical scale sizes the font; without lfWidth a page twice
+    // as wide (or a hair off square, as playback at another size leaves it)
+    // draws the glyphs as at 1:1, while lfWidth is in logical units and so
+    // scales with the page.
+    struct Case {
+        int windowX, viewportX, width;  // the page, the logical lfWidth
+        int plainWidth;                 // the same glyphs at 1:1
+    } cases[] = {{1, 2, 0, 0}, {1000, 1002, 0, 0}, {1, 2, 6, 12}};
+    for (const Case& k : cases) {
+        TextCanvas plain(80, 40), squeezed(80, 40);
+        plain.UseFont(u"Arial", -20, FW_NORMAL, 0, 0, 0, k.plainWidth);
+        ASSERT_TRUE(TextOutW(plain.dc(), 10, 10, u"HO", 2));
+        SetMapMode(squeezed.dc(), MM_ANISOTROPIC);
+        SetWindowExtEx(squeezed.dc(), k.windowX, 1, nullptr);
+        SetViewportExtEx(squeezed.dc(), k.viewportX, 1, nullptr);
+        squeezed.UseFont(u"Arial", -20, FW_NORMAL, 0, 0, 0, k.width);
+        // Both runs start on device column 10.
+        ASSERT_TRUE(TextOutW(squeezed.dc(), (10 * k.windowX + k.viewportX - 1) / k.viewportX, 10,
+                             u"HO", 2));
+        ASSERT_FALSE(plain.Ink().Empty());
+        int differ = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) differ += plain.At(x, y) != squeezed.At(x, y);
+        EXPECT_EQ(differ, 0) << k.windowX << ":" << k.viewportX << " width " << k.width;
+    }
+}
+
 TEST(TextOut, UpdateCpDrawsAtAndMovesTheCurrentPosition) {
     TextCanvas c(200, 60);
     c.UseFont(u"Arial", -18);
