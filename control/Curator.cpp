@@ -16,8 +16,11 @@ std::string Narrow(BSTR s) {
     return Bstr(s).Utf8();
 }
 
+// A scheme or a drive makes a path absolute, and so, on this platform,
+// does a path from the root: resolved against the base it would name a
+// place inside the base that does not exist.
 bool IsRelative(const std::string& path) {
-    return path.find(':') == std::string::npos;
+    return path.find(':') == std::string::npos && (path.empty() || path[0] != '/');
 }
 
 // Pastes into the selection's text range; the engine leaves the caret after

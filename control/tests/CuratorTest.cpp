@@ -225,7 +225,13 @@ TEST_F(CuratorTest, ImagesGoInWithResolvedPathsAndComeBackRelative) {
                                     Variant(int32_t(3)), Variant(4.5)}),
               S_OK);
     EXPECT_EQ(Source(1), "<IMG HSPACE=\"3\" SRC=\"http://h/a.png\" ALIGN=\"left\" VSPACE=\"4.5\">");
+    // So is a path from the root, this platform's absolute path.
+    ASSERT_EQ(Call(u"SetHTMLSource", {Variant(int32_t(1)), Variant("")}), S_OK);
+    ASSERT_EQ(Call(u"InsertImage", {Variant("/srv/pics/a.png")}), S_OK);
+    EXPECT_EQ(Source(1), "<IMG SRC=\"/srv/pics/a.png\">");
     EXPECT_EQ(curator->pathMap().size(), 1u);
+    ASSERT_EQ(Call(u"SetBaseURL", {Variant("")}), S_OK);
+    EXPECT_EQ(Call(u"InsertImage", {Variant("/srv/pics/b.png")}), S_OK) << "no base needed";
 }
 
 TEST_F(CuratorTest, OutsideTextCannotAddAttributesOrEmptyPaths) {
