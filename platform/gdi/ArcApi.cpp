@@ -214,11 +214,15 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
             return PointD{std::floor(qx + 0.5), std::floor(qy + 0.5)};
         };
         std::vector<POINT> arc;
-        if (WidePenDigitalCurve(dc, rx, ry) &&
+        const bool digital =
+            WidePenDigitalCurve(dc, rx, ry) &&
             ThinArcPixels(c, rx - 0.5, ry - 0.5, m.m11, m.m22, start, sweepDeg,
-                          RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}, arc)) {
+                          RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}, arc,
+                          ArcMeasure::kInnerCorners);
+        if (digital) {
             // Through the thin circle's pixels within the sweep (angles in
-            // logical space), between the rounded ends; the line from the
+            // logical space, pixels measured at their inner corners as the
+            // thin arc's are), between the rounded ends; the line from the
             // current position goes to the start rounded only where the thin
             // circle passes through that pixel, else to the first pixel.
             const PointD from = onCircle(a0);
@@ -231,7 +235,16 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, FLOAT start, FLOAT sweep) {
             const int n = int(std::clamp(std::ceil(length), 1.0, 4096.0));
             for (int i = 1; i < n; ++i) o.LineTo(onCircle(a0 + sw * i / n));
         }
-        o.LineTo(onCircle(a0 + sw));
+        // The end rounded on the circle closes the polyline; a clockwise
+        // sweep leaves it out where it lies on the end radial, as a pixel on
+        // a radial belongs to counter-clockwise sweeps only.
+        const PointD last = onCircle(a0 + sw);
+        const double ux = std::cos(a0 + sw) * m.m11, uy = -std::sin(a0 + sw) * m.m22;
+        const double lx = last.x - std::floor(c.x), ly = last.y - std::floor(c.y);
+        const bool onRadial =
+            std::fabs(lx * uy - ly * ux) <= 1e-9 * (std::fabs(lx) + std::fabs(ly));
+        const bool clockwise = (sweepDeg < 0) == (m.m11 * m.m22 > 0);
+        if (!(digital && clockwise && onRadial && !arc.empty())) o.LineTo(last);
         const PointD end{x + r * std::cos(a0 + sw), y - r * std::sin(a0 + sw)};
         Render(dc, o, false);
         dc.State().curPos = POINT{RoundCoord(end.x), RoundCoord(end.y)};

@@ -172,4 +172,20 @@ TEST_F(ArcTest, WideRoundRectLeavesTheMiddleOfAnOddCornerToNeitherQuarter) {
         "...##############...|....................|....................|....................");
 }
 
+TEST_F(ArcTest, WideClockwiseAngleArcLeavesOutAnEndOnItsEndRadial) {
+    // Two pixels wide, clockwise from the left round to straight below the
+    // centre (8,8): the thin pixels are measured at their inner corners and
+    // the end (8,11) lies on the end radial, so the stroke stops at the pixel
+    // before it and does not reach across to x = 7.
+    Make(13, 13);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
+    MoveToEx(dc_, 1, 8, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 8, 8, 4, 180, -270));
+    EXPECT_EQ(Picture(),
+              ".............|.............|.............|.....#####...|"
+              "....#######..|...####.####.|...###...###.|#####.....##.|"
+              "#####.....##.|.........###.|........####.|........###..|"
+              ".............");
+}
+
 }  // namespace
