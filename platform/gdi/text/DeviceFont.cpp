@@ -172,9 +172,11 @@ bool DeviceFont::For(DeviceContext& dc, DeviceFont& out) {
     }
     if (req.width != 0) {
         // lfWidth is the average character width the glyphs are stretched to,
-        // against the font's own average width in whole pixels.
+        // against the font's own average width in whole pixels; like the
+        // height, the scaled width is cut to the whole pixels it covers.
         double avgPx = std::max(1.0, std::floor(units.avgWidth * p.em64 / 64.0 / units.upem + 0.5));
-        double wantPx = std::fabs(double(req.width)) / out.logPerPxX;
+        double wantPx =
+            std::max(1.0, std::floor(std::fabs(double(req.width)) / out.logPerPxX + 1e-9));
         if (avgPx > 0) widthRatio = std::clamp(wantPx / avgPx, 1.0 / 1024, 1024.0);
     }
     // Stretching is applied to the hinted outlines, as the platform does.

@@ -261,11 +261,11 @@ TEST(TextOut, GlyphsKeepTheFacesProportionsOnASqueezedPage) {
     // The page's vertical scale sizes the font; without lfWidth a page twice
     // as wide (or a hair off square, as playback at another size leaves it)
     // draws the glyphs as at 1:1, while lfWidth is in logical units and so
-    // scales with the page.
+    // scales with the page, cut to whole pixels (5 units at 0.502 are 2).
     struct Case {
         int windowX, viewportX, width;  // the page, the logical lfWidth
         int plainWidth;                 // the same glyphs at 1:1
-    } cases[] = {{1, 2, 0, 0}, {1000, 1002, 0, 0}, {1, 2, 6, 12}};
+    } cases[] = {{1, 2, 0, 0}, {1000, 1002, 0, 0}, {1, 2, 6, 12}, {1000, 502, 5, 2}};
     for (const Case& k : cases) {
         TextCanvas plain(80, 40), squeezed(80, 40);
         plain.UseFont(u"Arial", -20, FW_NORMAL, 0, 0, 0, k.plainWidth);
