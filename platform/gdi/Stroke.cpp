@@ -16,7 +16,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return q;
 }
 
-void AddPixel(std::vector<Span>& v, int x, int y) {
+// Inlined whatever the compiler thinks: it runs for every pixel of a thin line.
+[[gnu::always_inline]] inline void AddPixel(std::vector<Span>& v, int x, int y) {
     if (!v.empty() && v.back().y == y) {
         if (v.back().x1 == x) {
             ++v.back().x1;
@@ -28,6 +29,23 @@ void AddPixel(std::vector<Span>& v, int x, int y) {
         }
     }
     v.push_back({y, x, x + 1});
+}
+
+// AddPixel for the k pixels along row y from x, one step of sx apart: the
+// rest of a run just widens the span its first pixel went into.
+[[gnu::always_inline]] inline void AddRun(std::vector<Span>& v, int64_t x, int y, int64_t k,
+                                          int sx) {
+    AddPixel(v, int(x), y);
+    Span& s = v.back();
+    if (sx > 0 && s.x1 == x + 1) {
+        s.x1 = int(x + k);
+        return;
+    }
+    if (sx < 0 && s.x0 == x) {
+        s.x0 = int(x - (k - 1));
+        return;
+    }
+    for (int64_t t = 1; t < k; ++t) AddPixel(v, int(x + sx * t), y);
 }
 
 // Dash and gap lengths in pixels for a pen drawn one pixel wide. A
@@ -487,6 +505,27 @@ void CosmeticLine(POINT a, POINT b, CosmeticStyle& style, std::vector<Span>& on,
     int64_t num = 2 * lo * minor + major - (minorSign < 0 ? 0 : 1);
     // A line starting inside the limit has m = 0: no division for it.
     int64_t m = num >= 0 && num < den ? 0 : FloorDiv(num, den), rem = num - m * den;
+    if (total == 0 && xMajor && 4 * minor <= major && hi - lo >= 16) {
+        // Solid, flat and not short: the steps between two moves of the
+        // minor coordinate are one row's run of four or more (their columns
+        // are all inside the limit), added at once.
+        int64_t from = lo;
+        auto flush = [&](int64_t to) {
+            const int64_t y = a.y + sy * m;
+            if (to > from && y >= limit.top && y < limit.bottom)
+                AddRun(on, a.x + sx * from, int(y), to - from, sx);
+        };
+        for (int64_t i = lo; i < hi; ++i, rem += 2 * minor) {
+            if (rem >= den) {
+                flush(i);
+                rem -= den;
+                ++m;
+                from = i;
+            }
+        }
+        flush(hi);
+        return;
+    }
     for (int64_t i = lo; i < hi; ++i, rem += 2 * minor) {
         if (rem >= den) {
             rem -= den;
