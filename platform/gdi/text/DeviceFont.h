@@ -23,12 +23,13 @@ struct DeviceFont {
     // Device vector of one logical unit along the baseline (lpDx, extents).
     PointD logicalAdvance{1, 0};
     // Compatible mode: distances along the baseline are whole device pixels,
-    // `logicalScale` of them per logical unit, in direction `baseline`.
+    // `logicalScale` of them per logical unit, in direction `baseline`; a
+    // turned step's parts map by `logicalScale` and `logicalScaleY`.
     bool compatible = true;
     double logicalScale = 1;
     double logicalScaleY = 1;
     PointD baseline{1, 0};
-    // Horizontal stretch of the glyphs (lfWidth, a squeezed page).
+    // Horizontal stretch of the glyphs (lfWidth).
     double widthScale = 1;
     // Logical units per font pixel, horizontally and vertically (metrics).
     double logPerPxX = 1;
