@@ -47,6 +47,41 @@ Element* EnclosingBlock(Position p, Element* body) {
     return body;
 }
 
+bool IsBlankText(const html::Text* t) {
+    for (char16_t c : t->data())
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') return false;
+    return true;
+}
+
+// Whether `t` stands among blocks (the line breaks of a page between its
+// paragraphs, items or cells) rather than in a line of text.
+bool BesideBlocks(const html::Text* t) {
+    for (const Node* n = t->parent() ? t->parent()->firstChild() : nullptr; n; n = n->nextSibling())
+        if (const Element* e = html::AsElement(n);
+            e && (html::IsFlowBlock(e) || e->Is(html::TAGID_LI) || e->Is(html::TAGID_DT) ||
+                  e->Is(html::TAGID_DD) || e->Is(html::TAGID_TR) || e->Is(html::TAGID_TABLE) ||
+                  e->Is(html::TAGID_UL) || e->Is(html::TAGID_OL) || e->Is(html::TAGID_HR)))
+            return true;
+    return false;
+}
+
+// A rule or a picture standing on its own between the caret's block and
+// the next one in that direction (blank text and comments aside).
+Element* ReplacedBetweenBlocks(Node* from, bool backward, Element* body) {
+    Node* n = from;
+    while (n && n != body && !(backward ? n->previousSibling() : n->nextSibling())) n = n->parent();
+    if (!n || n == body) return nullptr;
+    Node* s = backward ? n->previousSibling() : n->nextSibling();
+    auto skippable = [](const Node* x) {
+        return x->IsComment() || (x->IsText() && IsBlankText(static_cast<const html::Text*>(x)));
+    };
+    while (s && skippable(s)) s = backward ? s->previousSibling() : s->nextSibling();
+    Element* e = html::AsElement(s);
+    return e && (e->Is(html::TAGID_HR) || e->Is(html::TAGID_IMG) || e->Is(html::TAGID_INPUT))
+               ? e
+               : nullptr;
+}
+
 bool IsHeading(const Element* e) {
     return e->Is(html::TAGID_H1) || e->Is(html::TAGID_H2) || e->Is(html::TAGID_H3) ||
            e->Is(html::TAGID_H4) || e->Is(html::TAGID_H5) || e->Is(html::TAGID_H6);
@@ -261,8 +296,25 @@ void EditActions::DeleteNext(bool backward) {
                              : walker.TextAtOrAfter(caret, &off, &crossed);
     if (!t) return;
     if (crossed) {
-        // At a block's edge: the two blocks become one.
         Element* here = EnclosingBlock(caret, body);
+        // A rule between the blocks goes first, as one beside the caret
+        // would: joining past it would carry the text to its other side.
+        if (Element* between =
+                ReplacedBetweenBlocks(here == body ? caret.node : here, backward, body)) {
+            between->Remove();
+            sel.CollapseTo(caret);
+            return;
+        }
+        // The white space between blocks (a page's line breaks) is no text
+        // of either: the join is with the block beyond it.
+        while (t && IsBlankText(t) && BesideBlocks(t)) {
+            bool further = false;
+            t = backward ? walker.PrevFrom(t, false, &further)
+                         : walker.NextFrom(t, false, &further);
+            off = t && backward ? t->length() : 0;
+        }
+        if (!t) return;
+        // At a block's edge: the two blocks become one.
         Element* there = EnclosingBlock({t, off}, body);
         Position junction = backward ? JoinBlocks(there, here) : JoinBlocks(here, there);
         if (!junction.IsNull()) sel.CollapseTo(junction);

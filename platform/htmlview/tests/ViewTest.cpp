@@ -127,6 +127,31 @@ TEST(View, EnterSplitsBackspaceJoinsShiftEnterBreaks) {
     EXPECT_EQ(v.body(), "<P id=\"a\">Hello<BR>world</P>");
     v.in.Key("Backspace");
     EXPECT_EQ(v.body(), "<P id=\"a\">Helloworld</P>");
+    // The line breaks between a page's blocks are no text of either: the
+    // blocks join across them. A rule between them goes first.
+    struct Case {
+        const char* markup;
+        const char* key;
+        const char* want;
+    } cases[] = {
+        {"<p id=a>one</p>\n<p id=b>two</p>", "Backspace", "<P id=\"a\">onetwo</P>\n"},
+        {"<p id=a>one</p>\n  <p id=b>two</p>", "Delete", "<P id=\"a\">onetwo</P>\n  "},
+        {"<div>\n<p id=a>one</p>\n</div>\n<p id=b>two</p>", "Backspace",
+         "<DIV>\n<P id=\"a\">onetwo</P>\n</DIV>\n"},
+        {"<p id=a>one</p>\n<hr>\n<p id=b>two</p>", "Backspace",
+         "<P id=\"a\">one</P>\n\n<P id=\"b\">two</P>"},
+        {"<p id=a>one</p><hr><p id=b>two</p>", "Delete", "<P id=\"a\">one</P><P id=\"b\">two</P>"},
+    };
+    for (const Case& c : cases) {
+        ViewDoc d(c.markup);
+        const bool back = std::string(c.key) == "Backspace";
+        d.selection().CollapseTo(back ? html::Position{FirstText(d.byId("b")), 0}
+                                      : html::Position{FirstText(d.byId("a")), 3});
+        d.in.Key(c.key);
+        EXPECT_EQ(d.body(), c.want) << c.markup << " " << c.key;
+        d.in.Key("Ctrl+Z");
+        EXPECT_EQ(html::Markup::InnerText(d.doc->body()), u"one\r\ntwo") << c.markup << " undone";
+    }
     // Enter in text straight in the body makes paragraphs of it.
     ViewDoc bare("plain text");
     bare.in.Click(5, 12);
