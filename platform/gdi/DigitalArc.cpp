@@ -12,11 +12,17 @@
 
 namespace gdi::draw {
 
+bool WideCurvePen(DeviceContext& dc) {
+    const Pen* pen = dc.State().pen.get();
+    return pen && pen->IsGeometric() &&
+           (PenDeviceWidth(dc) > 1.0 || pen->width > 1 || pen->width < -1);
+}
+
 bool ThinSolidPen(DeviceContext& dc) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
         return false;
-    return pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
+    return pen->LineStyle() == PS_SOLID && !WideCurvePen(dc);
 }
 
 bool ThinArcPixels(PointD c, double rx, double ry, double ux, double uy, double a0Deg,
@@ -81,8 +87,8 @@ bool WidePenDigitalCurve(DeviceContext& dc, double hx, double hy) {
     const Pen* pen = dc.State().pen.get();
     if (!pen || pen->IsNull() || !dc.Surface() || dc.State().path.state == Path::State::Open)
         return false;
-    return pen->LineStyle() == PS_SOLID && pen->IsGeometric() && PenDeviceWidth(dc) > 1.0 &&
-           dc.ToDevice().IsScaleTranslate() && hx > 1 && hy > 1 && hx < 4096 && hy < 4096;
+    return pen->LineStyle() == PS_SOLID && WideCurvePen(dc) && dc.ToDevice().IsScaleTranslate() &&
+           hx > 1 && hy > 1 && hx < 4096 && hy < 4096;
 }
 
 bool WideArcPixels(DeviceContext& dc, PointD c, double hx, double hy, double a0Deg, double sweepDeg,

@@ -11,6 +11,12 @@
 
 namespace gdi::draw {
 
+// Whether the DC's pen strokes curves as a wide pen: a geometric pen wider
+// than a pixel on the device or than one logical unit. One that the mapping
+// thins to a pixel still goes through the thin curve's pixels from and to
+// its ends rounded on the curve, as a wide pen does, drawn a pixel wide.
+bool WideCurvePen(DeviceContext& dc);
+
 // Whether the DC's pen draws one-pixel solid lines outside a path.
 bool ThinSolidPen(DeviceContext& dc);
 

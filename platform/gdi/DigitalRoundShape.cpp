@@ -57,8 +57,7 @@ bool ThinPenRoundShape(DeviceContext& dc, const Box& box, double ex, double ey) 
     if (!pen || !dc.Surface() || !box.device || dc.State().path.state == Path::State::Open)
         return false;
     // A null pen leaves the same pixels to the brush, its rim included.
-    const bool thin =
-        pen->LineStyle() == PS_SOLID && !(pen->IsGeometric() && PenDeviceWidth(dc) > 1.0);
+    const bool thin = pen->LineStyle() == PS_SOLID && !WideCurvePen(dc);
     if (!thin && !pen->IsNull()) return false;
     auto whole = [](double v) { return v == std::floor(v); };
     if (!whole(box.l) || !whole(box.t) || !whole(box.r) || !whole(box.b)) return false;

@@ -718,6 +718,27 @@ TEST_F(CurveTest, ThinAngleArcRadialsStartAtTheBoxCentreRoundedDown) {
     EXPECT_EQ(At(30, 37), RGB(255, 255, 255));
 }
 
+TEST_F(CurveTest, PenThinnedToAPixelStrokesAnAngleArcAsAWidePen) {
+    // A 2-unit pen at 120/239 of the size is a pixel wide, yet it strokes
+    // as a wide pen does: through the thin circle about (90,70) from the
+    // start rounded on it, (90,55), which the line from (65,70) reaches, to
+    // the end rounded on it, (90,84), left out as a line's end.
+    Make(96, 88);
+    SetMapMode(dc_, MM_ANISOTROPIC);
+    SetWindowExtEx(dc_, 239, 239, nullptr);
+    SetViewportExtEx(dc_, 120, 120, nullptr);
+    ScopedPen pen(dc_, PS_SOLID, 2, RGB(0, 0, 0));
+    MoveToEx(dc_, 130, 140, nullptr);
+    ASSERT_TRUE(AngleArc(dc_, 180, 140, 30, 90, 180));
+    const struct {
+        int x, y;
+        bool black;
+    } pixels[] = {{90, 55, true}, {91, 55, false}, {89, 56, true}, {87, 56, false},
+                  {89, 84, true}, {88, 84, true},  {90, 84, false}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(At(p.x, p.y), p.black ? RGB(0, 0, 0) : RGB(255, 255, 255)) << p.x << "," << p.y;
+}
+
 TEST_F(CurveTest, ThinArcIsPartOfTheDigitalEllipseOfItsBox) {
     // Box [0, 8): the circle of radius 3.5 about (4,4); from the radial
     // through (8,4) counter-clockwise to the one through (4,0), the last
