@@ -53,18 +53,6 @@ bool IsBlankText(const html::Text* t) {
     return true;
 }
 
-// Whether `t` stands among blocks (the line breaks of a page between its
-// paragraphs, items or cells) rather than in a line of text.
-bool BesideBlocks(const html::Text* t) {
-    for (const Node* n = t->parent() ? t->parent()->firstChild() : nullptr; n; n = n->nextSibling())
-        if (const Element* e = html::AsElement(n);
-            e && (html::IsFlowBlock(e) || e->Is(html::TAGID_LI) || e->Is(html::TAGID_DT) ||
-                  e->Is(html::TAGID_DD) || e->Is(html::TAGID_TR) || e->Is(html::TAGID_TABLE) ||
-                  e->Is(html::TAGID_UL) || e->Is(html::TAGID_OL) || e->Is(html::TAGID_HR)))
-            return true;
-    return false;
-}
-
 // A rule or a picture standing on its own between the caret's block and
 // the next one in that direction (blank text and comments aside).
 Element* ReplacedBetweenBlocks(Node* from, bool backward, Element* body) {
@@ -305,15 +293,6 @@ void EditActions::DeleteNext(bool backward) {
             sel.CollapseTo(caret);
             return;
         }
-        // The white space between blocks (a page's line breaks) is no text
-        // of either: the join is with the block beyond it.
-        while (t && IsBlankText(t) && BesideBlocks(t)) {
-            bool further = false;
-            t = backward ? walker.PrevFrom(t, false, &further)
-                         : walker.NextFrom(t, false, &further);
-            off = t && backward ? t->length() : 0;
-        }
-        if (!t) return;
         // At a block's edge: the two blocks become one.
         Element* there = EnclosingBlock({t, off}, body);
         Position junction = backward ? JoinBlocks(there, here) : JoinBlocks(here, there);

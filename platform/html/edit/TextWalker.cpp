@@ -37,10 +37,54 @@ bool Hidden(const Node* n) {
     return IsHiddenContainer(AsElement(n));
 }
 
+bool IsBlockBox(const Node* n) {
+    const Element* e = AsElement(n);
+    if (!e) return false;
+    if (IsFlowBlock(e)) return true;
+    switch (e->tagId()) {
+        case TAGID_LI:
+        case TAGID_DT:
+        case TAGID_DD:
+        case TAGID_UL:
+        case TAGID_OL:
+        case TAGID_DL:
+        case TAGID_DIR:
+        case TAGID_MENU:
+        case TAGID_TABLE:
+        case TAGID_CAPTION:
+        case TAGID_TBODY:
+        case TAGID_THEAD:
+        case TAGID_TFOOT:
+        case TAGID_TR:
+        case TAGID_HR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsBlank(const Text* t) {
+    for (char16_t c : t->data())
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') return false;
+    return true;
+}
+
+// What stands beside `n` in one direction, blank text and comments passed
+// over: a block, the container's edge (null), or anything else.
+const Node* Neighbour(const Node* n, bool forward) {
+    for (const Node* s = forward ? n->nextSibling() : n->previousSibling(); s;
+         s = forward ? s->nextSibling() : s->previousSibling()) {
+        if (s->IsComment()) continue;
+        if (s->IsText() && IsBlank(static_cast<const Text*>(s))) continue;
+        return s;
+    }
+    return nullptr;
+}
+
 Text* AsLiveText(const Node* n) {
     if (!n || !n->IsText()) return nullptr;
     auto* t = static_cast<Text*>(const_cast<Node*>(n));
-    return t->length() > 0 ? t : nullptr;
+    return t->length() > 0 && !TextWalker::CollapsedAmongBlocks(t) ? t : nullptr;
 }
 
 }  // namespace
@@ -77,6 +121,18 @@ char16_t TextWalker::Fold(char16_t c) {
         return upper ? c + 1 : c;
     }
     return c;
+}
+
+bool TextWalker::CollapsedAmongBlocks(const Text* t) {
+    if (!IsBlank(t)) return false;
+    const Element* parent = t->parentElement();
+    if (!parent || parent->Is(TAGID_PRE) || parent->Is(TAGID_TEXTAREA) ||
+        parent->Is(TAGID_LISTING) || parent->Is(TAGID_XMP) || parent->Is(TAGID_PLAINTEXT))
+        return false;
+    const Node* before = Neighbour(t, false);
+    const Node* after = Neighbour(t, true);
+    // A block on one side at least, and a block or the edge on the other.
+    return (before || after) && (!before || IsBlockBox(before)) && (!after || IsBlockBox(after));
 }
 
 bool TextWalker::Visible(const Node* n) const {
@@ -130,7 +186,7 @@ Text* TextWalker::TextAtOrAfter(Position p, size_t* offset, bool* crossed) const
     *offset = 0;
     if (!p.node) return nullptr;
     if (p.node->IsCharacterData()) {
-        if (p.node->IsText() && p.offset < static_cast<CharacterData*>(p.node)->length() &&
+        if (AsLiveText(p.node) && p.offset < static_cast<CharacterData*>(p.node)->length() &&
             Visible(p.node)) {
             *offset = p.offset;
             return static_cast<Text*>(p.node);
@@ -148,7 +204,7 @@ Text* TextWalker::TextAtOrBefore(Position p, size_t* offset, bool* crossed) cons
     if (!p.node) return nullptr;
     Text* t = nullptr;
     if (p.node->IsCharacterData()) {
-        if (p.node->IsText() && p.offset > 0 && Visible(p.node)) {
+        if (AsLiveText(p.node) && p.offset > 0 && Visible(p.node)) {
             *offset = p.offset;
             return static_cast<Text*>(p.node);
         }

@@ -6,7 +6,8 @@
 // of the start back by N covers exactly the new text.
 //
 // Block boundaries, BR and images are not characters, but they end words
-// and no match of a search runs across them.
+// and no match of a search runs across them; nor is the white space that
+// stands among blocks, which the page never shows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,6 +46,10 @@ class TextWalker {
     // at most |limit| characters. On a match, sets *start and *end.
     bool Find(Position from, int64_t limit, std::u16string_view needle, int32_t flags,
               Position* start, Position* end) const;
+
+    // White space standing among blocks (a page's line breaks between its
+    // paragraphs, items, rows): collapsed away on the page, so no text.
+    static bool CollapsedAmongBlocks(const Text* t);
 
     static bool IsWordChar(char16_t c);
     static bool IsSpace(char16_t c);
