@@ -670,9 +670,21 @@ void HtmlView::keyPressEvent(QKeyEvent* e) {
         QRect c;
         if (!layout_->CaretRect(Focus(), &c)) return;
         if (goalX_ < 0) goalX_ = c.left();
-        const int y = dy < 0 ? c.top() + dy : c.bottom() + dy;
-        Position p;
-        if (layout_->PositionFromPoint(goalX_, std::max(0, y), &p)) MoveFocus(p, shift);
+        // A line up or down may lie past the margins between two blocks:
+        // the point goes on until it reaches another line (a page moves
+        // at once).
+        const bool page = std::abs(dy) > 3;
+        int y = dy < 0 ? c.top() + dy : c.bottom() + dy;
+        for (int tries = 0; tries < 100; ++tries, y += dy < 0 ? -3 : 3) {
+            Position p;
+            QRect r;
+            if (!layout_->PositionFromPoint(goalX_, std::max(0, y), &p)) return;
+            if (page || !layout_->CaretRect(p, &r) || r.top() != c.top()) {
+                MoveFocus(p, shift);
+                return;
+            }
+            if (y <= 0) return;
+        }
     };
     switch (key) {
         case Qt::Key_Return:
@@ -695,8 +707,18 @@ void HtmlView::keyPressEvent(QKeyEvent* e) {
                 MoveFocus(key == Qt::Key_Left ? sel.start() : sel.end(), false);
                 break;
             }
+            // Across a block's edge or a break the first stop is the other
+            // line's own end, as the caret stands there before any of its
+            // characters.
+            const bool forward = key == Qt::Key_Right;
+            const Position from = Focus();
+            size_t off = 0;
+            bool crossed = false;
+            html::Text* next = forward ? walker.TextAtOrAfter(from, &off, &crossed)
+                                       : walker.TextAtOrBefore(from, &off, &crossed);
             int64_t moved = 0;
-            MoveFocus(walker.MoveByCharacters(Focus(), key == Qt::Key_Left ? -1 : 1, &moved),
+            MoveFocus(next && crossed ? Position{next, off}
+                                      : walker.MoveByCharacters(from, forward ? 1 : -1, &moved),
                       shift);
             break;
         }

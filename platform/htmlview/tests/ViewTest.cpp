@@ -238,6 +238,24 @@ TEST(View, ReplacingASelectionAcrossBlocksJoinsThem) {
     }
 }
 
+TEST(View, ArrowsStopAtEachEndOfABlockAndPassTheGapsBetweenBlocks) {
+    ViewDoc v("<p id=a>one</p>\n<p id=b>two</p>");
+    html::Text* one = FirstText(v.byId("a"));
+    html::Text* two = FirstText(v.byId("b"));
+    v.selection().CollapseTo({one, 3});
+    const html::Position stops[] = {{two, 0}, {two, 1}, {two, 0}, {one, 3}, {one, 2}};
+    const char* keys[] = {"Right", "Right", "Left", "Left", "Left"};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        v.in.Key(keys[i]);
+        EXPECT_EQ(v.selection().caret(), stops[i]) << i << " " << keys[i];
+    }
+    // Up and Down go past the margins between the paragraphs.
+    v.in.Key("Down");
+    EXPECT_EQ(v.selection().caret().node, two);
+    v.in.Key("Up");
+    EXPECT_EQ(v.selection().caret().node, one);
+}
+
 // Home and End go to the ends of the caret's line in its own block: a
 // table's next cell on the same row is another block's line.
 TEST(View, HomeAndEndStayInTheCaretsCell) {
