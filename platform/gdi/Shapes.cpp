@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/gdi/RowOrder.h"
+
 namespace gdi {
 
 std::vector<Span> RoundRectSpans(int l, int t, int r, int b, int ew, int eh) {
@@ -67,25 +69,8 @@ std::vector<POINT> DigitalEllipse(PointD c, double rx, double ry, const RECT& li
     };
     octants(c.x, c.y, rx, ry, limit.left, limit.right, limit.top, limit.bottom, true);
     octants(c.y, c.x, ry, rx, limit.top, limit.bottom, limit.left, limit.right, false);
-    if (out.empty()) return out;
-    // In order of row, then column: the rows counted out (an outline has a
-    // few pixels on each), then each row's few sorted.
-    int top = out.front().y, bottom = top;
-    for (POINT p : out) {
-        top = std::min(top, int(p.y));
-        bottom = std::max(bottom, int(p.y));
-    }
-    std::vector<uint32_t> start(size_t(bottom - top) + 2, 0);
-    for (POINT p : out) ++start[size_t(p.y - top) + 1];
-    for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    std::vector<POINT> byRow(out.size());
-    for (POINT p : out) byRow[start[size_t(p.y - top)]++] = p;
-    // start[r] is now where row r + 1 begins.
-    for (size_t r = 0, from = 0; r + 1 < start.size(); from = start[r++]) {
-        auto first = byRow.begin() + ptrdiff_t(from), last = byRow.begin() + ptrdiff_t(start[r]);
-        std::sort(first, last, [](POINT a, POINT b) { return a.x < b.x; });
-    }
-    out.swap(byRow);
+    SortByRow(
+        out, [](POINT p) { return int(p.y); }, [](POINT p) { return int(p.x); });
     out.erase(std::unique(out.begin(), out.end(),
                           [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
               out.end());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/RowOrder.h"
 
 namespace gdi {
 namespace {
@@ -635,7 +636,8 @@ bool PenSpans(DeviceContext& dc, const std::vector<Figure>& figs, std::vector<Sp
         auto before = [](const Span& a, const Span& b) {
             return a.y < b.y || (a.y == b.y && a.x0 < b.x0);
         };
-        std::sort(dots.begin(), dots.end(), before);
+        SortByRow(
+            dots, [](const Span& sp) { return sp.y; }, [](const Span& sp) { return sp.x0; });
         std::vector<Span> joined;
         joined.reserve(on.size() + dots.size());
         size_t i = 0, j = 0;

@@ -230,4 +230,35 @@ TEST_F(DibTest, SectionViewDrawsIntoItsRectangleOfTheParent) {
     }
 }
 
+// A section over a caller's bits follows them when the caller moves them:
+// what is drawn next lands in the new place and nothing in the old one.
+// Only such a section can be moved.
+TEST_F(DibTest, SectionOnCallersBitsFollowsThemWhenMoved) {
+    PackedDib dib = MakeDib(24, BI_RGB, false, {}, {{}, {}});
+    std::vector<uint8_t> first(dib.bytes.begin() + ptrdiff_t(dib.bitsOffset), dib.bytes.end());
+    HBITMAP section = CreateDIBSectionOnBits(dib.Info(), first.data());
+    ASSERT_NE(section, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, section);
+    SetPixelV(dc, 0, 0, RGB(1, 2, 3));
+    std::vector<uint8_t> moved = first;
+    ASSERT_TRUE(MoveDIBSectionBits(section, moved.data()));
+    SetPixelV(dc, 1, 1, RGB(4, 5, 6));
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(1, 2, 3));  // read from the new place
+    // Rows of 8 bytes, bottom row first: (1, 1) at byte 3, (0, 0) at byte 8.
+    EXPECT_EQ(moved[3], 6);
+    EXPECT_EQ(first[3], 0);
+    EXPECT_EQ(moved[8], 3);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+
+    EXPECT_FALSE(MoveDIBSectionBits(section, nullptr));
+    const RECT area{0, 0, 2, 2};
+    HBITMAP view = CreateDIBSectionView(bmp_, &area);
+    for (HBITMAP other : {bmp_, view, static_cast<HBITMAP>(nullptr)})
+        EXPECT_FALSE(MoveDIBSectionBits(other, moved.data()));
+    DeleteObject(view);
+    DeleteObject(section);
+}
+
 }  // namespace
