@@ -43,3 +43,16 @@ TEST(ParseText, TextBeforeAFormsEndTagStaysInTheForm) {
         EXPECT_EQ(BodyHtml(f.get()), c.body) << "innerHTML: " << c.in;
     }
 }
+
+TEST(ParseText, FragmentsParseInTheSameModeEveryTime) {
+    // Outside quirks mode a TABLE start tag closes an open P. A fragment is
+    // parsed in that mode even inside a quirks document, and the same way
+    // every time, whatever was parsed before it.
+    Ref<Document> quirks = Document::ParseBytes("<p>x<table></table>");
+    ASSERT_EQ(BodyHtml(quirks.get()), "<P>x<TABLE></TABLE></P>");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Markup::SetInnerHtml(quirks->body(), u"<p>x<table></table>"), DomError::None);
+        EXPECT_EQ(BodyHtml(quirks.get()), "<P>x</P><TABLE></TABLE>");
+        Document::ParseBytes("<p>quirks document in between");
+    }
+}
