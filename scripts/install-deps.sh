@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
-  libgumbo-dev duktape-dev
+  duktape-dev
   libfreetype-dev libfontconfig-dev libfribidi-dev libharfbuzz-dev
   fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
   fonts-droid-fallback fonts-nanum fonts-lohit-deva fonts-tlwg-garuda-ttf
