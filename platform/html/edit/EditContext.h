@@ -41,6 +41,15 @@ class SelectionObserver {
     virtual void SelectionDidChange(EditContext& context) = 0;
 };
 
+// Inline formats asked for at a caret, where no text can take them: the
+// text typed there next gets them. They lapse as soon as the document
+// changes or the caret moves.
+struct CaretFormats {
+    std::vector<uint32_t> ids;  // the format commands, each a toggle
+    Position at;
+    uint64_t version = 0;
+};
+
 class EditContext final : public DocumentAttachment, public UndoHost, public MutationObserver {
   public:
     // The document's one context, made on first use (its undo history
@@ -60,6 +69,7 @@ class EditContext final : public DocumentAttachment, public UndoHost, public Mut
     TreeEdit edit() { return TreeEdit(&registry_); }
     DesignAids& aids() { return aids_; }
     const DesignAids& aids() const { return aids_; }
+    CaretFormats& caretFormats() { return caretFormats_; }
 
     LayoutService* layout() const { return layout_; }
     // Not owned; null removes it.
@@ -74,6 +84,7 @@ class EditContext final : public DocumentAttachment, public UndoHost, public Mut
     // The selection calls this when it moves.
     void SelectionChanged() {
         selectionMoved_ = true;
+        caretFormats_ = {};
         StateChanged();
     }
 
@@ -111,6 +122,7 @@ class EditContext final : public DocumentAttachment, public UndoHost, public Mut
     UndoManager undo_;
     Selection selection_;
     DesignAids aids_;
+    CaretFormats caretFormats_;
     LayoutService* layout_ = nullptr;
     std::vector<CommandStateObserver*> observers_;
     std::vector<SelectionObserver*> selectionObservers_;

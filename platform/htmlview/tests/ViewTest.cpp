@@ -9,6 +9,8 @@
 #include "platform/com/EventSink.h"
 #include "platform/html/behaviors/EditHost.h"
 #include "platform/html/com/Objects.h"
+#include "platform/html/commands/CommandIds.h"
+#include "platform/html/commands/CommandTarget.h"
 
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/InlineStyle.h"
@@ -362,6 +364,30 @@ TEST(View, ShortcutsRunTheEnginesCommands) {
     v.in.Key("Ctrl+C");
     EXPECT_EQ(html::Markup::InnerText(v.doc->body()), u"Hello againworld")
         << "copy changes nothing";
+}
+
+TEST(View, BoldAtACaretGoesToWhatIsTypedThere) {
+    ViewDoc v("<p id=a>Hello </p>");
+    v.selection().CollapseTo({FirstText(v.byId("a")), 6});
+    v.in.Key("Ctrl+B");
+    EXPECT_TRUE(
+        html::CommandTarget::Status(*v.view.context(), html::CommandGroup::Engine, html::IDM_BOLD)
+            .latched);
+    v.in.Type(u"world");
+    v.in.Key("Ctrl+B");
+    v.in.Key("Ctrl+I");
+    v.in.Type(u" again");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Hello <B>world </B><I>again</I></P>")
+        << "a blank takes no format: the next word does";
+    v.in.Key("Ctrl+Z");
+    v.in.Key("Ctrl+Z");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Hello </P>") << "each typed run one step";
+    // Asked for, then the caret moves: nothing is kept.
+    v.in.Key("Ctrl+B");
+    v.in.Key("Left");
+    v.in.Key("Right");
+    v.in.Type(u"x");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Hello x</P>");
 }
 
 TEST(View, ClickOnAnImageMakesAControlSelection) {
