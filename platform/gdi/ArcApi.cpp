@@ -12,6 +12,12 @@
 using namespace gdi;
 using namespace gdi::draw;
 
+// A pie's radials meet at its box's centre rounded down, the box halved in
+// whole pixels, whatever the pen and however much of a turn it sweeps.
+static PointD PieCentre(PointD c) {
+    return {std::floor(c.x), std::floor(c.y)};
+}
+
 extern "C" {
 
 static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye,
@@ -50,13 +56,13 @@ static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe
             WideArcPixels(dc, c, hx, hy, w0 * 360 / kTwoPi, wsweep * 360 / kTwoPi, pixels)) {
             // A solid wide pen: the polyline through the thin arc's pixels,
             // after the line from the current position (ArcTo) or from the
-            // centre rounded (a pie).
+            // centre rounded down (a pie).
             Outline o;
             if (kind == 1) {
                 o.fromCurrent = true;
                 o.MoveTo(DevI(dc, dc.State().curPos.x, dc.State().curPos.y));
             } else if (kind == 3) {
-                o.MoveTo({std::floor(c.x + 0.5), std::floor(c.y + 0.5)});
+                o.MoveTo(PieCentre(c));
             }
             for (POINT p : pixels) {
                 const PointD q{double(p.x), double(p.y)};
@@ -77,7 +83,7 @@ static BOOL ArcShape(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe
             AddArc(dc, box, a0, sweep, o, false, true);
         } else if (kind == 3) {
             PointD c = BoxPoint(dc, box, {(box.l + box.r) / 2, (box.t + box.b) / 2});
-            if (box.device) c = {std::floor(c.x + 0.5), std::floor(c.y + 0.5)};
+            if (box.device) c = PieCentre(c);
             o.MoveTo(c);
             AddArc(dc, box, a0, sweep, o, false, true);
             o.Close();

@@ -188,4 +188,19 @@ TEST_F(ArcTest, WideClockwiseAngleArcLeavesOutAnEndOnItsEndRadial) {
               ".............");
 }
 
+TEST_F(ArcTest, PieOfMoreThanHalfATurnMeetsAtTheBoxCentreRoundedDown) {
+    // Box [1, 10] with its right and bottom edges (the advanced mode): centre
+    // (5.5, 5.5). Three quarters of a turn from the radial through (6,1) to
+    // the one through (10,6) are drawn through the outline, and the radials
+    // meet at (5,5), as a smaller pie's do, not at (6,6).
+    Make(12, 12);
+    SetGraphicsMode(dc_, GM_ADVANCED);
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    ASSERT_TRUE(Pie(dc_, 1, 1, 10, 10, 6, 1, 10, 6));
+    EXPECT_EQ(Picture(),
+              "............|.....##.....|...##.#.....|..#..#......|"
+              "..#..#......|.#...###....|.#......###.|..#......#..|"
+              "..#......#..|...##..##...|.....##.....|............");
+}
+
 }  // namespace
