@@ -452,7 +452,7 @@ void HtmlView::mousePressEvent(QMouseEvent* e) {
     LayoutInView(std::chrono::milliseconds(0));
     Element* handled = nullptr;
     const ELEMENT_CORNER corner = HandleAt(page, &handled);
-    if (corner != ELEMENT_CORNER_NONE && IsPositioned(handled)) {
+    if (corner != ELEMENT_CORNER_NONE && (IsPositioned(handled) || handled->Is(html::TAGID_IMG))) {
         drag_ = Drag::Resize;
         corner_ = corner;
         dragged_ = handled;
@@ -510,6 +510,10 @@ void HtmlView::DragElement(QPoint page) {
             r.setBottomRight(r.bottomRight() + d);
             break;
     }
+    if (!IsPositioned(dragged_.get())) {
+        ResizeInFlow(r);
+        return;
+    }
     // The edit host sees the border box as the platform's rectangles go:
     // right and bottom just outside it.
     RECT snapped{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
@@ -535,6 +539,25 @@ void HtmlView::DragElement(QPoint page) {
         if (dw) style.Set(u"width", px(std::max(1, Px(style.Get(u"width")) + dw)));
         if (dh) style.Set(u"height", px(std::max(1, Px(style.Get(u"height")) + dh)));
     }
+}
+
+// A picture in the flow is resized by its handles, never moved: its width
+// and height attributes take the change, as its box does.
+void HtmlView::ResizeInFlow(QRect wanted) {
+    QRect now;
+    if (corner_ == ELEMENT_CORNER_NONE || !layout_->ElementRect(dragged_.get(), &now)) return;
+    if (!dragUnitOpen_) {
+        context_->undo().BeginUnit(u"");
+        dragUnitOpen_ = true;
+    }
+    auto resize = [&](const char16_t* name, int change, int shown) {
+        if (!change) return;
+        const std::u16string* given = dragged_->GetAttribute(name);
+        const int from = given && Px(*given) > 0 ? Px(*given) : shown;
+        dragged_->SetAttribute(name, base::Utf8ToUtf16(std::to_string(std::max(1, from + change))));
+    };
+    resize(u"width", wanted.width() - now.width(), now.width());
+    resize(u"height", wanted.height() - now.height(), now.height());
 }
 
 void HtmlView::mouseMoveEvent(QMouseEvent* e) {

@@ -93,6 +93,7 @@ class HtmlView : public QAbstractScrollArea,
     bool Fire(DISPID id, QPoint client, int button, Qt::KeyboardModifiers mods, int keyCode = 0);
     void ShowContextMenu(QPoint client, Qt::KeyboardModifiers mods);
     void SelectForContextMenu(QPoint page);
+    void ResizeInFlow(QRect wanted);
     bool Exec(std::u16string_view name);
     void MoveFocus(html::Position p, bool extend);
     html::Position Focus() const;

@@ -402,6 +402,24 @@ TEST(View, ClickOnAnImageMakesAControlSelection) {
     EXPECT_EQ(v.body(), "<P>before  after</P>");
 }
 
+TEST(View, AnImagesHandlesResizeItInOneUndoStep) {
+    ViewDoc v("<p>before <img id=i src=\"" CURAT_TEST_DATA
+              "/pic.png\" width=40 height=30> after</p>");
+    QRect r;
+    ASSERT_TRUE(v.view.layout()->ElementRect(v.byId("i"), &r));
+    QPoint c = v.view.ClientFromPage(r.center());
+    v.in.Click(c.x(), c.y());
+    const std::string before = v.body();
+    QPoint corner = v.view.ClientFromPage(r.bottomRight());
+    v.in.Drag(corner.x(), corner.y(), corner.x() + 20, corner.y() + 10);
+    EXPECT_EQ(v.byId("i")->AttributeOr(u"width"), u"60");
+    EXPECT_EQ(v.byId("i")->AttributeOr(u"height"), u"40");
+    ASSERT_TRUE(v.view.layout()->ElementRect(v.byId("i"), &r));
+    EXPECT_EQ(r.width(), 60);
+    v.in.Key("Ctrl+Z");
+    EXPECT_EQ(v.body(), before);
+}
+
 TEST(View, ARightClickOutsideTheSelectionMovesItThere) {
     ViewDoc v(
         "<p id=a>alpha beta</p><table><tr><td id=c>cell</td></tr></table>"
