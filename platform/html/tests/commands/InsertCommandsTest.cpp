@@ -61,6 +61,14 @@ TEST(InsertCommands, ControlsLeaveTheCaretAfterThem) {
     ASSERT_EQ(d.Exec(IDM_TEXTBOX), CommandError::None);
     ASSERT_EQ(d.Exec(IDM_CHECKBOX), CommandError::None);
     EXPECT_EQ(d.Body(), "<P>ab<INPUT type=\"text\"><INPUT type=\"checkbox\"></P>");
+    // A rule leaves it at the start of the paragraph the rule split off,
+    // not between the two where typing would stand outside both.
+    CommandDoc rule("<p>ab[cd</p>");
+    ASSERT_EQ(rule.Exec(IDM_HORIZONTALLINE), CommandError::None);
+    auto typed = SelectionTextRange(rule.ctx);
+    ASSERT_TRUE(typed);
+    typed->put_text(u"X");
+    EXPECT_EQ(rule.Body(), "<P>ab</P><HR><P>Xcd</P>");
 }
 
 namespace {
