@@ -118,7 +118,6 @@ bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, do
 }
 
 bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double sweepDeg, bool pie) {
-    if (pie && std::fabs(sweepDeg) > 180) return false;
     const double hx = (whole.r - whole.l) / 2, hy = (whole.b - whole.t) / 2;
     if (!(hx > 1) || !(hy > 1) || whole.r - whole.l > (1 << 16)) return false;
     const RECT limit = dc.Visible().Bounds();
@@ -140,7 +139,15 @@ bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double s
         CosmeticLine(e0, s0, solid, on, off, all);
     }
     for (POINT p : arc) on.push_back({p.y, p.x, p.x + 1});
-    // Each row's outline pixels, then the brush between its first and last.
+    // Each row's outline pixels, then the brush between them. A pie of more
+    // than half a turn is not convex: a gap between two runs of its outline
+    // is inside when the centre of its middle pixel lies within the sweep.
+    const bool concave = pie && std::fabs(sweepDeg) > 180;
+    auto InsideSweep = [&](int x, int y) {
+        const double a = std::atan2(-(y + 0.5 - c.y) / hy, (x + 0.5 - c.x) / hx) * 360 / kTwoPi;
+        const double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
+        return along <= std::fabs(sweepDeg);
+    };
     std::sort(on.begin(), on.end(),
               [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
     std::vector<Span> pen, inner;
@@ -155,7 +162,8 @@ bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double s
         }
         for (size_t k = 0; k < row.size(); ++k) {
             pen.push_back(row[k]);
-            if (k + 1 < row.size() && row[k].x1 < row[k + 1].x0)
+            if (k + 1 < row.size() && row[k].x1 < row[k + 1].x0 &&
+                (!concave || InsideSweep((row[k].x1 + row[k + 1].x0 - 1) / 2, row[k].y)))
                 inner.push_back({row[k].y, row[k].x1, row[k + 1].x0});
         }
         i = j;

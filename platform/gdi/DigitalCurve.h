@@ -76,10 +76,10 @@ bool ThinPenArc(DeviceContext& dc, PointD c, double rx, double ry, double ux, do
                 double a0Deg, double sweepDeg, bool fromCurrent, const POINT* lineEnd = nullptr,
                 ArcMeasure measure = ArcMeasure::kCentres);
 
-// A chord (or a pie of at most half a turn) with a one-pixel solid pen: the
-// arc's pixels, the cosmetic lines closing it (end to start, or end to the
-// centre pixel to start), the brush on each row between the outline's first
-// and last pixels.
+// A chord or pie with a one-pixel solid pen: the arc's pixels, the cosmetic
+// lines closing it (end to start, or end to the centre pixel to start), the
+// brush on each row between the outline's runs (for a pie of more than half
+// a turn, the gaps that lie inside its sweep).
 bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double sweepDeg, bool pie);
 
 }  // namespace gdi::draw

@@ -191,16 +191,46 @@ TEST_F(ArcTest, WideClockwiseAngleArcLeavesOutAnEndOnItsEndRadial) {
 TEST_F(ArcTest, PieOfMoreThanHalfATurnMeetsAtTheBoxCentreRoundedDown) {
     // Box [1, 10] with its right and bottom edges (the advanced mode): centre
     // (5.5, 5.5). Three quarters of a turn from the radial through (6,1) to
-    // the one through (10,6) are drawn through the outline, and the radials
-    // meet at (5,5), as a smaller pie's do, not at (6,6).
-    Make(12, 12);
-    SetGraphicsMode(dc_, GM_ADVANCED);
-    SelectObject(dc_, GetStockObject(NULL_BRUSH));
-    ASSERT_TRUE(Pie(dc_, 1, 1, 10, 10, 6, 1, 10, 6));
+    // the one through (10,6), drawn through the outline by a dotted pen and
+    // through the thin pixels by a wide one: the radials meet at (5,5), as a
+    // thin pie's do, not at (6,6).
+    const struct {
+        int style, width;
+        const char* picture;
+    } cases[] = {
+        {PS_DOT, 1,
+         "............|............|...##.......|..#..#......|"
+         ".....#......|.....###....|........#...|..#.........|"
+         "..#......#..|...#...##...|............|............"},
+        {PS_SOLID, 2,
+         "...####.....|.######.....|.######.....|###..##.....|"
+         "###.###.....|##..######..|###..#####..|####..####..|"
+         ".########...|..######....|............|............"},
+    };
+    for (const auto& c : cases) {
+        Make(12, 12);
+        SetGraphicsMode(dc_, GM_ADVANCED);
+        SelectObject(dc_, GetStockObject(NULL_BRUSH));
+        ScopedPen pen(dc_, c.style, c.width, RGB(0, 0, 0));
+        ASSERT_TRUE(Pie(dc_, 1, 1, 10, 10, 6, 1, 10, 6));
+        EXPECT_EQ(Picture(), c.picture) << c.style;
+    }
+}
+
+TEST_F(ArcTest, ThinPieOfMoreThanHalfATurnIsItsDigitalOutlineFilledInsideTheSweep) {
+    // Three quarters of a turn, from the radial through (1,1) round the
+    // bottom to the one through (13,1): the thin arc's pixels and the two
+    // radials from (7,7), as a smaller pie is drawn; the brush fills the gaps
+    // between them that lie inside the sweep, so the notch at the top, which
+    // rows 3 to 6 cross between the two radials, stays empty.
+    Make(14, 14);
+    SelectObject(dc_, GetStockObject(GRAY_BRUSH));
+    ASSERT_TRUE(Pie(dc_, 1, 1, 13, 13, 1, 1, 13, 1));
     EXPECT_EQ(Picture(),
-              "............|.....##.....|...##.#.....|..#..#......|"
-              "..#..#......|.#...###....|.#......###.|..#......#..|"
-              "..#......#..|...##..##...|.....##.....|............");
+              "..............|..............|..............|..#........#..|"
+              "..##......##..|.#??##...#??#.|.#????#?#???#.|.#?????#????#.|"
+              ".#??????????#.|..#????????#..|..#????????#..|...##????##...|"
+              ".....####.....|..............");
 }
 
 }  // namespace
