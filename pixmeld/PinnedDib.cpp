@@ -37,13 +37,11 @@ bool PinnedDib::Open(JNIEnv* env, jbyteArray array, int width, int height) {
 
 bool PinnedDib::Play(HENHMETAFILE emf, const RECT& page) {
     if (!bytes_) return false;
-    return EnumEnhMetaFile(dc_.Dc(), emf, &PinnedDib::PlayRecord, this, &page) && bytes_;
+    return PlayEnhMetaFileWithBreaks(dc_.Dc(), emf, &page, &PinnedDib::Breathe, this) && bytes_;
 }
 
-int PinnedDib::PlayRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int handles,
-                          LPARAM self) {
-    auto* pinned = reinterpret_cast<PinnedDib*>(self);
-    PlayEnhMetaFileRecord(dc, table, record, UINT(handles));
+BOOL PinnedDib::Breathe(void* self) {
+    auto* pinned = static_cast<PinnedDib*>(self);
     if (pinned->copy_ || ++pinned->uncheckedRecords_ < pinned->checkEvery_) return TRUE;
     pinned->uncheckedRecords_ = 0;
     return Clock::now() - pinned->pinnedAt_ < pinned->maxHold_ || pinned->Repin();

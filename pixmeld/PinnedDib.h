@@ -52,8 +52,8 @@ class PinnedDib {
     HDC Dc() const { return dc_.Dc(); }
 
   private:
-    static int PlayRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int handles,
-                          LPARAM self);
+    // Between two records: lets the array go and pins it again now and then.
+    static BOOL Breathe(void* self);
     // Lets the array go and pins it again; false (nothing pinned) on failure.
     bool Repin();
 

@@ -231,6 +231,7 @@ struct FakeJava {
     std::vector<std::vector<jbyte>> arrays;
     bool refuse = false, refusePin = false;
     Pin pin = Pin::InPlace;
+    int pinsLeft = -1;  // pins granted before it runs out of memory; -1: no end
     std::unique_ptr<jbyte[]> copy;
     int pinned = 0, pins = 0, dropped = 0;
 
@@ -269,7 +270,8 @@ struct FakeJava {
     static void* JNICALL GetPrimitiveArrayCritical(JNIEnv*, jarray a, jboolean* isCopy) {
         EXPECT_EQ(current->pinned, 0);
         if (isCopy) *isCopy = current->pin == Pin::Copied ? JNI_TRUE : JNI_FALSE;
-        if (current->refusePin) return nullptr;
+        if (current->refusePin || current->pinsLeft == 0) return nullptr;
+        if (current->pinsLeft > 0) --current->pinsLeft;
         ++current->pinned;
         ++current->pins;
         auto& v = Of(a);
@@ -389,6 +391,21 @@ TEST(PinnedDib, DrawsAsInOneGoWhileTheArrayMovesBetweenRecords) {
         ++files;
     }
     EXPECT_GT(files, 70);
+
+    // A VM out of memory for the next pin ends the playing there, and says so.
+    java.pin = FakeJava::Pin::InPlace;
+    java.pinsLeft = 2;
+    jbyteArray array = java.env.NewByteArray(jsize(40 + pixmeld::CDIB::ImageSizeFor(8, 8, 24)));
+    pixmeld::PinnedDib pinned(pixmeld::PinnedDib::Clock::duration::zero(), 1);
+    ASSERT_TRUE(pinned.Open(&java.env, array, 8, 8));
+    const std::vector<uint8_t> boxes = HatchedBoxes();
+    HENHMETAFILE emf = SetEnhMetaFileBits(UINT(boxes.size()), boxes.data());
+    const RECT page{0, 0, 8, 8};
+    EXPECT_FALSE(pinned.Play(emf, page));
+    pinned.Release();
+    EXPECT_EQ(java.pinned, 0);
+    EXPECT_EQ(java.pinsLeft, 0);
+    DeleteEnhMetaFile(emf);
 }
 
 }  // namespace

@@ -25,4 +25,12 @@ GDI_API HBITMAP CreateDIBSectionOnBits(const BITMAPINFO* info, void* bits);
 // for any other bitmap or a null pointer.
 GDI_API BOOL MoveDIBSectionBits(HBITMAP section, void* bits);
 
+// PlayEnhMetaFile, calling `between(data)` after each record: a caller that
+// must do something between records (let go of memory it pins) without the
+// checks PlayEnhMetaFileRecord makes of each record it is handed. When
+// `between` returns FALSE the rest is not played (the DC is restored as
+// after the last record) and the result is FALSE.
+GDI_API BOOL PlayEnhMetaFileWithBreaks(HDC hdc, HENHMETAFILE emf, const RECT* rc,
+                                       BOOL (*between)(void* data), void* data);
+
 }  // extern "C"

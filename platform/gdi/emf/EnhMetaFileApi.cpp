@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiExtensions.h"
 #include "platform/gdi/emf/EmfFile.h"
 #include "platform/gdi/emf/EmfPlayer.h"
 
@@ -86,13 +87,22 @@ UINT GetEnhMetaFileHeader(HENHMETAFILE h, UINT size, ENHMETAHEADER* out) {
 }
 
 BOOL PlayEnhMetaFile(HDC hdc, HENHMETAFILE h, const RECT* rc) {
+    return PlayEnhMetaFileWithBreaks(hdc, h, rc, nullptr, nullptr);
+}
+
+BOOL PlayEnhMetaFileWithBreaks(HDC hdc, HENHMETAFILE h, const RECT* rc, BOOL (*between)(void*),
+                               void* data) {
     const EmfFile* f = Lookup(h);
     if (!f || !hdc || !rc) return FALSE;
     EmfPlayer player(hdc, *f, *rc);
     if (!player.Begin()) return FALSE;
-    for (size_t i = 0; i < f->RecordCount(); ++i) player.PlayRecord(f->Record(i));
+    BOOL ok = TRUE;
+    for (size_t i = 0; i < f->RecordCount() && ok; ++i) {
+        player.PlayRecord(f->Record(i));
+        if (between) ok = between(data);
+    }
     player.End();
-    return TRUE;
+    return ok;
 }
 
 BOOL EnumEnhMetaFile(HDC hdc, HENHMETAFILE h, ENHMFENUMPROC proc, LPVOID data, const RECT* rc) {
