@@ -5,9 +5,7 @@
 
 #include "platform/html/commands/CommandIds.h"
 #include "platform/html/commands/CommandSupport.h"
-#include "platform/html/commands/FormatRange.h"
 #include "platform/html/commands/InlineFormat.h"
-#include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Serializer.h"
 #include "platform/html/edit/TextRange.h"
 #include "platform/html/services/PromptService.h"
@@ -53,26 +51,6 @@ void InsertAtSelection(EditContext& context, Element* e) {
     if (!range) return;
     range->pasteHTML(Serializer::OuterHtml(e));
     s.CollapseTo(range->end());
-}
-
-// A rule splits the paragraph it goes into and leaves the caret after it,
-// between two blocks, where what is typed would stand outside either: the
-// caret goes on into the block after the rule, at its start.
-void CaretIntoBlockAfterRule(EditContext& context) {
-    Selection& s = context.selection();
-    const Position at = s.caret();
-    Node* rule = at.node && !at.node->IsCharacterData() && at.offset > 0
-                     ? at.node->childAt(at.offset - 1)
-                     : nullptr;
-    if (!rule || !rule->IsElement() || !static_cast<Element*>(rule)->Is(TAGID_HR)) return;
-    Node* next = rule->nextSibling();
-    while (next && next->IsText() && IsBlank(static_cast<Text*>(next))) next = next->nextSibling();
-    Element* block = AsElement(next);
-    if (!block || !IsFlowBlock(block)) return;
-    Node* first = block->firstChild();
-    while (first && !first->IsText() && first->firstChild() && !IsFlowBlock(AsElement(first)))
-        first = first->firstChild();
-    s.CollapseTo(first && first->IsText() ? Position{first, 0} : Position::StartOf(block));
 }
 
 // The one image a control selection holds, else null.
@@ -153,7 +131,6 @@ CommandError InsertCommands::Exec(EditContext& context, uint32_t id, const Comma
     Document* doc = context.document();
     if (id == IDM_HORIZONTALLINE) {
         InsertAtSelection(context, doc->CreateElementById(TAGID_HR).get());
-        CaretIntoBlockAfterRule(context);
         return CommandError::None;
     }
     const Control* c = ControlFor(id);

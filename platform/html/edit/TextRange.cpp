@@ -20,6 +20,23 @@ bool HasBlock(const std::vector<Ref<Node>>& nodes) {
     return false;
 }
 
+// Blocks pasted into a paragraph split it and end between two blocks, where
+// what is typed next would stand outside either: the place after them is
+// the start of the block that follows (the paragraph's other half).
+Position IntoBlockAfter(Position p) {
+    if (!p.node || p.node->IsCharacterData() || p.offset == 0) return p;
+    if (!IsFlowBlock(AsElement(p.node->childAt(p.offset - 1)))) return p;
+    Node* next = p.node->childAt(p.offset);
+    while (next && next->IsText() && TextWalker::CollapsedAmongBlocks(static_cast<Text*>(next)))
+        next = next->nextSibling();
+    Element* block = AsElement(next);
+    if (!block || !IsFlowBlock(block)) return p;
+    Node* first = block->firstChild();
+    while (first && !first->IsText() && !IsFlowBlock(AsElement(first)) && first->firstChild())
+        first = first->firstChild();
+    return first && first->IsText() ? Position{first, 0} : Position::StartOf(block);
+}
+
 }  // namespace
 
 Element* ControlCoveredBy(Position a, Position b) {
@@ -191,7 +208,7 @@ bool TextRange::pasteHTML(std::u16string_view markup) {
         }
     }
     p = context_->edit().InsertNodes(p, nodes);
-    CollapseAfterInsert(p, selections);
+    CollapseAfterInsert(IntoBlockAfter(p), selections);
     return true;
 }
 

@@ -142,17 +142,26 @@ TEST(Selection, AControlSelectionEndsWhenItsElementLeaves) {
 TEST(Selection, PastesAtTheSelectionFollowOneAnother) {
     // Each paste leaves the range, and the caret when the range was the
     // selection's, after what it put in, so insertions come out in order.
-    const std::pair<const char*, const char*> cases[] = {
-        {"<p>a[]b</p>", "<P>a<I>1</I><B>2</B>|b</P>"},
-        {"<p>a[x]b</p>", "<P>a<I>1</I><B>2</B>|b</P>"},
-        {"<p>[]</p>", "<P><I>1</I><B>2</B>|</P>"},
+    // Blocks split the paragraph; the caret goes on at the start of its
+    // other half, not between the blocks.
+    struct Case {
+        const char* markup;
+        const char16_t* first;
+        const char16_t* second;
+        const char* expected;
+    } cases[] = {
+        {"<p>a[]b</p>", u"<i>1</i>", u"<b>2</b>", "<P>a<I>1</I><B>2</B>|b</P>"},
+        {"<p>a[x]b</p>", u"<i>1</i>", u"<b>2</b>", "<P>a<I>1</I><B>2</B>|b</P>"},
+        {"<p>[]</p>", u"<i>1</i>", u"<b>2</b>", "<P><I>1</I><B>2</B>|</P>"},
+        {"<p>a[]b</p>", u"<p>1</p>", u"<b>2</b>", "<P>a</P><P>1</P><P><B>2</B>|b</P>"},
+        {"<p>a[]b</p>", u"<hr>", u"<hr>", "<P>a</P><HR><HR><P>|b</P>"},
     };
-    for (auto [markup, expected] : cases) {
+    for (auto [markup, first, second, expected] : cases) {
         SCOPED_TRACE(markup);
         Doc d(markup);
         Selection& s = d.ctx->selection();
         s.SelectText(d.open, d.close.IsNull() ? d.open : d.close);
-        for (const char16_t* html : {u"<i>1</i>", u"<b>2</b>"}) {
+        for (const char16_t* html : {first, second}) {
             auto r = SelectionTextRange(d.ctx);
             ASSERT_TRUE(r->pasteHTML(html));
             EXPECT_TRUE(r->collapsed());
