@@ -128,6 +128,10 @@ TEST(TextRange, MovesByCharactersAndWords) {
         {"<p>[ab<b>cd</b>ef</p>", RangeUnit::Character, 3, false, 3, "<P>|ab<B>c|d</B>ef</P>"},
         {"<p>ab<b>cd</b>ef[</p>", RangeUnit::Character, -3, true, -3, "<P>ab<B>c|d</B>ef|</P>"},
         {"<p>[ab</p><p>cd</p>", RangeUnit::Character, 99, false, 4, "<P>|ab</P><P>cd|</P>"},
+        // The line breaks among blocks are no characters; a PRE's are.
+        {"<p>[ab</p>\n<ul>\n<li>cd</li>\n</ul>\n", RangeUnit::Character, 99, false, 4,
+         "<P>|ab</P>\n<UL>\n<LI>cd|</LI>\n</UL>\n"},
+        {"<pre>[a\n\nb</pre>", RangeUnit::Character, 99, false, 4, "<PRE>|a\n\nb|</PRE>"},
         {"<p>[ab</p>", RangeUnit::Character, std::numeric_limits<int64_t>::min(), true, 0,
          "<P>|ab</P>"},
         {"<p>[one two, three</p>", RangeUnit::Word, 1, false, 1, "<P>|one |two, three</P>"},
