@@ -143,7 +143,7 @@ bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double s
     // than half a turn is not convex: a gap between two runs of its outline
     // is inside when the centre of its middle pixel lies within the sweep.
     const bool concave = pie && std::fabs(sweepDeg) > 180;
-    auto InsideSweep = [&](int x, int y) {
+    auto insideSweep = [&](int x, int y) {
         const double a = std::atan2(-(y + 0.5 - c.y) / hy, (x + 0.5 - c.x) / hx) * 360 / kTwoPi;
         const double along = std::fmod((sweepDeg >= 0 ? a - a0Deg : a0Deg - a) + 720.0, 360.0);
         return along <= std::fabs(sweepDeg);
@@ -163,7 +163,7 @@ bool ThinPenChordPie(DeviceContext& dc, const Box& whole, double a0Deg, double s
         for (size_t k = 0; k < row.size(); ++k) {
             pen.push_back(row[k]);
             if (k + 1 < row.size() && row[k].x1 < row[k + 1].x0 &&
-                (!concave || InsideSweep((row[k].x1 + row[k + 1].x0 - 1) / 2, row[k].y)))
+                (!concave || insideSweep((row[k].x1 + row[k + 1].x0 - 1) / 2, row[k].y)))
                 inner.push_back({row[k].y, row[k].x1, row[k + 1].x0});
         }
         i = j;
