@@ -1,5 +1,6 @@
 #include "platform/script/DispatchBridge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -205,6 +206,7 @@ void DispatchBridge::PushDispatch(duk_context* ctx, IDispatch* object) {
         duk_remove(ctx, -2);
         return;
     }
+    if (byIdentity_.size() >= collectAt_) Collect(ctx);
     duk_push_object(ctx);
     duk_push_pointer(ctx, object);
     duk_put_prop_string(ctx, -2, kObject);
@@ -227,6 +229,13 @@ void DispatchBridge::PushDispatch(duk_context* ctx, IDispatch* object) {
     byIdentity_[key] = Wrapper{object, target, proxy};
     byProxy_[proxy] = object;
     duk_remove(ctx, -2);
+}
+
+void DispatchBridge::Collect(duk_context* ctx) {
+    // One pass runs the finalizers of the wrappers the script dropped, which
+    // release their objects; the next frees what is left of them.
+    duk_gc(ctx, 0);
+    collectAt_ = std::max(kCollectAtLeast, 2 * byIdentity_.size());
 }
 
 duk_ret_t DispatchBridge::Finalize(duk_context* ctx) {

@@ -19,6 +19,15 @@ class ScriptContext;
 // lives: the map points at the target (safe to revive while its finalizer is
 // pending) and the target holds its Proxy. JS objects going to COM become a
 // JsDispatch, or the original IDispatch when they are one of our Proxies.
+//
+// Each wrapper is a cycle (target and Proxy hold each other, a member
+// function its target) that only duktape's mark-and-sweep frees, and the
+// heap times that by its own allocations, blind to the COM object behind
+// each wrapper: a script making objects in a loop (a text range a step)
+// kept every one, and each live range slowed every edit. So the bridge
+// collects when it holds twice the wrappers it held after the last
+// collection (and at least kCollectAtLeast): what the script dropped is
+// never more than what it still holds, plus that floor.
 class DispatchBridge {
   public:
     explicit DispatchBridge(ScriptContext& owner) : owner_(owner) {}
@@ -56,6 +65,7 @@ class DispatchBridge {
 
     // COM objects the script side currently holds a reference to.
     size_t liveWrappers() const { return byIdentity_.size(); }
+    static constexpr size_t kCollectAtLeast = 1024;
 
   private:
     struct Wrapper {
@@ -65,6 +75,7 @@ class DispatchBridge {
     };
 
     void ToVariantAt(duk_context* ctx, duk_idx_t idx, VARIANT* out, int depth);
+    void Collect(duk_context* ctx);
     static duk_ret_t Finalize(duk_context* ctx);
     static duk_ret_t TrapGet(duk_context* ctx);
     static duk_ret_t TrapSet(duk_context* ctx);
@@ -75,6 +86,7 @@ class DispatchBridge {
     ScriptContext& owner_;
     std::unordered_map<IUnknown*, Wrapper> byIdentity_;
     std::unordered_map<void*, IDispatch*> byProxy_;
+    size_t collectAt_ = kCollectAtLeast;
     uint32_t nextSlot_ = 0;
     std::vector<std::u16string> names_;
     std::unordered_map<std::u16string, DISPID> ids_;

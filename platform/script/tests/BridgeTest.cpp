@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,35 @@ TEST_F(Bridge, WrappersReleaseTheirObjectWhenCollected) {
     EXPECT_EQ(1u, gadget->child->RefCount());
     EXPECT_EQ(1u, context->bridge().liveWrappers());  // g itself, still a global
     EXPECT_EQ(before, gadget->RefCount());
+}
+
+TEST_F(Bridge, ObjectsAScriptDropsInALoopStayBounded) {
+    // Each wrapper is a cycle only the mark-and-sweep frees; without the
+    // bridge asking for it, every object made here lived until the context
+    // went. `fresh()` makes a new object and notes how many are alive.
+    LONG most = 0;
+    context->AddFunction("fresh", [&](const std::vector<Variant>&, Variant* out) {
+        most = std::max(most, com::module::ObjectCount() - baseline);
+        out->vt = VT_DISPATCH;
+        out->pdispVal = com::MakeCom<Gadget>().Detach();
+        return S_OK;
+    });
+    const LONG floor = static_cast<LONG>(script::DispatchBridge::kCollectAtLeast);
+    struct Case {
+        LONG held;  // kept in an array while the loop runs
+        const char* use;
+    } cases[] = {{0, "f.Count"}, {0, "f.Describe('a', 1)"}, {3000, "f.Describe('a', 1)"}};
+    for (const Case& c : cases) {
+        most = 0;
+        const std::string script = "var kept = []; for (var i = 0; i < " + std::to_string(c.held) +
+                                   "; i++) kept.push(fresh());"
+                                   "for (var i = 0; i < 20000; i++) { var f = fresh(); " +
+                                   c.use + "; } kept = f = undefined;";
+        Run(script.c_str());
+        EXPECT_LE(most, 2 * std::max<LONG>(floor, c.held + 1) + 2) << c.held << " " << c.use;
+        CollectGarbage();
+        EXPECT_EQ(1u, context->bridge().liveWrappers());  // g
+    }
 }
 
 TEST_F(Bridge, WrappersCollectedWhileAScriptIsStoppingAreReleasedCleanly) {
