@@ -1,6 +1,6 @@
 #include "platform/htmlview/EditActions.h"
 
-#include "platform/html/commands/InlineCommands.h"
+#include "platform/html/commands/CaretFormatting.h"
 
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Element.h"
@@ -105,16 +105,16 @@ void EditActions::Type(std::u16string_view text) {
         html::UndoScope unit(context_.get());
         if (context_->selection().kind() != html::Selection::Kind::None) DeleteSelection();
         // Bold and the like asked for at this caret go to what is typed.
-        const std::vector<uint32_t> formats = html::InlineCommands::TakeCaretFormats(*context_);
+        std::vector<html::CaretFormat> formats = html::CaretFormatting::Take(*context_);
         auto range = html::SelectionTextRange(context_);
         if (!range) return;
         html::MarkupPointer from(context_->pointers(), range->start());
         range->put_text(text);
         context_->selection().CollapseTo(range->end());
         if (text.find_first_not_of(u" \t\u00A0") == std::u16string_view::npos)
-            html::InlineCommands::KeepCaretFormats(*context_, formats);
+            html::CaretFormatting::KeepAgain(*context_, std::move(formats));
         else
-            html::InlineCommands::ApplyFormats(*context_, formats, from.position(), range->end());
+            html::CaretFormatting::Apply(*context_, formats, from.position(), range->end());
     }
     if (joins && context_->undo().undoCount() == steps + 1) context_->undo().MergeLastTwo();
     typingVersion_ = doc->version();

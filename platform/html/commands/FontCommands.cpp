@@ -1,5 +1,6 @@
 #include "platform/html/commands/FontCommands.h"
 
+#include "platform/html/commands/CaretFormatting.h"
 #include "platform/html/commands/Colors.h"
 #include "platform/html/commands/CommandIds.h"
 #include "platform/html/commands/CommandSupport.h"
@@ -10,19 +11,6 @@
 namespace html {
 
 namespace {
-
-FontFormat::Kind KindOf(uint32_t id) {
-    switch (id) {
-        case IDM_FONTNAME:
-            return FontFormat::Kind::Face;
-        case IDM_FONTSIZE:
-            return FontFormat::Kind::Size;
-        case IDM_FORECOLOR:
-            return FontFormat::Kind::Color;
-        default:
-            return FontFormat::Kind::Back;
-    }
-}
 
 // The argument as the value markup carries; an error for one the command
 // does not take.
@@ -83,9 +71,11 @@ CommandValue Default(uint32_t id) {
 }
 
 CommandValue Current(EditContext& context, uint32_t id) {
+    if (const std::u16string* kept = CaretFormatting::Value(context, id))
+        return FromMarkupValue(id, *kept);
     auto range = FormatRange::FromSelection(context, false);
     if (!range) return Default(id);
-    InlineFormat::Reading r = FontFormat(KindOf(id)).Read(*range);
+    InlineFormat::Reading r = FontFormat(FontFormat::KindOf(id)).Read(*range);
     if (r.mixed) return std::monostate{};
     return r.value ? FromMarkupValue(id, *r.value) : Default(id);
 }
@@ -118,8 +108,11 @@ CommandError FontCommands::Exec(EditContext& context, uint32_t id, const Command
     std::u16string value;
     if (CommandError e = ToMarkupValue(id, args.in, &value); e != CommandError::None) return e;
     auto range = FormatRange::FromSelection(context, true);
-    if (range->collapsed()) return CommandError::None;
-    FontFormat(KindOf(id), value).Apply(*range);
+    if (range->collapsed()) {
+        CaretFormatting::Keep(context, id, std::move(value));
+        return CommandError::None;
+    }
+    FontFormat(FontFormat::KindOf(id), value).Apply(*range);
     range->Select();
     return CommandError::None;
 }

@@ -1,9 +1,23 @@
 #include "platform/html/commands/FontFormat.h"
 
 #include "platform/html/commands/Colors.h"
+#include "platform/html/commands/CommandIds.h"
 #include "platform/html/dom/InlineStyle.h"
 
 namespace html {
+
+FontFormat::Kind FontFormat::KindOf(uint32_t id) {
+    switch (id) {
+        case IDM_FONTNAME:
+            return Kind::Face;
+        case IDM_FONTSIZE:
+            return Kind::Size;
+        case IDM_FORECOLOR:
+            return Kind::Color;
+        default:
+            return Kind::Back;
+    }
+}
 
 const char16_t* FontFormat::Attribute() const {
     switch (kind_) {

@@ -17,6 +17,8 @@ class FontFormat final : public InlineFormat {
     enum class Kind { Face, Size, Color, Back };
     // `value`: what Apply puts on (ignored for reading and removing).
     FontFormat(Kind kind, std::u16string value = {}) : kind_(kind), value_(std::move(value)) {}
+    // The kind a font command (name, size, fore or back colour) sets.
+    static Kind KindOf(uint32_t id);
 
     std::optional<std::u16string> ValueOf(Element& e) const override;
     bool Carries(Element& e) const override;

@@ -1,9 +1,25 @@
 #include "platform/html/commands/TagFormat.h"
 
+#include "platform/html/commands/CommandIds.h"
 #include "platform/html/commands/ElementEdit.h"
 #include "platform/html/dom/InlineStyle.h"
 
 namespace html {
+
+const TagFormat& TagFormat::OfCommand(uint32_t id) {
+    switch (id) {
+        case IDM_BOLD:
+            return Bold();
+        case IDM_ITALIC:
+            return Italic();
+        case IDM_UNDERLINE:
+            return Underline();
+        case IDM_SUBSCRIPT:
+            return Subscript();
+        default:
+            return Superscript();
+    }
+}
 
 TagFormat::TagFormat(std::initializer_list<TagId> tags, std::u16string property,
                      std::initializer_list<const char16_t*> values)

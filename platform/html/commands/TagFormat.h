@@ -16,6 +16,8 @@ class TagFormat final : public InlineFormat {
     TagFormat(std::initializer_list<TagId> tags, std::u16string property,
               std::initializer_list<const char16_t*> values);
 
+    // Bold, italic, underline, subscript or superscript by its command.
+    static const TagFormat& OfCommand(uint32_t id);
     static const TagFormat& Bold();
     static const TagFormat& Italic();
     static const TagFormat& Underline();

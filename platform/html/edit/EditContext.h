@@ -41,11 +41,15 @@ class SelectionObserver {
     virtual void SelectionDidChange(EditContext& context) = 0;
 };
 
-// Inline formats asked for at a caret, where no text can take them: the
-// text typed there next gets them. They lapse as soon as the document
-// changes or the caret moves.
+// Formats asked for at a caret, where no text can take them, for the text
+// typed there next (commands/CaretFormatting.h gives and takes them).
+struct CaretFormat {
+    uint32_t id;           // the format command
+    std::u16string value;  // a font command's value; empty for a toggle
+};
+
 struct CaretFormats {
-    std::vector<uint32_t> ids;  // the format commands, each a toggle
+    std::vector<CaretFormat> formats;
     Position at;
     uint64_t version = 0;
 };

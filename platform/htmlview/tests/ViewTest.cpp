@@ -366,7 +366,7 @@ TEST(View, ShortcutsRunTheEnginesCommands) {
         << "copy changes nothing";
 }
 
-TEST(View, BoldAtACaretGoesToWhatIsTypedThere) {
+TEST(View, FormatsAtACaretGoToWhatIsTypedThere) {
     ViewDoc v("<p id=a>Hello </p>");
     v.selection().CollapseTo({FirstText(v.byId("a")), 6});
     v.in.Key("Ctrl+B");
@@ -388,6 +388,22 @@ TEST(View, BoldAtACaretGoesToWhatIsTypedThere) {
     v.in.Key("Right");
     v.in.Type(u"x");
     EXPECT_EQ(v.body(), "<P id=\"a\">Hello x</P>");
+    // A colour and a size likewise, read back as what will come out.
+    html::CommandArgs red, five, size;
+    red.in = int32_t{0x0000FF};
+    five.in = int32_t{5};
+    size.wantsValue = true;
+    html::CommandValue shown;
+    for (auto [id, args] : {std::pair{html::IDM_FORECOLOR, red}, {html::IDM_FONTSIZE, five}})
+        ASSERT_EQ(html::CommandTarget::Exec(*v.view.context(), html::CommandGroup::Engine, id, args,
+                                            nullptr),
+                  html::CommandError::None);
+    ASSERT_EQ(html::CommandTarget::Exec(*v.view.context(), html::CommandGroup::Engine,
+                                        html::IDM_FONTSIZE, size, &shown),
+              html::CommandError::None);
+    EXPECT_EQ(std::get<int32_t>(shown), 5);
+    v.in.Type(u"red");
+    EXPECT_EQ(v.body(), "<P id=\"a\">Hello x<FONT color=\"#ff0000\" size=\"5\">red</FONT></P>");
 }
 
 TEST(View, ClickOnAnImageMakesAControlSelection) {
