@@ -59,8 +59,12 @@ inline double ClampCoord(double v) {
     return v;
 }
 // The platform rounds halves up (toward +infinity) when snapping to pixels.
+// The floor is taken in integers (the clamped value fits): every point of a
+// path goes through here, and the floating-point one costs more.
 inline int RoundCoord(double v) {
-    return static_cast<int>(std::floor(ClampCoord(v) + 0.5));
+    const double h = ClampCoord(v) + 0.5;
+    const int t = static_cast<int>(h);  // toward zero
+    return t > h ? t - 1 : t;
 }
 
 }  // namespace gdi
