@@ -65,7 +65,10 @@ int DeleteBookmarks(const std::string& name) {
 }
 
 bool MakeHyperlink(const std::string& address, const std::string& text) {
-    return InsertAnchor("HREF=\"" + html::EscapeAttributeValue(address) + "\"", &text);
+    // A link without text could be neither seen nor clicked: it shows its
+    // address, as the engine's own link command does at a caret.
+    const std::string& shown = text.empty() ? address : text;
+    return InsertAnchor("HREF=\"" + html::EscapeAttributeValue(address) + "\"", &shown);
 }
 
 std::string SelectionText() {

@@ -125,6 +125,19 @@ TEST_F(LinkCommandsTest, TheSelectedWordBecomesALinkOfTheTypeAndAddress) {
     EXPECT_EQ(Body(), "<P>see here now</P>");
 }
 
+TEST_F(LinkCommandsTest, ALinkWithoutTextShowsItsAddress) {
+    UseDocument(u"<p>see here now</p>");
+    SelectText(u"here");
+    driver->Steps(H::kTitle, [&](ui::Dialog& d) {
+        d.SetField(H::kType, std::string("https://"));
+        d.SetField(H::kUrl, std::string("example.org"));
+        d.SetField(H::kText, std::string(""));
+        d.Press(IDOK);
+    });
+    Press(32860);
+    EXPECT_EQ(Body(), "<P>see <A HREF=\"https://example.org\">https://example.org</A> now</P>");
+}
+
 TEST_F(LinkCommandsTest, TheAddressDependsOnTheType) {
     struct Case {
         const char* type;  // none chosen when null
