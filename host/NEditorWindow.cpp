@@ -1,5 +1,7 @@
 #include "host/NEditorWindow.h"
 
+#include <QFocusEvent>
+
 #include "host/NEditor.h"
 
 namespace host {
@@ -22,6 +24,16 @@ void NEditorWindow::ShowBusy(bool busy) {
 void NEditorWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (owner_) owner_->OnSize();
+}
+
+void NEditorWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The window itself takes no keys: the browser's view, when it has one.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->isVisible() && (child->focusPolicy() & Qt::ClickFocus)) {
+            child->setFocus(event->reason());
+            return;
+        }
 }
 
 }  // namespace host

@@ -1,7 +1,8 @@
 #pragma once
 // NEditor's window: the browser's view lives in it. It keeps the browser
-// told of its size, shows the wait cursor while the editor is busy, and
-// tells its control when it goes by other hands.
+// told of its size, passes the focus it gets on to the view (what is typed
+// goes to the document), shows the wait cursor while the editor is busy,
+// and tells its control when it goes by other hands.
 #include <QWidget>
 
 namespace host {
@@ -17,6 +18,7 @@ class NEditorWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     NEditor* owner_;

@@ -3,6 +3,7 @@
 // default event loop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
 #include <fstream>
@@ -138,6 +139,16 @@ TEST_F(NEditorTest, TheBlankDocumentCompletesInDesignModeWithItsGlyphs) {
     QWidget* window = container.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(window);
     ASSERT_EQ(window->children().size() > 0, true);
+    // The focus the window gets goes on to the view, where keys reach the
+    // document: the window takes none.
+    container.show();
+    container.activateWindow();
+    window->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused, window);
+    EXPECT_TRUE(window->isAncestorOf(focused)) << focused->metaObject()->className();
 }
 
 TEST_F(NEditorTest, FrameSettingsDecideDesignModeAndGlyphsAndDownloads) {
