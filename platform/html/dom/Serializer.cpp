@@ -1,8 +1,11 @@
 #include "platform/html/dom/Serializer.h"
 
+#include <vector>
+
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Element.h"
 #include "platform/html/dom/HtmlParser.h"
+#include "platform/html/dom/RawTextGuard.h"
 
 namespace html {
 namespace {
@@ -141,6 +144,27 @@ bool IsRaw(const Node* parent) {
     return e && e->ns() == Namespace::Html && IsRawTextTag(e->tagId());
 }
 
+// One walk's output, and what it must remember between a raw-text
+// element's start and end tags.
+struct Writer {
+    std::u16string& out;
+    const SerializeOptions* o;
+    // The top of the walk: what follows it is not this output's.
+    const Node* root;
+    // Where the content of each raw-text element being written begins.
+    std::vector<size_t> raw;
+    // Past a PLAINTEXT that nothing follows: no end tag would end it, so
+    // none is written (a parse closes them all at the end).
+    bool sealed = false;
+};
+
+// Whether nothing follows `n` inside the walk's root.
+bool IsLast(const Node* n, const Node* root) {
+    for (; n && n != root; n = n->parent())
+        if (n->nextSibling()) return false;
+    return true;
+}
+
 void AppendDoctypeId(std::u16string& out, const std::u16string& id) {
     // An identifier cannot hold its own quote: one with '"' is quoted with '\''.
     const char16_t q = id.find(u'"') == std::u16string::npos ? u'"' : u'\'';
@@ -150,7 +174,9 @@ void AppendDoctypeId(std::u16string& out, const std::u16string& id) {
     out += q;
 }
 
-void Start(std::u16string& out, const Node* n, const SerializeOptions* o) {
+void Start(Writer& w, const Node* n) {
+    std::u16string& out = w.out;
+    const SerializeOptions* o = w.o;
     switch (n->type()) {
         case NodeType::Element: {
             auto* e = static_cast<const Element*>(n);
@@ -166,6 +192,7 @@ void Start(std::u16string& out, const Node* n, const SerializeOptions* o) {
                 out += u'"';
             }
             out += u'>';
+            if (IsRaw(e)) w.raw.push_back(out.size());
             // The parser drops one line feed right after these start tags.
             if (e->ns() == Namespace::Html &&
                 (e->tagId() == TAGID_PRE || e->tagId() == TAGID_TEXTAREA ||
@@ -210,9 +237,23 @@ void Start(std::u16string& out, const Node* n, const SerializeOptions* o) {
     }
 }
 
-void End(std::u16string& out, const Node* n) {
+void End(Writer& w, const Node* n) {
     const Element* e = AsElement(n);
-    if (!e || IsVoid(e)) return;
+    if (!e || IsVoid(e) || w.sealed) return;
+    std::u16string& out = w.out;
+    if (IsRaw(e)) {
+        const size_t from = w.raw.back();
+        w.raw.pop_back();
+        const SerializeOptions* o = w.o;
+        if (RawTextGuard::Secure(out, from, e->localName()) && o && o->canEncode &&
+            o->unencodable && !o->canEncode(0xFFFD))
+            *o->unencodable = true;
+        // Inside another raw-text element a PLAINTEXT is only text.
+        if (e->Is(TAGID_PLAINTEXT) && w.raw.empty() && IsLast(e, w.root)) {
+            w.sealed = true;
+            return;
+        }
+    }
     out += u"</";
     AppendTagName(out, e);
     out += u'>';
@@ -223,18 +264,17 @@ bool DescendInto(const Node* n) {
     return n->firstChild() && !(e && IsVoid(e));
 }
 
-}  // namespace
-
-void Serializer::AppendInner(std::u16string& out, const Node* root, const SerializeOptions* o) {
+// The markup of root's children.
+void WalkInner(Writer& w, const Node* root) {
     if (const Element* e = AsElement(root); e && IsVoid(e)) return;
     const Node* cur = root->firstChild();
     while (cur) {
-        Start(out, cur, o);
+        Start(w, cur);
         if (DescendInto(cur)) {
             cur = cur->firstChild();
             continue;
         }
-        End(out, cur);
+        End(w, cur);
         while (cur) {
             if (cur->nextSibling()) {
                 cur = cur->nextSibling();
@@ -245,15 +285,23 @@ void Serializer::AppendInner(std::u16string& out, const Node* root, const Serial
                 cur = nullptr;
                 break;
             }
-            End(out, cur);
+            End(w, cur);
         }
     }
 }
 
+}  // namespace
+
+void Serializer::AppendInner(std::u16string& out, const Node* root, const SerializeOptions* o) {
+    Writer w{out, o, root, {}};
+    WalkInner(w, root);
+}
+
 void Serializer::AppendOuter(std::u16string& out, const Node* node, const SerializeOptions* o) {
-    Start(out, node, o);
-    AppendInner(out, node, o);
-    End(out, node);
+    Writer w{out, o, node, {}};
+    Start(w, node);
+    WalkInner(w, node);
+    End(w, node);
 }
 
 std::u16string Serializer::InnerHtml(const Node* node) {

@@ -3,9 +3,12 @@
 // attribute names as parsed, values in double quotes with & and " escaped,
 // text with &amp; &lt; &gt; and U+00A0 as &nbsp;, characters a parse would
 // not give back (CR, controls) as numeric references, no end tag for void
-// elements, raw-text element contents as they stand, a doctype with its
-// identifiers. Iterative, so depth
-// costs no stack. A parse of the output gives the same tree again.
+// elements, raw-text element contents as they stand where they read back
+// so (see RawTextGuard), no end tags after a PLAINTEXT that nothing
+// follows, a doctype with its identifiers. Iterative, so depth costs no
+// stack. A parse of the output gives the same tree again, and markup no
+// parse could give (an element after a PLAINTEXT) reaches a fixed point in
+// one save.
 #include <functional>
 #include <string>
 

@@ -1,0 +1,241 @@
+#include "platform/html/dom/RawTextGuard.h"
+
+#include <vector>
+
+namespace html {
+namespace {
+
+// The tokenizer states script and raw text pass through, named as the
+// tokenizer names them; raw text (not a script) uses the first four only.
+enum class State {
+    Data,
+    LessThan,
+    EndTagOpen,
+    EndTagName,
+    EscapeStart,
+    EscapeStartDash,
+    Escaped,
+    EscapedDash,
+    EscapedDashDash,
+    EscapedLessThan,
+    EscapedEndTagOpen,
+    EscapedEndTagName,
+    DoubleEscapeStart,
+    DoubleEscaped,
+    DoubleEscapedDash,
+    DoubleEscapedDashDash,
+    DoubleEscapedLessThan,
+    DoubleEscapeEnd,
+};
+
+bool IsAlpha(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// What ends a tag name: white space, "/" or ">".
+bool EndsName(char16_t c) {
+    return c == u'\t' || c == u'\n' || c == u'\f' || c == u' ' || c == u'/' || c == u'>';
+}
+
+// Letters of a tag name seen so far, compared with one name as they come.
+class NameMatch {
+  public:
+    explicit NameMatch(std::u16string_view name) : name_(name) {}
+    void Reset() {
+        length_ = 0;
+        same_ = true;
+    }
+    void Add(char16_t c) {
+        const char16_t lower = c | 0x20;
+        same_ = same_ && length_ < name_.size() && name_[length_] == lower;
+        ++length_;
+    }
+    bool Matches() const { return same_ && length_ == name_.size(); }
+
+  private:
+    std::u16string_view name_;
+    size_t length_ = 0;
+    bool same_ = true;
+};
+
+// CR LF and CR read as LF, NUL as U+FFFD: written so, the text reads back
+// as written.
+bool Normalize(std::u16string& out, size_t from) {
+    bool nul = false;
+    size_t to = from;
+    for (size_t i = from; i < out.size(); ++i) {
+        char16_t c = out[i];
+        if (c == u'\r') {
+            if (i + 1 < out.size() && out[i + 1] == u'\n') continue;
+            c = u'\n';
+        } else if (c == 0) {
+            c = 0xFFFD;
+            nul = true;
+        }
+        out[to++] = c;
+    }
+    out.resize(to);
+    return nul;
+}
+
+}  // namespace
+
+bool RawTextGuard::Secure(std::u16string& out, size_t from, std::u16string_view tag) {
+    const bool nul = Normalize(out, from);
+    if (tag == u"plaintext") return nul;  // nothing ends it
+    const bool script = tag == u"script";
+    // Where a "<" starts an end tag of the element: a "\" goes after it.
+    std::vector<size_t> breaks;
+    NameMatch end(tag), script_name(u"script");
+    size_t lessThan = 0;
+    State s = State::Data;
+    for (size_t i = from; i < out.size(); ++i) {
+        const char16_t c = out[i];
+        // Each case either consumes `c` or moves to the state that reads it.
+        for (bool again = true; again;) {
+            again = false;
+            switch (s) {
+                case State::Data:
+                    if (c == u'<') {
+                        s = State::LessThan;
+                        lessThan = i;
+                    }
+                    break;
+                case State::LessThan:
+                    if (c == u'/') {
+                        s = State::EndTagOpen;
+                    } else if (c == u'!' && script) {
+                        s = State::EscapeStart;
+                    } else {
+                        s = State::Data;
+                        again = true;
+                    }
+                    break;
+                case State::EndTagOpen:
+                case State::EscapedEndTagOpen: {
+                    const State name =
+                        s == State::EndTagOpen ? State::EndTagName : State::EscapedEndTagName;
+                    s = s == State::EndTagOpen ? State::Data : State::Escaped;
+                    if (IsAlpha(c)) {
+                        end.Reset();
+                        s = name;
+                    }
+                    again = true;
+                    break;
+                }
+                case State::EndTagName:
+                case State::EscapedEndTagName:
+                    if (IsAlpha(c)) {
+                        end.Add(c);
+                        break;
+                    }
+                    if (EndsName(c) && end.Matches()) breaks.push_back(lessThan + 1);
+                    // Broken, the tag is text, and the state is the one it began in.
+                    s = s == State::EndTagName ? State::Data : State::Escaped;
+                    again = true;
+                    break;
+                case State::EscapeStart:
+                    s = c == u'-' ? State::EscapeStartDash : State::Data;
+                    again = c != u'-';
+                    break;
+                case State::EscapeStartDash:
+                    s = c == u'-' ? State::EscapedDashDash : State::Data;
+                    again = c != u'-';
+                    break;
+                case State::Escaped:
+                case State::EscapedDash:
+                case State::EscapedDashDash:
+                    if (c == u'<') {
+                        s = State::EscapedLessThan;
+                        lessThan = i;
+                    } else if (c == u'-') {
+                        s = s == State::Escaped ? State::EscapedDash : State::EscapedDashDash;
+                    } else if (c == u'>' && s == State::EscapedDashDash) {
+                        s = State::Data;
+                    } else {
+                        s = State::Escaped;
+                    }
+                    break;
+                case State::EscapedLessThan:
+                    if (c == u'/') {
+                        s = State::EscapedEndTagOpen;
+                    } else if (IsAlpha(c)) {
+                        script_name.Reset();
+                        s = State::DoubleEscapeStart;
+                        again = true;
+                    } else {
+                        s = State::Escaped;
+                        again = true;
+                    }
+                    break;
+                case State::DoubleEscapeStart:
+                case State::DoubleEscapeEnd: {
+                    const bool starting = s == State::DoubleEscapeStart;
+                    if (IsAlpha(c)) {
+                        script_name.Add(c);
+                    } else if (EndsName(c)) {
+                        s = script_name.Matches() == starting ? State::DoubleEscaped
+                                                              : State::Escaped;
+                    } else {
+                        s = starting ? State::Escaped : State::DoubleEscaped;
+                        again = true;
+                    }
+                    break;
+                }
+                case State::DoubleEscaped:
+                case State::DoubleEscapedDash:
+                case State::DoubleEscapedDashDash:
+                    if (c == u'<') {
+                        s = State::DoubleEscapedLessThan;
+                    } else if (c == u'-') {
+                        s = s == State::DoubleEscaped ? State::DoubleEscapedDash
+                                                      : State::DoubleEscapedDashDash;
+                    } else if (c == u'>' && s == State::DoubleEscapedDashDash) {
+                        s = State::Data;
+                    } else {
+                        s = State::DoubleEscaped;
+                    }
+                    break;
+                case State::DoubleEscapedLessThan:
+                    if (c == u'/') {
+                        script_name.Reset();
+                        s = State::DoubleEscapeEnd;
+                    } else {
+                        s = State::DoubleEscaped;
+                        again = true;
+                    }
+                    break;
+            }
+        }
+    }
+
+    // Inside a "<!--" with a "<script" after it the end tag written next
+    // would not end the script: "-->" on a line of its own ends that state
+    // first, and reads as a comment to the script engine.
+    switch (s) {
+        case State::DoubleEscaped:
+        case State::DoubleEscapedDash:
+        case State::DoubleEscapedDashDash:
+        case State::DoubleEscapedLessThan:
+        case State::DoubleEscapeEnd:
+            if (out.size() == from || out.back() != u'\n') out += u'\n';
+            out += u"-->";
+            break;
+        default:
+            break;
+    }
+    if (!breaks.empty()) {
+        std::u16string tail = out.substr(from);
+        out.resize(from);
+        size_t copied = from;
+        for (size_t at : breaks) {
+            out.append(tail, copied - from, at - copied);
+            out += u'\\';
+            copied = at;
+        }
+        out.append(tail, copied - from, std::u16string::npos);
+    }
+    return nul;
+}
+
+}  // namespace html
