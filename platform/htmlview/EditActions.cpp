@@ -106,6 +106,14 @@ void EditActions::Type(std::u16string_view text) {
         if (context_->selection().kind() != html::Selection::Kind::None) DeleteSelection();
         // Bold and the like asked for at this caret go to what is typed.
         std::vector<html::CaretFormat> formats = html::CaretFormatting::Take(*context_);
+        // Text cannot stand among blocks (a caret at the body's start before
+        // its first paragraph): it goes into the block beside the caret.
+        if (context_->selection().kind() == html::Selection::Kind::None) {
+            const Position at = Caret();
+            Position inside = html::InBlockBeside(at, true);
+            if (inside.IsNull()) inside = html::InBlockBeside(at, false);
+            if (!inside.IsNull()) context_->selection().CollapseTo(inside);
+        }
         auto range = html::SelectionTextRange(context_);
         if (!range) return;
         html::MarkupPointer from(context_->pointers(), range->start());

@@ -26,18 +26,28 @@ bool HasBlock(const std::vector<Ref<Node>>& nodes) {
 Position IntoBlockAfter(Position p) {
     if (!p.node || p.node->IsCharacterData() || p.offset == 0) return p;
     if (!IsFlowBlock(AsElement(p.node->childAt(p.offset - 1)))) return p;
-    Node* next = p.node->childAt(p.offset);
-    while (next && next->IsText() && TextWalker::CollapsedAmongBlocks(static_cast<Text*>(next)))
-        next = next->nextSibling();
-    Element* block = AsElement(next);
-    if (!block || !IsFlowBlock(block)) return p;
-    Node* first = block->firstChild();
-    while (first && !first->IsText() && !IsFlowBlock(AsElement(first)) && first->firstChild())
-        first = first->firstChild();
-    return first && first->IsText() ? Position{first, 0} : Position::StartOf(block);
+    const Position inside = InBlockBeside(p, true);
+    return inside.IsNull() ? p : inside;
 }
 
 }  // namespace
+
+Position InBlockBeside(Position p, bool after) {
+    if (!p.node || p.node->IsCharacterData()) return {};
+    Node* n = after ? p.node->childAt(p.offset)
+                    : (p.offset > 0 ? p.node->childAt(p.offset - 1) : nullptr);
+    while (n && n->IsText() && TextWalker::CollapsedAmongBlocks(static_cast<Text*>(n)))
+        n = after ? n->nextSibling() : n->previousSibling();
+    Element* block = AsElement(n);
+    if (!block || !IsFlowBlock(block)) return {};
+    TextWalker walker(block);
+    size_t offset = 0;
+    bool crossed = false;
+    if (Text* t = after ? walker.TextAtOrAfter(Position::StartOf(block), &offset, &crossed)
+                        : walker.TextAtOrBefore(Position::EndOf(block), &offset, &crossed))
+        return {t, offset};
+    return after ? Position::StartOf(block) : Position::EndOf(block);
+}
 
 Element* ControlCoveredBy(Position a, Position b) {
     if (a.IsNull() || b.IsNull()) return nullptr;

@@ -105,4 +105,10 @@ std::unique_ptr<TextRange> SelectionTextRange(const std::shared_ptr<EditContext>
 // selection of (an image, a table, a positioned element), or null.
 Element* ControlCoveredBy(Position a, Position b);
 
+// For a place among blocks, where no text may stand (the body's start
+// before its first paragraph, between two pasted blocks): the start of the
+// block after it (`after`) or the end of the block before it, at its text.
+// Null when no block stands on that side.
+Position InBlockBeside(Position p, bool after);
+
 }  // namespace html

@@ -258,6 +258,17 @@ TEST(View, ArrowsStopAtEachEndOfABlockAndPassTheGapsBetweenBlocks) {
     EXPECT_EQ(v.selection().caret().node, one);
 }
 
+TEST(View, TextTypedAmongBlocksGoesIntoTheBlockBeside) {
+    for (bool start : {true, false}) {
+        ViewDoc v("<p>one</p>\n<p>two</p>\n");
+        html::Element* body = v.doc->body();
+        v.selection().CollapseTo(start ? html::Position::StartOf(body)
+                                       : html::Position::EndOf(body));
+        v.in.Type(u"X");
+        EXPECT_EQ(v.body(), start ? "<P>Xone</P>\n<P>two</P>\n" : "<P>one</P>\n<P>twoX</P>\n");
+    }
+}
+
 // Home and End go to the ends of the caret's line in its own block: a
 // table's next cell on the same row is another block's line.
 TEST(View, HomeAndEndStayInTheCaretsCell) {
