@@ -95,6 +95,16 @@ Position EditActions::Caret() const {
     return context_->selection().caret();
 }
 
+// Text cannot stand among blocks (a caret at the body's start before its
+// first paragraph): an edit at such a caret is made in the block beside it.
+void EditActions::CaretIntoBlock() {
+    if (context_->selection().kind() != html::Selection::Kind::None) return;
+    const Position at = Caret();
+    Position inside = html::InBlockBeside(at, true);
+    if (inside.IsNull()) inside = html::InBlockBeside(at, false);
+    if (!inside.IsNull()) context_->selection().CollapseTo(inside);
+}
+
 void EditActions::Type(std::u16string_view text) {
     if (text.empty() || !context_->body()) return;
     html::Document* doc = context_->document();
@@ -106,14 +116,7 @@ void EditActions::Type(std::u16string_view text) {
         if (context_->selection().kind() != html::Selection::Kind::None) DeleteSelection();
         // Bold and the like asked for at this caret go to what is typed.
         std::vector<html::CaretFormat> formats = html::CaretFormatting::Take(*context_);
-        // Text cannot stand among blocks (a caret at the body's start before
-        // its first paragraph): it goes into the block beside the caret.
-        if (context_->selection().kind() == html::Selection::Kind::None) {
-            const Position at = Caret();
-            Position inside = html::InBlockBeside(at, true);
-            if (inside.IsNull()) inside = html::InBlockBeside(at, false);
-            if (!inside.IsNull()) context_->selection().CollapseTo(inside);
-        }
+        CaretIntoBlock();
         auto range = html::SelectionTextRange(context_);
         if (!range) return;
         html::MarkupPointer from(context_->pointers(), range->start());
@@ -133,6 +136,7 @@ void EditActions::LineBreak() {
     if (!context_->body()) return;
     html::UndoScope unit(context_.get());
     if (context_->selection().kind() != html::Selection::Kind::None) context_->selection().Clear();
+    CaretIntoBlock();
     auto range = html::SelectionTextRange(context_);
     if (!range) return;
     range->pasteHTML(u"<BR>");
@@ -145,6 +149,7 @@ void EditActions::NewParagraph() {
     if (!body) return;
     html::UndoScope unit(context_.get());
     if (context_->selection().kind() != html::Selection::Kind::None) context_->selection().Clear();
+    CaretIntoBlock();
     Position caret = context_->ClampToBody(Caret());
     if (caret.IsNull()) return;
     html::TreeEdit edit = context_->edit();
@@ -274,6 +279,7 @@ void EditActions::DeleteNext(bool backward) {
         DeleteSelection();
         return;
     }
+    CaretIntoBlock();
     Position caret = context_->ClampToBody(Caret());
     if (caret.IsNull()) return;
     html::TextWalker walker(body);

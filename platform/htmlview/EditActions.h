@@ -30,6 +30,7 @@ class EditActions {
     void BreakTyping() { typingVersion_ = 0; }
 
   private:
+    void CaretIntoBlock();
     void DeleteNext(bool backward);
     // Deletes the selection; a text selection that ran from one block into
     // another leaves them joined, as one paragraph.

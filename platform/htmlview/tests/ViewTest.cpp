@@ -259,13 +259,28 @@ TEST(View, ArrowsStopAtEachEndOfABlockAndPassTheGapsBetweenBlocks) {
 }
 
 TEST(View, TextTypedAmongBlocksGoesIntoTheBlockBeside) {
-    for (bool start : {true, false}) {
+    struct Case {
+        bool start;       // the body's start, else its end
+        const char* key;  // "" types X
+        const char* want;
+    } cases[] = {
+        {true, "", "<P>Xone</P>\n<P>two</P>\n"},
+        {false, "", "<P>one</P>\n<P>twoX</P>\n"},
+        {true, "Enter", "<P></P><P>one</P>\n<P>two</P>\n"},
+        {true, "Shift+Enter", "<P><BR>one</P>\n<P>two</P>\n"},
+        {true, "Delete", "<P>ne</P>\n<P>two</P>\n"},
+        {false, "Backspace", "<P>one</P>\n<P>tw</P>\n"},
+    };
+    for (const Case& c : cases) {
         ViewDoc v("<p>one</p>\n<p>two</p>\n");
         html::Element* body = v.doc->body();
-        v.selection().CollapseTo(start ? html::Position::StartOf(body)
-                                       : html::Position::EndOf(body));
-        v.in.Type(u"X");
-        EXPECT_EQ(v.body(), start ? "<P>Xone</P>\n<P>two</P>\n" : "<P>one</P>\n<P>twoX</P>\n");
+        v.selection().CollapseTo(c.start ? html::Position::StartOf(body)
+                                         : html::Position::EndOf(body));
+        if (*c.key)
+            v.in.Key(c.key);
+        else
+            v.in.Type(u"X");
+        EXPECT_EQ(v.body(), c.want) << c.start << " " << c.key;
     }
 }
 
