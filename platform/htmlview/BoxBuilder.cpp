@@ -1,8 +1,12 @@
 #include "platform/htmlview/BoxBuilder.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/base/Utf.h"
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Element.h"
+#include "platform/html/dom/Table.h"
 #include "platform/html/edit/Position.h"
 #include "platform/htmlview/LayoutChunk.h"
 #include "platform/htmlview/LayoutStyle.h"
@@ -174,6 +178,11 @@ litehtml::element::ptr BoxBuilder::MakeElement(Element* e) {
         if (name == "style") continue;
         attrs[name] = base::Utf16ToUtf8(a.value);
     }
+    // litehtml gives every spanned column a slot of its grid, so a cell's
+    // span is held to what browsers draw: colspan=9999999 would take seconds
+    // and gigabytes.
+    if ((e->Is(html::TAGID_TD) || e->Is(html::TAGID_TH)) && attrs.count("colspan"))
+        attrs["colspan"] = std::to_string(std::min(html::Table::ColSpan(e), kMaxColSpan));
     if (e->Is(html::TAGID_IMG)) {
         auto src = attrs.find("src");
         if (src != attrs.end()) style_.container().AddImageSource(src->second);

@@ -29,6 +29,7 @@ class LayoutStyle;
 class BoxBuilder {
   public:
     static constexpr int kMaxDepth = 100;
+    static constexpr int32_t kMaxColSpan = 1000;
 
     BoxBuilder(LayoutChunk& chunk, LayoutStyle& style, std::shared_ptr<litehtml::document> doc)
         : chunk_(chunk), style_(style), doc_(std::move(doc)) {}

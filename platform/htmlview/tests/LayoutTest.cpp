@@ -300,6 +300,16 @@ TEST(Layout, HostileDocumentsStayBounded) {
     EXPECT_GT(devices.rect("p").height(), 0);
 }
 
+TEST(Layout, ACellSpansAtMostAThousandColumns) {
+    // The thousand-and-first cell of the row below stands right of the wide
+    // cell, not under it (nor does the span cost a slot per column asked).
+    std::string row;
+    for (int i = 0; i < 1000; ++i) row += "<td>";
+    Laid l("<table><tr><td id=a colspan=9999993>A</td></tr><tr>" + row + "<td id=z>Z</table>", 600,
+           false);
+    EXPECT_GE(l.rect("z").left(), l.rect("a").right());
+}
+
 }  // namespace
 }  // namespace htmlview::test
 
