@@ -4,7 +4,7 @@
 // an HTML element inside SVG content after a stray </p>, or formatting
 // elements re-parented by the adoption agency around lists, that markup
 // cannot state directly.) Then markup puts of the same input into a few
-// elements of the result.
+// elements of the result, whose markup must settle as well.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,19 +24,21 @@ static void Check(bool ok, const char* what) {
     }
 }
 
+// Whether the markup reaches a fixed point of parse and serialize.
+static bool Settles(std::u16string text) {
+    for (int round = 0; round < 4; ++round) {
+        Ref<Document> again = Document::Parse(text);
+        std::u16string next = Serializer::InnerHtml(again->documentElement());
+        if (next == text) return true;
+        text = std::move(next);
+    }
+    return false;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Ref<Document> doc = Document::ParseBytes(bytes);
-    std::u16string first = Serializer::InnerHtml(doc->documentElement());
-    std::u16string text = first;
-    bool settled = false;
-    for (int round = 0; round < 4 && !settled; ++round) {
-        Ref<Document> again = Document::Parse(text);
-        std::u16string next = Serializer::InnerHtml(again->documentElement());
-        settled = next == text;
-        text = std::move(next);
-    }
-    Check(settled, "document round trip");
+    Check(Settles(Serializer::InnerHtml(doc->documentElement())), "document round trip");
 
     // innerHTML puts into the first few elements, and round trips of each.
     Ref<ElementCollection> all = doc->All();
@@ -50,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (e->Is(TAGID_TABLE)) Table::InsertRow(e.get(), -1);
         (void)Markup::InnerText(e.get());
     }
-    std::u16string edited = Serializer::InnerHtml(doc->documentElement());
-    (void)edited;
+    // The edited tree settles too: puts into a script or style leave text
+    // holding its end tag.
+    Check(Settles(Serializer::InnerHtml(doc->documentElement())), "edited round trip");
     return 0;
 }
