@@ -37,6 +37,23 @@ bool EndsName(char16_t c) {
     return c == u'\t' || c == u'\n' || c == u'\f' || c == u' ' || c == u'/' || c == u'>';
 }
 
+// The states inside a script's "<!--", escaped or double-escaped.
+struct CommentStates {
+    State text, dash, dashDash, lessThan;
+};
+constexpr CommentStates kEscaped{State::Escaped, State::EscapedDash, State::EscapedDashDash,
+                                 State::EscapedLessThan};
+constexpr CommentStates kDoubleEscaped{State::DoubleEscaped, State::DoubleEscapedDash,
+                                       State::DoubleEscapedDashDash, State::DoubleEscapedLessThan};
+
+// The next state inside "<!--": "-->" leaves it, "<" may start a tag.
+State InComment(const CommentStates& k, State s, char16_t c) {
+    if (c == u'<') return k.lessThan;
+    if (c == u'-') return s == k.text ? k.dash : k.dashDash;
+    if (c == u'>' && s == k.dashDash) return State::Data;
+    return k.text;
+}
+
 // Letters of a tag name seen so far, compared with one name as they come.
 class NameMatch {
   public:
@@ -145,16 +162,8 @@ bool RawTextGuard::Secure(std::u16string& out, size_t from, std::u16string_view 
                 case State::Escaped:
                 case State::EscapedDash:
                 case State::EscapedDashDash:
-                    if (c == u'<') {
-                        s = State::EscapedLessThan;
-                        lessThan = i;
-                    } else if (c == u'-') {
-                        s = s == State::Escaped ? State::EscapedDash : State::EscapedDashDash;
-                    } else if (c == u'>' && s == State::EscapedDashDash) {
-                        s = State::Data;
-                    } else {
-                        s = State::Escaped;
-                    }
+                    s = InComment(kEscaped, s, c);
+                    if (s == State::EscapedLessThan) lessThan = i;
                     break;
                 case State::EscapedLessThan:
                     if (c == u'/') {
@@ -185,16 +194,7 @@ bool RawTextGuard::Secure(std::u16string& out, size_t from, std::u16string_view 
                 case State::DoubleEscaped:
                 case State::DoubleEscapedDash:
                 case State::DoubleEscapedDashDash:
-                    if (c == u'<') {
-                        s = State::DoubleEscapedLessThan;
-                    } else if (c == u'-') {
-                        s = s == State::DoubleEscaped ? State::DoubleEscapedDash
-                                                      : State::DoubleEscapedDashDash;
-                    } else if (c == u'>' && s == State::DoubleEscapedDashDash) {
-                        s = State::Data;
-                    } else {
-                        s = State::DoubleEscaped;
-                    }
+                    s = InComment(kDoubleEscaped, s, c);
                     break;
                 case State::DoubleEscapedLessThan:
                     if (c == u'/') {
