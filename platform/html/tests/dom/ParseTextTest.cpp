@@ -1,5 +1,6 @@
 // Text the parser holds back until the next node goes where it was written,
-// whatever closes the element it was written in.
+// whatever closes the element it was written in, and character references
+// give the character they name or the replacement character.
 #include <gtest/gtest.h>
 
 #include "platform/html/dom/Markup.h"
@@ -54,5 +55,22 @@ TEST(ParseText, FragmentsParseInTheSameModeEveryTime) {
         ASSERT_EQ(Markup::SetInnerHtml(quirks->body(), u"<p>x<table></table>"), DomError::None);
         EXPECT_EQ(BodyHtml(quirks.get()), "<P>x</P><TABLE></TABLE>");
         Document::ParseBytes("<p>quirks document in between");
+    }
+}
+
+TEST(ParseText, CharacterReferencesPastTheLastCodePointAreReplaced) {
+    // However many digits: 2^32 + 65 must not wrap round to "A".
+    const Case cases[] = {
+        {"&#1114112;", "\xEF\xBF\xBD"},
+        {"&#4294967361;", "\xEF\xBF\xBD"},
+        {"&#x100000041;", "\xEF\xBF\xBD"},
+        {"&#10044444444444444444444;x", "\xEF\xBF\xBDx"},
+        {"&#x10FFFD;&#65",
+         "\xF4\x8F\xBF\xBD"
+         "A"},
+    };
+    for (const Case& c : cases) {
+        Ref<Document> d = Document::ParseBytes(c.in);
+        EXPECT_EQ(BodyHtml(d.get()), c.body) << c.in;
     }
 }
