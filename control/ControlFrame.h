@@ -50,6 +50,13 @@ class ControlFrame {
     // A keyboard message the control's container offers before handling it
     // itself; true when the frame used it.
     virtual bool TranslateAccelerator(const MSG& message) = 0;
+    // Before a host call reads or changes the document: edits the user made
+    // in the Source view go into the document, so the host acts on what the
+    // user sees. A frame without a Source view has nothing to do.
+    virtual void TakeSourceEdits() {}
+    // After the host changed the document: a Source view that shows takes
+    // its text from the document again.
+    virtual void DocumentChanged() {}
 };
 
 // Makes the editor frame as a visible child of `parent` filling its client

@@ -130,6 +130,8 @@ HRESULT Curator::GetHTMLSource(LONG bBodyOnly, BSTR* source) {
     if (!source) return E_POINTER;
     *source = nullptr;
     if (!frame_ || !host::EngineReady()) return E_FAIL;
+    // The host reads what the user sees, unsaved source edits included.
+    frame_->TakeSourceEdits();
     Bstr markup;
     HRESULT hr = host::ReadMarkup(bBodyOnly != 0, markup.put());
     if (FAILED(hr)) return hr;
@@ -141,12 +143,21 @@ HRESULT Curator::GetHTMLSource(LONG bBodyOnly, BSTR* source) {
 HRESULT Curator::SetHTMLSource(LONG bBodyOnly, BSTR source) {
     if (!frame_) return S_OK;
     if (!host::EngineReady()) return E_FAIL;
-    return host::WriteMarkup(source, bBodyOnly != 0);
+    // Source edits go in first: a body-only write keeps the head the user
+    // edited, and the stale text can no longer go back over this write.
+    frame_->TakeSourceEdits();
+    return Changed(host::WriteMarkup(source, bBodyOnly != 0));
+}
+
+HRESULT Curator::Changed(HRESULT hr) {
+    if (SUCCEEDED(hr)) frame_->DocumentChanged();
+    return hr;
 }
 
 HRESULT Curator::InsertHTML(BSTR source) {
     if (!frame_ || !host::EngineReady()) return E_FAIL;
-    return Paste(source);
+    frame_->TakeSourceEdits();
+    return Changed(Paste(source));
 }
 
 HRESULT Curator::SetBaseURL(BSTR bsURL) {
@@ -168,7 +179,9 @@ HRESULT Curator::InsertImage(BSTR bsURL, VARIANT bsAltText, VARIANT bsAlign, VAR
     if (!frame_) return S_OK;
     if (!host::EngineReady()) return E_FAIL;
     const std::string source = IsRelative(url) ? ResolveAndRecord(url, '/') : url;
-    return Paste(Bstr(ImageMarkup(source, bsAltText, bsAlign, vBorder, lHSpace, lVSpace)).get());
+    frame_->TakeSourceEdits();
+    return Changed(
+        Paste(Bstr(ImageMarkup(source, bsAltText, bsAlign, vBorder, lHSpace, lVSpace)).get()));
 }
 
 HRESULT Curator::AddCustomButton(BSTR bsIconPath, BSTR bsJSActionName) {
@@ -188,8 +201,9 @@ HRESULT Curator::AddCustomCSS(BSTR bsFilePath) {
     if (!frame_) return S_OK;
     if (!host::EngineReady()) return E_FAIL;
     if (IsRelative(path)) path = ResolveAndRecord(path, '/');
+    frame_->TakeSourceEdits();
     ComPtr<IDispatch> sheet;
-    return host::Engine().document->createStyleSheet(Bstr(path).get(), -1, sheet.put());
+    return Changed(host::Engine().document->createStyleSheet(Bstr(path).get(), -1, sheet.put()));
 }
 
 }  // namespace control

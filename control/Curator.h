@@ -4,7 +4,9 @@
 // has a window; they reach the frame when it exists), the base URL and the
 // map from the absolute paths it resolved back to the host's relative ones,
 // and fires OnLoadComplete once per window. The document is reached only
-// through the engine references and operations of host/.
+// through the engine references and operations of host/. Every method that
+// reads or changes the document first has the frame take the user's unsaved
+// Source view edits into it, and a change is shown back in that view.
 //
 // As an ActiveX control it serves the standard control set (activex/):
 // in-place activation into a container's window, persistence of its extent
@@ -120,6 +122,9 @@ class Curator : public com::ComObject<
     // Resolves a path without ":" against the base and records the pair
     // (never an empty resolved path, which would match everywhere on read).
     std::string ResolveAndRecord(const std::string& path, char separator);
+    // A host write's result; after a successful one the frame's Source view
+    // (if it shows) takes its text from the changed document.
+    HRESULT Changed(HRESULT hr);
     // The window tells the control it is going (by its container's hand or
     // its parent's).
     void WindowGone();

@@ -1,6 +1,8 @@
 #include "control/EditorFrame.h"
 
+#include "frame/CViewContainer.h"
 #include "platform/ui/Window.h"
+#include "source/SourceView.h"
 
 namespace control {
 
@@ -28,6 +30,16 @@ void EditorFrame::SetProperties(const FrameProperties& p) {
 void EditorFrame::ShowToolbar(const char* title, bool show) {
     if (CFrameToolBar* bar = frame_->BarByTitle(QString::fromUtf8(title)))
         frame_->ShowControlBar(bar, show);
+}
+
+void EditorFrame::TakeSourceEdits() {
+    if (CViewContainer* container = frame_->ViewContainer())
+        if (SourceView* view = SourceView::Of(*container)) view->TakeEditedSource();
+}
+
+void EditorFrame::DocumentChanged() {
+    if (CViewContainer* container = frame_->ViewContainer())
+        if (SourceView* view = SourceView::Of(*container)) view->RefreshShownSource();
 }
 
 }  // namespace control

@@ -29,6 +29,8 @@ class EditorFrame : public ControlFrame, public ::FrameOwner {
     bool TranslateAccelerator(const MSG& message) override {
         return frame_->TranslateKeyboardMessage(message);
     }
+    void TakeSourceEdits() override;
+    void DocumentChanged() override;
 
     void FireOnLoadComplete() override { owner_->FrameLaidOut(); }
 

@@ -99,8 +99,19 @@ void SourceView::ShowDesignSurface() {
 }
 
 void SourceView::TakeEditedSource() {
-    if (!editor_->IsModified()) return;
+    if (!editor_->IsModified() || !host::EngineReady()) return;
     host::WriteMarkup(Bstr(editor_->SourceText()).get(), false);
+    editor_->document()->setModified(false);
+}
+
+void SourceView::RefreshShownSource() {
+    if (editor_->isHidden() || !host::EngineReady()) return;
+    if (frame_.Settings().doTidyMode) {
+        Validate(false);
+        return;
+    }
+    FillSource(false);
+    ShowSourceWindows(false);
 }
 
 void SourceView::ShowDesignView() {
@@ -129,13 +140,7 @@ void SourceView::ShowSourceView() {
         ValidateDocument();
         return;
     }
-    if (frame_.Settings().useTidy) {
-        TidyDocument();
-    } else {
-        Bstr markup;
-        const bool read = SUCCEEDED(host::ReadMarkup(false, markup.put()));
-        PutSource(read ? WidenLineFeeds(markup.Utf8()) : std::string());
-    }
+    FillSource(true);
     frame_.Settings().grid = 0;
     ShowSourceWindows(false);
     host::SetDesignMode(false);
@@ -151,7 +156,17 @@ void SourceView::ShowQuickView() {
     host::SetDesignMode(false);
 }
 
-bool SourceView::RunOnDocument(std::string* written) {
+void SourceView::FillSource(bool withBoxes) {
+    if (frame_.Settings().useTidy) {
+        CleanDocument(withBoxes);
+        return;
+    }
+    Bstr markup;
+    const bool read = SUCCEEDED(host::ReadMarkup(false, markup.put()));
+    PutSource(read ? WidenLineFeeds(markup.Utf8()) : std::string());
+}
+
+bool SourceView::RunOnDocument(std::string* written, bool withBoxes) {
     if (!host::EngineReady()) return false;
     Bstr markup;
     // Without the document's markup there is nothing to clean; a run on
@@ -163,18 +178,22 @@ bool SourceView::RunOnDocument(std::string* written) {
         ui::WaitCursor wait;
         run = RunTidyOnMarkup(*runner_, *written);
     }
-    if (run.raisedException)
+    if (run.raisedException && withBoxes)
         ui::MessageBox(frame_.ViewTabs(), kTidyExceptionText, kTidyExceptionCaption,
                        MB_OK | MB_ICONERROR);
     return true;
 }
 
 std::string SourceView::TidyDocument() {
+    return CleanDocument(true);
+}
+
+std::string SourceView::CleanDocument(bool withBoxes) {
     std::string written;
-    if (!RunOnDocument(&written)) return {};
+    if (!RunOnDocument(&written, withBoxes)) return {};
     const std::string output = TidyRunner::Results().output;
     if (output.empty()) {
-        host::EditorMessageBox(kTidyErrorsText, MB_OK, frame_.ViewTabs());
+        if (withBoxes) host::EditorMessageBox(kTidyErrorsText, MB_OK, frame_.ViewTabs());
         const std::string shown = WidenLineFeeds(written);
         PutSource(shown);
         return shown;
@@ -185,8 +204,12 @@ std::string SourceView::TidyDocument() {
 }
 
 void SourceView::ValidateDocument() {
+    Validate(true);
+}
+
+void SourceView::Validate(bool withBoxes) {
     std::string written;
-    if (!RunOnDocument(&written)) return;
+    if (!RunOnDocument(&written, withBoxes)) return;
     const std::string report = ReportText(TidyRunner::Results().messages);
     frame_.Settings().grid = 0;
     messages_->SetReport(report);

@@ -49,6 +49,15 @@ class SourceView : public CViewTabs::Views {
     // Each timer tick: after the user confirmed new Tidy options, the
     // Source view (tab 1, with Use TIDY on) is cleaned again.
     void PendingRefresh();
+    // The document replaced by the editor's text, if it was edited. The
+    // flag is cleared, so the same edits never go in a second time, over a
+    // change made to the document since.
+    void TakeEditedSource();
+    // While the Source view shows: its text taken from the document again,
+    // as entering the view makes it (cleaned, reported on or plain), for a
+    // document changed from outside. Shows no message box.
+    void RefreshShownSource();
+
     // The go-to-position request: selects the character at the 1-based line
     // and column of the source text, if that line exists.
     void GoToPosition(int line, int column);
@@ -62,15 +71,17 @@ class SourceView : public CViewTabs::Views {
     // The document's markup through the cleaner (temporary file, wait
     // cursor, the exception's message); false with no document to read.
     // `written` is the markup as it went in.
-    bool RunOnDocument(std::string* written);
+    bool RunOnDocument(std::string* written, bool withBoxes);
+    std::string CleanDocument(bool withBoxes);
+    void Validate(bool withBoxes);
+    // The editor's text for the Source view outside the Do TIDY mode.
+    void FillSource(bool withBoxes);
     QWidget* DesignSurface() const;
     // The text into the editor (modified flag cleared).
     void PutSource(const std::string& text);
     // The source windows shown above the design surface, refreshed.
     void ShowSourceWindows(bool withMessages);
     void ShowDesignSurface();
-    // The document replaced by the editor's text, if it was edited.
-    void TakeEditedSource();
     void ReapplyDesignAids();
     // The container resized: the windows placed again.
     void Layout();

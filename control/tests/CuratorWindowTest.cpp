@@ -4,12 +4,23 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <functional>
 
 #include "control/Curator.h"
 #include "control/EditorFrame.h"
+#include "frame/CViewContainer.h"
+#include "host/EngineOperations.h"
+#include "host/EngineReferences.h"
+#include "host/tests/StandInBrowser.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/EventSink.h"
+#include "platform/html/com/DocumentObject.h"
 #include "platform/registry/tests/TempRegistry.h"
+#include "platform/ui/ScriptedUiDriver.h"
 #include "platform/ui/Window.h"
+#include "source/SourceEditor.h"
+#include "source/SourceView.h"
+#include "source/TidyMessageList.h"
 
 using control::Curator;
 
@@ -231,4 +242,143 @@ TEST_F(CuratorInEditorFrame, ASecondControlTakesTheEditorOverAndEitherMayGoFirst
     EXPECT_EQ(Editor(), latest);
     ASSERT_EQ(secondObject->Close(OLECLOSE_NOSAVE), S_OK);
     EXPECT_EQ(Editor(), nullptr);
+}
+
+// The host's calls while the Source view shows: they act on what the user
+// sees there, and the view shows what they did.
+struct CuratorInSourceView : CuratorInEditorFrame {
+    ui::ScopedScriptedDriver driver;
+    void SetUp() override {
+        CuratorInEditorFrame::SetUp();
+        ASSERT_EQ(Activate(), S_OK);
+        QCoreApplication::processEvents();
+        // A blank document behind the engine references, as a loaded page.
+        auto doc = html::DocumentObject::Wrap(html::Document::CreateBlank().get());
+        host::Engine().document = doc;
+        host::Engine().browser = host::testing::StandInBrowser(doc);
+        ASSERT_EQ(doc->QueryInterface(IID_PPV_ARGS(host::Engine().commandTarget.put())), S_OK);
+    }
+    void TearDown() override {
+        host::ClearEngine();
+        CuratorInEditorFrame::TearDown();
+    }
+    SourceView* View() { return SourceView::Of(*Editor()->ViewContainer()); }
+    SourceEditor* Source() { return View()->Editor(); }
+    std::string Text() { return Source()->SourceText(); }
+    void Show(int tab) {
+        CViewTabs* tabs = Editor()->ViewTabs();
+        tabs->SetCurSel(tab);
+        if (tab == CViewTabs::kDesign) tabs->ShowDesignView();
+        if (tab == CViewTabs::kSource) tabs->ShowSourceView();
+        if (tab == CViewTabs::kQuickView) tabs->ShowQuickView();
+    }
+    // The user's edit: the whole text retyped.
+    void Type(const char* text) {
+        Source()->selectAll();
+        Source()->insertPlainText(QString::fromUtf8(text));
+        ASSERT_TRUE(Source()->IsModified());
+    }
+    std::string Read(LONG bodyOnly) {
+        Bstr markup;
+        EXPECT_EQ(curator->GetHTMLSource(bodyOnly, markup.put()), S_OK);
+        return markup.Utf8();
+    }
+};
+
+const char* kPage = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY><P>one</P></BODY></HTML>";
+const char* kEdited = "<HEAD><TITLE>mine</TITLE></HEAD><BODY><P>mine</P></BODY>";
+
+TEST_F(CuratorInSourceView, HostCallsActOnTheShownSourceAndShowWhatTheyDid) {
+    using Call = std::function<HRESULT(Curator&)>;
+    struct Case {
+        const char* name;
+        bool useTidy;
+        const char* typed;  // the user's unsaved edit in the Source view, or null
+        Call call;
+        const char* source;  // the source text right after the call
+        const char* body;    // the body back in Design
+        const char* title;   // the title back in Design
+    };
+    const auto set = [](LONG bodyOnly, const char* markup) -> Call {
+        return [=](Curator& c) { return c.SetHTMLSource(bodyOnly, Bstr(markup).get()); };
+    };
+    const auto insert = [](const char* markup) -> Call {
+        return [=](Curator& c) { return c.InsertHTML(Bstr(markup).get()); };
+    };
+    const Case cases[] = {
+        {"plain write", false, nullptr, set(1, "<P>host</P>"),
+         "<HEAD><TITLE>t</TITLE></HEAD><BODY><P>host</P></BODY>", "<P>host</P>", "t"},
+        {"body write keeps the edited head", false, kEdited, set(1, "<P>host</P>"),
+         "<HEAD><TITLE>mine</TITLE></HEAD><BODY><P>host</P></BODY>", "<P>host</P>", "mine"},
+        {"whole write replaces the edits", false, kEdited,
+         set(0, "<HTML><HEAD><TITLE>h</TITLE></HEAD><BODY><P>h</P></BODY></HTML>"),
+         "<HEAD><TITLE>h</TITLE></HEAD><BODY><P>h</P></BODY>", "<P>h</P>", "h"},
+        {"insert goes in beside the edits", false, kEdited, insert("<B>x</B>"),
+         "<HEAD><TITLE>mine</TITLE></HEAD><BODY><B>x</B><P>mine</P></BODY>", "<B>x</B><P>mine</P>",
+         "mine"},
+        {"cleaned as entering the view cleans", true, nullptr, set(1, "<P>a<P>b"),
+         "<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n    <TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+         "    <P>a</P>\r\n    <P>b</P>\r\n</BODY>\r\n</HTML>\r\n",
+         "\n    <P>a</P>\n    <P>b</P>\n\n\n", "t"},
+        {"refused by the cleaner, shown as written", true, nullptr,
+         set(1, "<P><BOGUS>x</BOGUS></P>"),
+         "<HEAD>\r\n    <TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY><P><BOGUS>x</BOGUS></P></BODY>",
+         "<P><BOGUS>x</BOGUS></P>", "t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor()->Settings().useTidy = 0;
+        ASSERT_EQ(curator->SetHTMLSource(0, Bstr(kPage).get()), S_OK);
+        Editor()->Settings().useTidy = c.useTidy;
+        Show(CViewTabs::kSource);
+        if (c.typed) Type(c.typed);
+        EXPECT_EQ(c.call(*curator), S_OK);
+        EXPECT_EQ(Text(), c.source);
+        EXPECT_FALSE(Source()->IsModified());
+        EXPECT_TRUE(driver->Boxes().empty()) << "a host call shows no message";
+        Show(CViewTabs::kDesign);
+        EXPECT_EQ(Read(1), c.body);
+        EXPECT_NE(Read(0).find(std::string("<TITLE>") + c.title + "</TITLE>"), std::string::npos)
+            << Read(0);
+    }
+}
+
+TEST_F(CuratorInSourceView, TheHostReadsTheUnsavedSourceEdits) {
+    Editor()->Settings().useTidy = 0;
+    ASSERT_EQ(curator->SetHTMLSource(0, Bstr(kPage).get()), S_OK);
+    Show(CViewTabs::kSource);
+    Type(kEdited);
+    EXPECT_EQ(Read(1), "<P>mine</P>");
+    EXPECT_EQ(Text(), kEdited) << "the user's text stands as typed";
+    // Typed on after the read: those edits go in on the way out as ever.
+    Type("<BODY><P>later</P></BODY>");
+    Show(CViewTabs::kDesign);
+    EXPECT_EQ(Read(1), "<P>later</P>");
+}
+
+TEST_F(CuratorInSourceView, EditsTakenOnTheWayToQuickViewAreNotWrittenAgain) {
+    Editor()->Settings().useTidy = 0;
+    ASSERT_EQ(curator->SetHTMLSource(0, Bstr(kPage).get()), S_OK);
+    Show(CViewTabs::kSource);
+    Type(kEdited);
+    Show(CViewTabs::kQuickView);
+    EXPECT_EQ(Read(1), "<P>mine</P>");
+    ASSERT_EQ(curator->SetHTMLSource(1, Bstr("<P>host</P>").get()), S_OK);
+    Show(CViewTabs::kDesign);
+    EXPECT_EQ(Read(1), "<P>host</P>");
+}
+
+TEST_F(CuratorInSourceView, InTheDoTidyModeTheReportFollowsTheHostsWrite) {
+    ASSERT_EQ(curator->SetHTMLSource(1, Bstr("<P>one</P>").get()), S_OK);
+    Editor()->Settings().doTidyMode = 1;
+    Show(CViewTabs::kSource);
+    const std::string before = View()->MessageList()->toPlainText().toStdString();
+    EXPECT_EQ(before.find("<bogus>"), std::string::npos) << before;
+    ASSERT_EQ(curator->SetHTMLSource(1, Bstr("<P><BOGUS>x</BOGUS></P>").get()), S_OK);
+    const std::string report = View()->MessageList()->toPlainText().toStdString();
+    EXPECT_NE(report.find("Error: <bogus> is not recognized!"), std::string::npos) << report;
+    Bstr whole;
+    ASSERT_EQ(host::ReadMarkup(false, whole.put()), S_OK);
+    EXPECT_EQ(Text(), whole.Utf8()) << "the markup the report speaks of";
+    EXPECT_TRUE(driver->Boxes().empty());
 }
