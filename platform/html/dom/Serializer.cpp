@@ -4,6 +4,7 @@
 
 #include "platform/html/dom/CharacterData.h"
 #include "platform/html/dom/Element.h"
+#include "platform/html/dom/Encoding.h"
 #include "platform/html/dom/HtmlParser.h"
 #include "platform/html/dom/RawTextGuard.h"
 
@@ -28,6 +29,14 @@ void AppendTagName(std::u16string& out, const Element* e) {
 bool NeedsNumericReference(char16_t c) {
     if (c >= 0x20) return c >= 0x7F && c <= 0x9F;
     return c != u'\t' && c != u'\n' && c != u'\f';
+}
+
+// What a numeric reference to `c` reads back as: NUL as U+FFFD, and most
+// C1 controls as the windows-1252 characters of their bytes.
+char16_t ReadBackAs(char16_t c) {
+    if (c == 0) return 0xFFFD;
+    if (c >= 0x80 && c < 0xA0) return Windows1252ToUnicode(static_cast<unsigned char>(c));
+    return c;
 }
 
 void AppendNumericReference(std::u16string& out, char32_t c) {
@@ -79,10 +88,18 @@ void AppendEscaped(std::u16string& out, const std::u16string& s, const Serialize
             continue;
         }
         out.append(s, run, i - run);
-        if (rep)
+        if (rep) {
             out += rep;
-        else
+        } else if (const char16_t read = ReadBackAs(c); read != c) {
+            // No reference gives `c` back: write what a reader gets instead,
+            // so that a second save writes the same.
+            if (o && o->canEncode && !o->canEncode(read))
+                AppendNumericReference(out, read);
+            else
+                out += read;
+        } else {
             AppendNumericReference(out, cp);
+        }
         i += units - 1;
         run = i + 1;
     }

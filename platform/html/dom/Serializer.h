@@ -2,7 +2,9 @@
 // Markup out, in the form the editor searches as text: upper-case tag names,
 // attribute names as parsed, values in double quotes with & and " escaped,
 // text with &amp; &lt; &gt; and U+00A0 as &nbsp;, characters a parse would
-// not give back (CR, controls) as numeric references, no end tag for void
+// not give back (CR, controls) as numeric references (NUL and the C1
+// controls no reference gives back as what a reference reads as: U+FFFD,
+// the windows-1252 characters), no end tag for void
 // elements, raw-text element contents as they stand where they read back
 // so (see RawTextGuard), no end tags after a PLAINTEXT that nothing
 // follows, a doctype with its identifiers. Iterative, so depth costs no

@@ -4,6 +4,8 @@
 // selects the mode the tree is built in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/html/dom/Markup.h"
 #include "platform/html/tests/dom/Golden.h"
 
@@ -64,6 +66,36 @@ TEST(RoundTrip, ControlCharactersAndCarriageReturnsBecomeNumericReferences) {
                   : u"",
               text);
     EXPECT_EQ(AsElement(back->body()->firstChild())->AttributeOr(u"title"), u"1\r2\u00053");
+}
+
+TEST(RoundTrip, CharactersNoReferenceGivesBackAreWrittenAsTheyReadBack) {
+    // NUL reads as U+FFFD and U+0080 or U+009F as windows-1252 does; U+0081
+    // has no such character and reads back from its reference.
+    const std::u16string text(u"a\0b\u0080c\u009Fd\u0081e", 9);
+    struct Case {
+        std::function<bool(char32_t)> canEncode;
+        const char* out;
+    } cases[] = {
+        {nullptr, "<P title=\"a\uFFFDb\u20ACc\u0178d&#129;e\">a\uFFFDb\u20ACc\u0178d&#129;e</P>"},
+        {[](char32_t c) { return c < 0x100; },
+         "<P title=\"a&#65533;b&#8364;c&#376;d&#129;e\">a&#65533;b&#8364;c&#376;d&#129;e</P>"},
+    };
+    for (const Case& c : cases) {
+        Ref<Document> d = Document::CreateBlank();
+        Ref<Element> p = d->CreateElement(u"p");
+        p->SetAttribute(u"title", text);
+        p->AppendChild(d->CreateText(text));
+        d->body()->AppendChild(p.get());
+        SerializeOptions o;
+        o.canEncode = c.canEncode;
+        std::u16string once;
+        Serializer::AppendInner(once, d->body(), &o);
+        EXPECT_EQ(N(once), c.out);
+        Ref<Document> back = Document::Parse(u"<body>" + once);
+        std::u16string twice;
+        Serializer::AppendInner(twice, back->body(), &o);
+        EXPECT_EQ(twice, once);
+    }
 }
 
 TEST(RoundTrip, MarkupAndTextPutsIntoTableStructureFramesetsAndTheDocumentFrameAreRefused) {
