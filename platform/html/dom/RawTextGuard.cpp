@@ -75,31 +75,43 @@ class NameMatch {
     bool same_ = true;
 };
 
-// CR LF and CR read as LF, NUL as U+FFFD: written so, the text reads back
-// as written.
+// CR LF and CR read as LF, and what a parse replaces as U+FFFD: written so,
+// the text reads back as written.
 bool Normalize(std::u16string& out, size_t from) {
-    bool nul = false;
+    bool replaced = false;
     size_t to = from;
     for (size_t i = from; i < out.size(); ++i) {
         char16_t c = out[i];
         if (c == u'\r') {
             if (i + 1 < out.size() && out[i + 1] == u'\n') continue;
             c = u'\n';
-        } else if (c == 0) {
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < out.size() && out[i + 1] >= 0xDC00 &&
+                   out[i + 1] <= 0xDFFF) {
+            const char32_t cp = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (out[i + 1] - 0xDC00);
+            if (RawTextGuard::ReadsAsReplacement(cp)) {
+                out[to++] = 0xFFFD;
+                replaced = true;
+            } else {
+                out[to++] = c;
+                out[to++] = out[i + 1];
+            }
+            ++i;
+            continue;
+        } else if (RawTextGuard::ReadsAsReplacement(c)) {
             c = 0xFFFD;
-            nul = true;
+            replaced = true;
         }
         out[to++] = c;
     }
     out.resize(to);
-    return nul;
+    return replaced;
 }
 
 }  // namespace
 
 bool RawTextGuard::Secure(std::u16string& out, size_t from, std::u16string_view tag) {
-    const bool nul = Normalize(out, from);
-    if (tag == u"plaintext") return nul;  // nothing ends it
+    const bool replaced = Normalize(out, from);
+    if (tag == u"plaintext") return replaced;  // nothing ends it
     const bool script = tag == u"script";
     // Where a "<" starts an end tag of the element: a "\" goes after it.
     std::vector<size_t> breaks;
@@ -235,7 +247,13 @@ bool RawTextGuard::Secure(std::u16string& out, size_t from, std::u16string_view 
         }
         out.append(tail, copied - from, std::u16string::npos);
     }
-    return nul;
+    return replaced;
+}
+
+bool RawTextGuard::ReadsAsReplacement(char32_t c) {
+    return c == 0 || (c >= 0x1 && c <= 0x8) || c == 0xB || (c >= 0xE && c <= 0x1F) ||
+           (c >= 0x7F && c <= 0x9F) || (c >= 0xD800 && c <= 0xDFFF) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
 }  // namespace html

@@ -10,7 +10,8 @@
 // - script text left in the tokenizer's double-escaped state ("<!--" then
 //   "<script" with no "-->" after) gets a "-->" line after it, which ends
 //   that state and which script engines read as a comment;
-// - CR and CR LF become LF, and NUL becomes U+FFFD, as a parse reads them.
+// - CR and CR LF become LF, and what a parse reads as U+FFFD (NUL, most
+//   controls, noncharacters, lone surrogates) becomes U+FFFD.
 // Content that has been through it is left as it is.
 #include <string>
 #include <string_view>
@@ -20,9 +21,11 @@ namespace html {
 class RawTextGuard {
   public:
     // Rewrites out[from, end), the content of an element named `tag` (lower
-    // case) as written, in place. Returns whether a NUL was replaced, for
-    // callers that check what the output's encoding carries.
+    // case) as written, in place. Returns whether a character became U+FFFD,
+    // for callers that check what the output's encoding carries.
     static bool Secure(std::u16string& out, size_t from, std::u16string_view tag);
+    // Whether a parse reads the code point, standing as it is, as U+FFFD.
+    static bool ReadsAsReplacement(char32_t c);
 };
 
 }  // namespace html

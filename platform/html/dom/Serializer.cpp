@@ -25,16 +25,17 @@ void AppendTagName(std::u16string& out, const Element* e) {
 }
 
 // Characters a parse would not give back as they are: CR (read as a line
-// feed), NUL and the other C0 and C1 controls (read as U+FFFD).
-bool NeedsNumericReference(char16_t c) {
-    if (c >= 0x20) return c >= 0x7F && c <= 0x9F;
-    return c != u'\t' && c != u'\n' && c != u'\f';
+// feed), NUL, the other C0 and C1 controls, noncharacters and lone
+// surrogates (read as U+FFFD).
+bool NeedsNumericReference(char32_t c) {
+    if (c < 0x20) return c != u'\t' && c != u'\n' && c != u'\f';
+    return c >= 0x7F && RawTextGuard::ReadsAsReplacement(c);
 }
 
-// What a numeric reference to `c` reads back as: NUL as U+FFFD, and most
-// C1 controls as the windows-1252 characters of their bytes.
-char16_t ReadBackAs(char16_t c) {
-    if (c == 0) return 0xFFFD;
+// What a numeric reference to `c` reads back as: NUL and lone surrogates as
+// U+FFFD, and most C1 controls as the windows-1252 characters of their bytes.
+char32_t ReadBackAs(char32_t c) {
+    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
     if (c >= 0x80 && c < 0xA0) return Windows1252ToUnicode(static_cast<unsigned char>(c));
     return c;
 }
@@ -80,23 +81,23 @@ void AppendEscaped(std::u16string& out, const std::u16string& s, const Serialize
     for (size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];
         const char16_t* rep = replace(c);
-        char32_t cp = c;
         size_t units = 1;
-        const bool lost = !rep && CannotEncode(o, s, i, &cp, &units);
-        if (!rep && !lost && !NeedsNumericReference(c)) {
+        char32_t cp = rep || c < 0x80 ? c : CodePointAt(s, i, &units);
+        const bool lost = !rep && c >= 0x80 && o && o->canEncode && !o->canEncode(cp);
+        if (!rep && !lost && !NeedsNumericReference(cp)) {
             i += units - 1;
             continue;
         }
         out.append(s, run, i - run);
         if (rep) {
             out += rep;
-        } else if (const char16_t read = ReadBackAs(c); read != c) {
-            // No reference gives `c` back: write what a reader gets instead,
-            // so that a second save writes the same.
+        } else if (const char32_t read = ReadBackAs(cp); read != cp) {
+            // No reference gives `cp` back: write what a reader gets instead,
+            // so that a second save writes the same. (Both are in the BMP.)
             if (o && o->canEncode && !o->canEncode(read))
                 AppendNumericReference(out, read);
             else
-                out += read;
+                out += static_cast<char16_t>(read);
         } else {
             AppendNumericReference(out, cp);
         }

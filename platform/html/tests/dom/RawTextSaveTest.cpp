@@ -60,7 +60,8 @@ TEST(RawTextSave, TextThatWouldNotReadBackChangesOnlyWhereItMust) {
         {"script", u"<!--<scripts>", "<!--<scripts>", u"<!--<scripts>"},
         {"script", u"<!-><script>", "<!-><script>", u"<!-><script>"},
         {"script", u"<!--><script>", "<!--><script>", u"<!--><script>"},
-        // CR and NUL read as LF and U+FFFD: written so.
+        // CR reads as LF, NUL, controls and noncharacters as U+FFFD: written so.
+        {"xmp", u"a\u0001b\u007F\uFDD0", "a\uFFFDb\uFFFD\uFFFD", u"a\uFFFDb\uFFFD\uFFFD"},
         {"script", u"a\r\nb\rc\0d"sv,
          "a\nb\nc\xEF\xBF\xBD"
          "d",

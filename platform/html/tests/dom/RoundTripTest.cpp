@@ -69,16 +69,24 @@ TEST(RoundTrip, ControlCharactersAndCarriageReturnsBecomeNumericReferences) {
 }
 
 TEST(RoundTrip, CharactersNoReferenceGivesBackAreWrittenAsTheyReadBack) {
-    // NUL reads as U+FFFD and U+0080 or U+009F as windows-1252 does; U+0081
-    // has no such character and reads back from its reference.
-    const std::u16string text(u"a\0b\u0080c\u009Fd\u0081e", 9);
+    // NUL and a lone surrogate read as U+FFFD, U+0080 or U+009F as
+    // windows-1252 does; U+0081 has no such character and reads back from
+    // its reference, as a noncharacter does (written raw it reads as U+FFFD).
+    std::u16string text(u"a\0b\u0080c\u009Fd\u0081e", 9);
+    text += u"\uFFFE";
+    text += static_cast<char16_t>(0xD800);
     struct Case {
         std::function<bool(char32_t)> canEncode;
         const char* out;
     } cases[] = {
-        {nullptr, "<P title=\"a\uFFFDb\u20ACc\u0178d&#129;e\">a\uFFFDb\u20ACc\u0178d&#129;e</P>"},
+        {nullptr,
+         "<P "
+         "title=\"a\uFFFDb\u20ACc\u0178d&#129;e&#65534;\uFFFD\">a\uFFFDb\u20ACc\u0178d&#129;e&#"
+         "65534;\uFFFD</P>"},
         {[](char32_t c) { return c < 0x100; },
-         "<P title=\"a&#65533;b&#8364;c&#376;d&#129;e\">a&#65533;b&#8364;c&#376;d&#129;e</P>"},
+         "<P "
+         "title=\"a&#65533;b&#8364;c&#376;d&#129;e&#65534;&#65533;\">a&#65533;b&#8364;c&#376;d&#"
+         "129;e&#65534;&#65533;</P>"},
     };
     for (const Case& c : cases) {
         Ref<Document> d = Document::CreateBlank();
