@@ -23,16 +23,49 @@
 
 namespace {
 
+// How the page holds its paragraphs: straight in the body, in one DIV, or
+// in nested sections inside the floated wrappers generated documentation
+// pages have (a side bar floated beside them, empty anchor spans between
+// the sections).
+enum Shape { kFlat = 0, kWrapped = 1, kSections = 2 };
+
+constexpr const char* kSectionsHead =
+    "<style>div.document{background-color:#eee}"
+    "div.documentwrapper{float:left;width:100%}div.bodywrapper{margin:0 0 0 230px}"
+    "div.body{background-color:#fff;padding:0 30px 30px 30px}"
+    "div.sphinxsidebar{float:left;width:230px;margin-left:-100%}"
+    "div.clearer{clear:both}</style>";
+constexpr const char* kSectionsTop =
+    "<div class=related><ul><li><a href='#'>index</a></li></ul></div>"
+    "<div class=document><div class=documentwrapper><div class=bodywrapper>"
+    "<div class=body><section id=top><h1>Title</h1>";
+constexpr const char* kSectionsEnd =
+    "</section></div></div></div><div class=sphinxsidebar><ul><li>one</li><li>two</li>"
+    "</ul></div><div class=clearer></div></div>"
+    "<div class=related><ul><li>index</li></ul></div><div class=footer>footer</div>";
+
 // Paragraphs of words with some bold, a small table every 40 paragraphs, a
-// list every 25: about `bytes` of markup; all of it in one DIV when
-// `wrapped`, as many real pages have it.
-std::string MakeMarkup(size_t bytes, bool wrapped = false) {
+// list every 25: about `bytes` of markup, in the given shape.
+std::string MakeMarkup(size_t bytes, int shape = kFlat) {
     static const char* const kWords[] = {"lorem", "ipsum", "dolor",  "sit",   "amet",
                                          "table", "cell",  "editor", "range", "pointer"};
     std::mt19937 rng(7);
-    std::string out = "<html><head><title>t</title></head><body>";
-    if (wrapped) out += "<div id=wrapper>";
+    std::string out = "<html><head><title>t</title>";
+    if (shape == kSections) out += kSectionsHead;
+    out += "</head><body>";
+    if (shape == kWrapped) out += "<div id=wrapper>";
+    if (shape == kSections) out += kSectionsTop;
+    int depth = 0;  // sections open below the top one
     for (int n = 0; out.size() < bytes; ++n) {
+        if (shape == kSections && n % 12 == 0) {
+            // Every fourth section closes its parent first; at most three deep.
+            const bool nest = depth < 3 && n % 48 != 0;
+            if (!nest)
+                for (; depth > 0; --depth) out += "</section>";
+            out += "<span id=a" + std::to_string(n) + "></span><section id=s" +
+                   std::to_string(n) + "><h2>Section " + std::to_string(n) + "</h2>\n";
+            ++depth;
+        }
         if (n % 40 == 5) {
             out += "<table border=1 id=t" + std::to_string(n) + ">";
             for (int r = 0; r < 3; ++r) out += "<tr><td>one</td><td>two</td><td>three</td></tr>";
@@ -54,7 +87,11 @@ std::string MakeMarkup(size_t bytes, bool wrapped = false) {
         }
         out += "</p>\n";
     }
-    return out + (wrapped ? "</div>" : "") + "</body></html>";
+    if (shape == kSections) {
+        for (; depth > 0; --depth) out += "</section>";
+        out += kSectionsEnd;
+    }
+    return out + (shape == kWrapped ? "</div>" : "") + "</body></html>";
 }
 
 size_t SizeOf(const benchmark::State& state) {
@@ -70,7 +107,7 @@ struct Shown {
 
     explicit Shown(const benchmark::State& state) {
         doc = html::Document::Parse(
-            base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+            base::Utf8ToUtf16(MakeMarkup(SizeOf(state), int(state.range(1)))));
         view.resize(800, 600);
         view.SetDocument(doc.get());
         view.SetDesignMode(true);
@@ -143,7 +180,7 @@ void BM_InsertTableRow(benchmark::State& state) {
 // From a completed document to its first screen painted.
 void BM_FirstPaint(benchmark::State& state) {
     html::Ref<html::Document> doc =
-        html::Document::Parse(base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+        html::Document::Parse(base::Utf8ToUtf16(MakeMarkup(SizeOf(state), int(state.range(1)))));
     htmlview::HtmlView view;
     view.resize(800, 600);
     view.show();
@@ -162,7 +199,7 @@ void BM_FirstPaint(benchmark::State& state) {
 // of the document and the view scrolled to it.
 void BM_JumpToEnd(benchmark::State& state) {
     html::Ref<html::Document> doc =
-        html::Document::Parse(base::Utf8ToUtf16(MakeMarkup(SizeOf(state), state.range(1) != 0)));
+        html::Document::Parse(base::Utf8ToUtf16(MakeMarkup(SizeOf(state), int(state.range(1)))));
     htmlview::HtmlView view;
     view.resize(800, 600);
     view.show();
@@ -182,11 +219,13 @@ void BM_JumpToEnd(benchmark::State& state) {
     }
 }
 
-// Sizes in KB; the second argument wraps the body's content in one DIV.
+// Sizes in KB; the second argument is the Shape (1: in one DIV, 2: nested
+// sections in floated wrappers).
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"kb", "wrapped"});
-    for (int kb : {10, 100, 1024}) b->Args({kb, 0});
-    b->Args({100, 1})->Args({1024, 1});
+    b->ArgNames({"kb", "shape"});
+    for (int kb : {10, 100, 1024}) b->Args({kb, kFlat});
+    b->Args({100, kWrapped})->Args({1024, kWrapped});
+    b->Args({100, kSections})->Args({1024, kSections});
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
