@@ -62,8 +62,8 @@ std::string MakeMarkup(size_t bytes, int shape = kFlat) {
             const bool nest = depth < 3 && n % 48 != 0;
             if (!nest)
                 for (; depth > 0; --depth) out += "</section>";
-            out += "<span id=a" + std::to_string(n) + "></span><section id=s" +
-                   std::to_string(n) + "><h2>Section " + std::to_string(n) + "</h2>\n";
+            out += "<span id=a" + std::to_string(n) + "></span><section id=s" + std::to_string(n) +
+                   "><h2>Section " + std::to_string(n) + "</h2>\n";
             ++depth;
         }
         if (n % 40 == 5) {

@@ -364,13 +364,16 @@ litehtml::element::ptr BoxBuilder::Wrap(const std::vector<html::Ref<Element>>& w
 }
 
 void BoxBuilder::EndWrap(const std::vector<html::Ref<Element>>& wrappers,
-                         const std::vector<WrapperSides>& sides, bool last) {
+                         const std::vector<WrapperSides>& sides, bool first, bool last) {
     for (size_t i = wrappers.size(); i-- > 0 && i < wrapBoxes_.size();) {
         if (last) AddGlyphs(wrappers[i].get(), true, wrapBoxes_[i]);
         chunk_.CloseRange(wrapBoxes_[i].get());
-        if (last && i < sides.size())
-            for (const html::Ref<Node>& n : sides[i].after)
-                Build(n.get(), i > 0 ? wrapBoxes_[i - 1] : wrapBody_);
+        if (i >= sides.size()) continue;
+        const litehtml::element::ptr& parent = i > 0 ? wrapBoxes_[i - 1] : wrapBody_;
+        if (first)
+            for (const html::Ref<Node>& n : sides[i].floating) Build(n.get(), parent);
+        if (last)
+            for (const html::Ref<Node>& n : sides[i].after) Build(n.get(), parent);
     }
 }
 

@@ -42,12 +42,13 @@ class BoxBuilder {
     // `body`; the run's members go in the last one returned. Only the first
     // run shows their top edges (margin, padding, border), opening glyphs
     // and what stands before each; only the last their bottom edges and what
-    // stands after; EndWrap closes them.
+    // stands after (the first, what floats beside a floated one); EndWrap
+    // closes them.
     litehtml::element::ptr Wrap(const std::vector<html::Ref<html::Element>>& wrappers,
                                 const std::vector<WrapperSides>& sides,
                                 const litehtml::element::ptr& body, bool first, bool last);
     void EndWrap(const std::vector<html::Ref<html::Element>>& wrappers,
-                 const std::vector<WrapperSides>& sides, bool last);
+                 const std::vector<WrapperSides>& sides, bool first, bool last);
     // A neighbour of the run's members from another run: there for
     // selectors to see, never shown nor hit.
     void AddContext(html::Element* neighbour, const litehtml::element::ptr& parent);

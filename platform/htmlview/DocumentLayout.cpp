@@ -65,6 +65,13 @@ bool IsBlank(const Node* n) {
     return true;
 }
 
+// An empty anchor (`<span id=x></span>`, `<a name=x></a>`) shows nothing
+// between blocks: runs may be cut beside it as beside white space.
+bool IsEmptyAnchor(const Node* n) {
+    const Element* e = html::AsElement(n);
+    return e && !e->firstChild() && (e->Is(html::TAGID_SPAN) || e->Is(html::TAGID_A));
+}
+
 Element* FirstElementOf(const LayoutChunk& c) {
     for (const auto& m : c.members())
         if (Element* e = html::AsElement(m.get())) return e;
@@ -198,6 +205,21 @@ std::vector<html::Ref<Element>> DocumentLayout::FindWrappers() {
         checked_.assign(chain.begin(), chain.end());
         checkedSides_ = sides;
     }
+    // What floats beside a floated wrapper goes with the first run; it must
+    // come straight after the wrapper.
+    for (size_t k = 0; k < chain.size(); ++k) {
+        WrapperSides& side = sides[k];
+        const size_t floating = checkedStyles_[k].floatingAfter;
+        size_t moved = 0;
+        while (moved < floating && moved < side.after.size() && side.after[moved]->IsElement())
+            ++moved;
+        if (moved < floating) {
+            checkedStyles_[k].sound = false;
+            continue;
+        }
+        side.floating.assign(side.after.begin(), side.after.begin() + moved);
+        side.after.erase(side.after.begin(), side.after.begin() + moved);
+    }
     size_t n = 0;
     while (n < chain.size() && checkedStyles_[n].sound) ++n;
     // Worth it only when there is more than one run's worth inside: the
@@ -212,6 +234,7 @@ std::vector<html::Ref<Element>> DocumentLayout::FindWrappers() {
     sideNodes_.clear();
     for (const WrapperSides& side : sides_) {
         for (const auto& b : side.before) sideNodes_.insert(b.get());
+        for (const auto& f : side.floating) sideNodes_.insert(f.get());
         for (const auto& a : side.after) sideNodes_.insert(a.get());
     }
     return std::vector<html::Ref<Element>>(chain.begin(), chain.begin() + n);
@@ -352,7 +375,7 @@ void DocumentLayout::Partition() {
     for (Node* n = parent->firstChild(); n; n = n->nextSibling()) {
         auto it = oldOf.find(n);
         LayoutChunk* from = it == oldOf.end() ? nullptr : it->second;
-        const bool blank = IsBlank(n);
+        const bool blank = IsBlank(n) || IsEmptyAnchor(n);
         if (!group.empty() && !blank) {
             const bool canCut = (!lastSolid || IsBlockLevel(lastSolid)) && IsBlockLevel(n);
             const bool otherRun = from && from != source;
@@ -369,6 +392,7 @@ void DocumentLayout::Partition() {
     if (!chunks_.empty())
         for (const WrapperSides& side : sides_) {
             for (const auto& b : side.before) chunkOf_[b.get()] = chunks_.front().get();
+            for (const auto& f : side.floating) chunkOf_[f.get()] = chunks_.front().get();
             for (const auto& a : side.after) chunkOf_[a.get()] = chunks_.back().get();
         }
     for (size_t i = 0; i < chunks_.size(); ++i) {

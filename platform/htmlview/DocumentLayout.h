@@ -148,7 +148,7 @@ class DocumentLayout final : public html::MutationObserver {
 
     html::Ref<html::Document> document_;
     LayoutStyle style_;
-    static constexpr size_t kMaxWrappers = 4;
+    static constexpr size_t kMaxWrappers = 8;
     // At most this many things at a wrapper's level, itself among them.
     static constexpr size_t kMaxSides = 8;
     std::vector<html::Ref<html::Element>> wrappers_;  // outermost first

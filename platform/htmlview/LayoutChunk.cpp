@@ -47,9 +47,10 @@ const html::Node* LayoutChunk::firstNode() const {
 }
 
 const html::Node* LayoutChunk::lastNode() const {
-    if (lastRun_)
-        for (const WrapperSides& s : sides_)
-            if (!s.after.empty()) return s.after.back().get();
+    for (const WrapperSides& s : sides_) {
+        if (lastRun_ && !s.after.empty()) return s.after.back().get();
+        if (firstRun_ && !s.floating.empty()) return s.floating.back().get();
+    }
     return members_.empty() ? nullptr : members_.back().get();
 }
 
@@ -113,7 +114,7 @@ void LayoutChunk::Layout(LayoutStyle& style) {
     if (before_) builder.AddContext(before_.get(), into);
     for (const auto& m : members_) builder.Build(m.get(), into);
     if (after_) builder.AddContext(after_.get(), into);
-    if (!wrappers_.empty()) builder.EndWrap(wrappers_, sides_, lastRun_);
+    if (!wrappers_.empty()) builder.EndWrap(wrappers_, sides_, firstRun_, lastRun_);
     style.Style(*doc_, builder.roots(), builder.elements(), builder.ownStyles());
     elements_ = builder.elements();
     doc_->render(style.width());
@@ -167,13 +168,28 @@ void LayoutChunk::Measure() {
     // into its parent but no further, so the innermost wrapper holds the
     // margin this run shows its neighbour (the outer ones have no edge there).
     if (litehtml::element* inner = wrappers_.size() > 1 ? BoxOf(wrappers_.back().get()) : nullptr) {
+        // A member whose margin comes from its own first or last child (a
+        // section's heading) keeps that margin inside the wrapper, which
+        // reports it again as its own: count it once.
+        litehtml::element* firstMember = nullptr;
+        litehtml::element* lastMember = nullptr;
+        for (const auto& m : members_) {
+            litehtml::element* b = m->IsElement() ? BoxOf(m.get()) : nullptr;
+            if (!b || !b->in_normal_flow() || b->get_display() == litehtml::display_none ||
+                b->get_display() == litehtml::display_inline)
+                continue;
+            if (!firstMember) firstMember = b;
+            lastMember = b;
+        }
         if (!firstRun_) {
             marginTop_ = inner->margin_top();
             contentTop_ = borderTop(inner);
+            if (firstMember && borderTop(firstMember) > contentTop_) marginTop_ = 0;
         }
         if (!lastRun_) {
             marginBottom_ = inner->margin_bottom();
             bottom = borderBottom(inner);
+            if (lastMember && borderBottom(lastMember) < bottom) marginBottom_ = 0;
         }
     }
     contentHeight_ = std::max(0, bottom - contentTop_);

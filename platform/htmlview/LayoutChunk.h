@@ -34,9 +34,11 @@ class LayoutStyle;
 
 // What stands beside a wrapper in its parent (a skip link, a fixed side
 // bar, a header before the content): the first run shows what comes before
-// it, the last run what comes after.
+// it, the last run what comes after. Boxes floated right after a floated
+// wrapper (a side bar beside it) stand at its top: the first run shows
+// them, just after its part of the wrapper.
 struct WrapperSides {
-    std::vector<html::Ref<html::Node>> before, after;
+    std::vector<html::Ref<html::Node>> before, floating, after;
     friend bool operator==(const WrapperSides&, const WrapperSides&) = default;
 };
 

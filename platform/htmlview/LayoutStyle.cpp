@@ -299,6 +299,7 @@ std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Ele
         std::vector<litehtml::element::ptr> boxes;
         std::vector<std::pair<litehtml::element::ptr, const html::Element*>> styled;
         std::vector<litehtml::element::ptr> beside;  // level k's
+        size_t besideBefore = 0;                     // of them, before it
         auto make = [&](const html::Element* e) {
             const std::string tag = Utf8(e->localName());
             litehtml::element::ptr b = doc->create_element(tag.c_str(), {});
@@ -318,6 +319,7 @@ std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Ele
         };
         for (size_t j = 0; j <= k; ++j) {
             if (j < sides.size()) addSides(sides[j].before, j);
+            if (j == k) besideBefore = beside.size();
             box = make(chain[j]);
             if (!box) break;
             parent->appendChild(box);
@@ -341,9 +343,23 @@ std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Ele
         html->parse_styles();
         html->init();
         doc->render(width_);
+        const litehtml::position p = box->get_placement();
+        const int borderWidth = p.width + box->padding_left() + box->padding_right() +
+                                box->border_left() + box->border_right();
+        const litehtml::element* above = k > 0 ? boxes[k - 1].get() : body.get();
+        const bool floats = box->get_float() != litehtml::float_none;
+        // Nothing of the flow can stand beside a float as wide as its parent.
+        const bool fullFloat = floats && box->margin_left() == 0 && box->margin_right() == 0 &&
+                               borderWidth >= above->get_placement().width;
         bool sidesSound = true;
-        for (const litehtml::element::ptr& b : beside)
-            if (b->get_float() != litehtml::float_none) sidesSound = false;
+        for (size_t i = 0; i < beside.size(); ++i) {
+            if (beside[i]->get_float() == litehtml::float_none) continue;
+            // Floats right after a full-width float stand beside its top.
+            if (fullFloat && i >= besideBefore && i - besideBefore == level.floatingAfter)
+                ++level.floatingAfter;
+            else
+                sidesSound = false;
+        }
         const litehtml::element_position position = box->get_element_position();
         const litehtml::background* bg = box->get_background(true);
         // Empty, it must have no height: a height or min-height would hold
@@ -351,11 +367,10 @@ std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Ele
         level.sound = sidesSound && box->get_display() == litehtml::display_block &&
                       (position == litehtml::element_position_static ||
                        position == litehtml::element_position_relative) &&
-                      box->get_float() == litehtml::float_none && box->border_left() == 0 &&
+                      (!floats || fullFloat) && box->border_left() == 0 &&
                       box->border_right() == 0 && (!bg || bg->m_image.empty()) &&
                       box->get_placement().height == 0;
         if (bg && bg->m_color.alpha > 0) level.background = PaintContainer::ToQColor(bg->m_color);
-        const litehtml::position p = box->get_placement();
         level.left = p.x - box->padding_left();
         level.width = p.width + box->padding_left() + box->padding_right();
         out.push_back(level);

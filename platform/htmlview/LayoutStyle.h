@@ -45,6 +45,10 @@ struct WrapperStyle {
     bool sound = false;
     QColor background = Qt::transparent;
     int left = 0, width = 0;  // its border box across the page
+    // A floated wrapper as wide as its parent stands as a block would; the
+    // boxes floated right after it (this many of what follows) stand beside
+    // its top.
+    size_t floatingAfter = 0;
 };
 
 class LayoutStyle {
