@@ -153,9 +153,9 @@ bool IsWrapperTag(const Element* e) {
            e->Is(html::TAGID_MAIN) || e->Is(html::TAGID_ARTICLE) || e->Is(html::TAGID_SECTION);
 }
 
-size_t SubtreeSize(const Node* root) {
+size_t SubtreeSize(const Node* root, size_t limit = std::numeric_limits<size_t>::max()) {
     size_t n = 0;
-    for (const Node* c = root; c; c = c->NextInOrder(root)) ++n;
+    for (const Node* c = root; c && n < limit; c = c->NextInOrder(root)) ++n;
     return n;
 }
 
@@ -205,20 +205,30 @@ std::vector<html::Ref<Element>> DocumentLayout::FindWrappers() {
         checked_.assign(chain.begin(), chain.end());
         checkedSides_ = sides;
     }
-    // What floats beside a floated wrapper goes with the first run; it must
-    // come straight after the wrapper.
+    // Floats straight after a floated wrapper stand beside its top and go
+    // with the first run; after white space, below it, with the last run and
+    // that white space.
     for (size_t k = 0; k < chain.size(); ++k) {
         WrapperSides& side = sides[k];
         const size_t floating = checkedStyles_[k].floatingAfter;
-        size_t moved = 0;
-        while (moved < floating && moved < side.after.size() && side.after[moved]->IsElement())
-            ++moved;
-        if (moved < floating) {
-            checkedStyles_[k].sound = false;
-            continue;
+        if (floating == 0) continue;
+        size_t adjacent = 0;
+        for (const Node* prev = chain[k]; adjacent < floating && adjacent < side.after.size() &&
+                                          side.after[adjacent]->previousSibling() == prev;
+             prev = side.after[adjacent++].get()) {
         }
-        side.floating.assign(side.after.begin(), side.after.begin() + moved);
-        side.after.erase(side.after.begin(), side.after.begin() + moved);
+        if (adjacent == floating) {
+            side.floating.assign(side.after.begin(), side.after.begin() + floating);
+            side.after.erase(side.after.begin(), side.after.begin() + floating);
+        } else if (adjacent == 0 && side.after.size() >= floating) {
+            std::vector<html::Ref<Node>> space;
+            for (Node* n = chain[k]->nextSibling(); n && n != side.after.front().get();
+                 n = n->nextSibling())
+                space.push_back(html::Ref<Node>(n));
+            side.after.insert(side.after.begin(), space.begin(), space.end());
+        } else {
+            checkedStyles_[k].sound = false;
+        }
     }
     size_t n = 0;
     while (n < chain.size() && checkedStyles_[n].sound) ++n;
@@ -355,6 +365,7 @@ void DocumentLayout::Partition() {
     std::vector<html::Ref<Node>> group;
     LayoutChunk* source = nullptr;
     const Node* lastSolid = nullptr;  // the last member that is not blank
+    size_t groupNodes = 0;            // in the group's subtrees, roughly
     auto close = [&]() {
         if (group.empty()) return;
         LayoutChunk* reuse = nullptr;
@@ -380,11 +391,14 @@ void DocumentLayout::Partition() {
             const bool canCut = (!lastSolid || IsBlockLevel(lastSolid)) && IsBlockLevel(n);
             const bool otherRun = from && from != source;
             const bool full = group.size() >= size_t(2 * kChunkMembers) ||
-                              (!from && !source && group.size() >= size_t(kChunkMembers));
+                              groupNodes >= 2 * kRunNodes ||
+                              (!from && !source &&
+                               (group.size() >= size_t(kChunkMembers) || groupNodes >= kRunNodes));
             if (canCut && (otherRun || full)) close();
         }
-        if (group.empty()) source = from;
+        if (group.empty()) source = from, groupNodes = 0;
         group.push_back(html::Ref<Node>(n));
+        groupNodes += SubtreeSize(n, 2 * kRunNodes);
         if (!blank) lastSolid = n;
     }
     close();

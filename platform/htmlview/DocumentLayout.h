@@ -55,6 +55,9 @@ struct PaintOptions {
 class DocumentLayout final : public html::MutationObserver {
   public:
     static constexpr int kChunkMembers = 8;
+    // A run holding this many nodes is full, however few its members (a
+    // page of long sections).
+    static constexpr size_t kRunNodes = 400;
     // Extents are kept within this, whatever offsets a document asks for.
     static constexpr int kMaxExtent = 4000000;
 

@@ -471,47 +471,69 @@ TEST(Layout, RunsAreCutInsideABlockBesideOtherThings) {
 }
 
 // Generated documentation pages: the content in a float as wide as the page
-// with a side bar floated beside its top, sections nested six blocks deep,
-// an empty anchor before each section.
+// with a side bar floated after it, sections nested six blocks deep, an
+// empty anchor before each section. Right after the float the bar stands
+// beside its top; after white space, below it.
 TEST(Layout, RunsAreCutInsideAFullWidthFloatWithASideBarBesideIt) {
-    std::string sections;
-    for (int i = 0; i < 12; ++i) {
-        const std::string n = std::to_string(i);
-        sections += "<span id=a" + n + "></span><section id=s" + n + "><h2 id=h" + n +
-                    ">Part</h2><p id=p" + n + ">Some words of part " + n + "</p></section>";
-    }
-    const std::string page =
-        "<style>.document{background:#eee}.wrapper{float:left;width:100%}"
-        ".bodywrapper{margin-left:120px}.body{background:#fff;padding:0 10px 10px}"
-        ".bar{float:left;width:120px;margin-left:-100%}.clearer{clear:both}</style>"
-        "<div id=top>top</div><div class=document><div class=wrapper><div class=bodywrapper>"
-        "<div class=body><section id=main><div id=toc>" +
-        sections +
-        "</div></section></div></div></div><div class=bar id=bar><p id=side>side</p></div>"
-        "<div class=clearer></div></div><div id=foot>footer</div>";
-    // A float beside the content at the body's level keeps it in one run.
-    Laid cut(page), whole(page + "<span style=\"float:left\"></span>");
-    EXPECT_GT(cut.layout->chunkCount(), 1u);
-    EXPECT_EQ(whole.layout->chunkCount(), 1u);
-    std::vector<std::string> ids = {"top", "bar", "side", "foot"};
-    for (int i = 0; i < 12; ++i)
-        for (const char* k : {"h", "p"}) ids.push_back(k + std::to_string(i));
-    for (const std::string& id : ids) EXPECT_EQ(cut.rect(id.c_str()), whole.rect(id.c_str())) << id;
-    ASSERT_EQ(cut.layout->height(), whole.layout->height());
-    const QRect all(0, 0, 600, whole.layout->height());
-    EXPECT_EQ(cut.paint(all), whole.paint(all));
+    for (const char* between : {"", "\n"}) {
+        SCOPED_TRACE(between);
+        std::string sections;
+        for (int i = 0; i < 12; ++i) {
+            const std::string n = std::to_string(i);
+            sections += "<span id=a" + n + "></span><section id=s" + n + "><h2 id=h" + n +
+                        ">Part</h2><p id=p" + n + ">Some words of part " + n + "</p></section>";
+        }
+        const std::string page =
+            "<style>.document{background:#eee}.wrapper{float:left;width:100%}"
+            ".bodywrapper{margin-left:120px}.body{background:#fff;padding:0 10px 10px}"
+            ".bar{float:left;width:120px;margin-left:-100%}.clearer{clear:both}</style>"
+            "<div id=top>top</div><div class=document><div class=wrapper><div class=bodywrapper>"
+            "<div class=body><section id=main><div id=toc>" +
+            sections + "</div></section></div></div></div>" + between +
+            "<div class=bar id=bar><p id=side>side</p></div>"
+            "<div class=clearer></div></div><div id=foot>footer</div>";
+        // A float beside the content at the body's level keeps it in one run.
+        Laid cut(page), whole(page + "<span style=\"float:left\"></span>");
+        EXPECT_GT(cut.layout->chunkCount(), 1u);
+        EXPECT_EQ(whole.layout->chunkCount(), 1u);
+        std::vector<std::string> ids = {"top", "bar", "side", "foot"};
+        for (int i = 0; i < 12; ++i)
+            for (const char* k : {"h", "p"}) ids.push_back(k + std::to_string(i));
+        for (const std::string& id : ids)
+            EXPECT_EQ(cut.rect(id.c_str()), whole.rect(id.c_str())) << id;
+        ASSERT_EQ(cut.layout->height(), whole.layout->height());
+        const QRect all(0, 0, 600, whole.layout->height());
+        EXPECT_EQ(cut.paint(all), whole.paint(all));
 
-    // The side bar and the last part are hit; an edit in either lays out one run.
-    for (const char* id : {"side", "p11"}) {
-        const QRect r = cut.rect(id);
-        html::Position p;
-        ASSERT_TRUE(cut.layout->PositionFromPoint(r.left() + 2, r.center().y(), &p));
-        EXPECT_EQ(p.node, FirstText(cut.byId(id))) << id;
-        const size_t before = cut.layout->layoutsDone();
-        FirstText(cut.byId(id))->InsertData(0, u"More ");
-        cut.layout->Update();
-        EXPECT_EQ(cut.layout->layoutsDone() - before, 1u) << id;
+        // The side bar and the last part are hit; an edit in either lays out one run.
+        for (const char* id : {"side", "p11"}) {
+            const QRect r = cut.rect(id);
+            html::Position p;
+            ASSERT_TRUE(cut.layout->PositionFromPoint(r.left() + 2, r.center().y(), &p));
+            EXPECT_EQ(p.node, FirstText(cut.byId(id))) << id;
+            const size_t before = cut.layout->layoutsDone();
+            FirstText(cut.byId(id))->InsertData(0, u"More ");
+            cut.layout->Update();
+            EXPECT_EQ(cut.layout->layoutsDone() - before, 1u) << id;
+        }
+        EXPECT_EQ(cut.rect("bar").top() < cut.rect("p11").top(), *between == 0);
     }
+}
+
+// Long sections make runs of their own, however few there are.
+TEST(Layout, LongMembersMakeRunsOfTheirOwn) {
+    std::string page;
+    for (int i = 0; i < 4; ++i) {
+        page += "<section>";
+        for (int k = 0; k < 150; ++k) page += "<p>words <b>bold</b></p>";
+        page += "</section>";
+    }
+    Laid l(page + "<p id=last>last</p>");
+    EXPECT_GE(l.layout->chunkCount(), 4u);
+    const size_t before = l.layout->layoutsDone();
+    FirstText(l.byId("last"))->InsertData(0, u"More ");
+    l.layout->Update();
+    EXPECT_EQ(l.layout->layoutsDone() - before, 1u);
 }
 
 // Pictures of a web page are the ones its browser fetched, and only those.
