@@ -2,9 +2,10 @@
 // The laid-out document: the BODY's children cut into runs (LayoutChunk),
 // each laid out by litehtml on its own, stacked with their margins
 // collapsed as browsers collapse them. When the body holds one plain block
-// and nothing else (a wrapper DIV, CENTER or FORM, as many pages have), the
-// runs are cut among that block's children instead, each run showing its
-// part of the wrapper (and likewise inside a lone block within that one). It watches the tree and
+// holding most of it (a wrapper DIV, CENTER, FORM or SECTION, or a float as
+// wide as the page, as many pages have), the runs are cut among that block's
+// children instead, each run showing its part of the wrapper (and likewise
+// inside such a block within that one). It watches the tree and
 // lays out again only the runs a change touched; a change to the style sheets, the HTML or BODY
 // element, the width or the design options lays out all. Layout can be spread over time (Update
 // with a budget): runs not yet laid out stand at an estimated height, so scrolling and hit testing
