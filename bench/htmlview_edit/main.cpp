@@ -5,11 +5,15 @@
 // there Ctrl+End shown. The
 // figures to quote are the medians of the repetitions.
 // Usage: htmlview_bench [--benchmark_filter=...]
+//        HTMLVIEW_BENCH_PAGE=page.html [HTMLVIEW_BENCH_SHOT=shot.png] htmlview_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QUrl>
 #include <memory>
 #include <random>
 #include <string>
@@ -105,9 +109,13 @@ struct Shown {
     htmlview::HtmlView view;
     html::Element* middle = nullptr;
 
-    explicit Shown(const benchmark::State& state) {
-        doc = html::Document::Parse(
-            base::Utf8ToUtf16(MakeMarkup(SizeOf(state), int(state.range(1)))));
+    explicit Shown(const benchmark::State& state)
+        : Shown(MakeMarkup(SizeOf(state), int(state.range(1)))) {}
+    // `url` places the page, so its sheets and pictures are found.
+    explicit Shown(const std::string& markup, std::u16string url = u"about:blank") {
+        doc = html::Document::Parse(base::Utf8ToUtf16(markup));
+        doc->set_url(std::move(url));
+        screen.fill(Qt::white);  // what the viewport does not cover
         view.resize(800, 600);
         view.SetDocument(doc.get());
         view.SetDesignMode(true);
@@ -131,6 +139,27 @@ struct Shown {
 
 void BM_TypeCharacter(benchmark::State& state) {
     Shown s(state);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(&s.view, &press);
+        s.Repaint();
+    }
+}
+
+// Typing in a page of the machine's own (HTMLVIEW_BENCH_PAGE, a path); its
+// first screen is saved to HTMLVIEW_BENCH_SHOT when that is set, so layouts
+// can be compared byte for byte.
+void BM_TypeInPage(benchmark::State& state) {
+    const QString path = qEnvironmentVariable("HTMLVIEW_BENCH_PAGE");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("page not readable");
+        return;
+    }
+    Shown s(file.readAll().toStdString(),
+            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString().toStdU16String());
+    if (const QString shot = qEnvironmentVariable("HTMLVIEW_BENCH_SHOT"); !shot.isEmpty())
+        s.screen.save(shot);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
         QApplication::sendEvent(&s.view, &press);
@@ -242,6 +271,11 @@ int main(int argc, char** argv) {
     int qargc = 1;
     QApplication app(qargc, argv);
     benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsSet("HTMLVIEW_BENCH_PAGE"))
+        benchmark::RegisterBenchmark("BM_TypeInPage", BM_TypeInPage)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
