@@ -352,7 +352,8 @@ litehtml::element::ptr BoxBuilder::Wrap(const std::vector<html::Ref<Element>>& w
         chunk_.Map(box.get(), w.get(), uint32_t(chunk_.pieces().size()));
         elements_.push_back({box.get(), w.get()});
         // The layout paints the wrappers' backgrounds behind all runs at once.
-        std::string edges = "background-color: transparent; ";
+        std::string edges =
+            i < sides.size() && sides[i].ownBackground ? "" : "background-color: transparent; ";
         if (!first) edges += "margin-top: 0; padding-top: 0; border-top: 0 none; ";
         if (!last) edges += "margin-bottom: 0; padding-bottom: 0; border-bottom: 0 none;";
         ownStyles_.push_back({box.get(), edges});

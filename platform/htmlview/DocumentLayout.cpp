@@ -210,6 +210,7 @@ std::vector<html::Ref<Element>> DocumentLayout::FindWrappers() {
     // that white space.
     for (size_t k = 0; k < chain.size(); ++k) {
         WrapperSides& side = sides[k];
+        side.ownBackground = checkedStyles_[k].inlineBox;
         const size_t floating = checkedStyles_[k].floatingAfter;
         if (floating == 0) continue;
         size_t adjacent = 0;

@@ -39,6 +39,7 @@ class LayoutStyle;
 // them, just after its part of the wrapper.
 struct WrapperSides {
     std::vector<html::Ref<html::Node>> before, floating, after;
+    bool ownBackground = false;  // the runs paint the wrapper's background, not the layout
     friend bool operator==(const WrapperSides&, const WrapperSides&) = default;
 };
 

@@ -286,6 +286,20 @@ void LayoutStyle::ComputeFrame() {
     }
 }
 
+namespace {
+
+// litehtml reads a display it does not know (flex, grid) as its default,
+// inline, and an inline box holding only blocks stands as a block of them:
+// such a wrapper lays out in every run as it does in one.
+bool LaysOutAsBlock(const litehtml::element& box) {
+    if (box.get_display() == litehtml::display_block) return true;
+    if (box.get_display() != litehtml::display_inline) return false;
+    const litehtml::tchar_t* declared = box.get_style_property(_t("display"), false, _t("inline"));
+    return litehtml::value_index(declared, style_display_strings, -1) < 0;
+}
+
+}  // namespace
+
 std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Element*>& chain,
                                                      const std::vector<WrapperSides>& sides) {
     std::vector<WrapperStyle> out;
@@ -364,13 +378,15 @@ std::vector<WrapperStyle> LayoutStyle::CheckWrappers(const std::vector<html::Ele
         const litehtml::background* bg = box->get_background(true);
         // Empty, it must have no height: a height or min-height would hold
         // for every run.
-        level.sound = sidesSound && box->get_display() == litehtml::display_block &&
+        level.sound = sidesSound && LaysOutAsBlock(*box) &&
                       (position == litehtml::element_position_static ||
                        position == litehtml::element_position_relative) &&
                       (!floats || fullFloat) && box->border_left() == 0 &&
                       box->border_right() == 0 && (!bg || bg->m_image.empty()) &&
                       box->get_placement().height == 0;
-        if (bg && bg->m_color.alpha > 0) level.background = PaintContainer::ToQColor(bg->m_color);
+        level.inlineBox = box->get_display() == litehtml::display_inline;
+        if (bg && bg->m_color.alpha > 0 && !level.inlineBox)
+            level.background = PaintContainer::ToQColor(bg->m_color);
         level.left = p.x - box->padding_left();
         level.width = p.width + box->padding_left() + box->padding_right();
         out.push_back(level);

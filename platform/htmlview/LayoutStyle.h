@@ -49,6 +49,9 @@ struct WrapperStyle {
     // boxes floated right after it (this many of what follows) stand beside
     // its top.
     size_t floatingAfter = 0;
+    // An inline box of blocks (a display litehtml does not know) paints its
+    // background on its line boxes only: each run paints its own.
+    bool inlineBox = false;
 };
 
 class LayoutStyle {

@@ -473,10 +473,15 @@ TEST(Layout, RunsAreCutInsideABlockBesideOtherThings) {
 // Generated documentation pages: the content in a float as wide as the page
 // with a side bar floated after it, sections nested six blocks deep, an
 // empty anchor before each section. Right after the float the bar stands
-// beside its top; after white space, below it.
+// beside its top; after white space, below it. A display litehtml does not
+// know (flex) lays the outer wrapper out as a block all the same.
 TEST(Layout, RunsAreCutInsideAFullWidthFloatWithASideBarBesideIt) {
-    for (const char* between : {"", "\n"}) {
-        SCOPED_TRACE(between);
+    const struct {
+        const char* between;
+        const char* display;
+    } kCases[] = {{"", ""}, {"\n", ""}, {"", "display:flex;"}, {"\n", "display:flex;"}};
+    for (const auto& [between, display] : kCases) {
+        SCOPED_TRACE(std::string(between) + display);
         std::string sections;
         for (int i = 0; i < 12; ++i) {
             const std::string n = std::to_string(i);
@@ -484,7 +489,8 @@ TEST(Layout, RunsAreCutInsideAFullWidthFloatWithASideBarBesideIt) {
                         ">Part</h2><p id=p" + n + ">Some words of part " + n + "</p></section>";
         }
         const std::string page =
-            "<style>.document{background:#eee}.wrapper{float:left;width:100%}"
+            "<style>.document{" + std::string(display) +
+            "background:#eee}.wrapper{float:left;width:100%}"
             ".bodywrapper{margin-left:120px}.body{background:#fff;padding:0 10px 10px}"
             ".bar{float:left;width:120px;margin-left:-100%}.clearer{clear:both}</style>"
             "<div id=top>top</div><div class=document><div class=wrapper><div class=bodywrapper>"
