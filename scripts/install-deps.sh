@@ -18,6 +18,9 @@ packages=(
   qt6-base-dev liblitehtml-dev libtidy-dev libhunspell-dev hunspell-en-us
   libcurl4-openssl-dev
   xvfb xauth poppler-utils
+  # for looking at the editor by hand: real keys and a window manager under Xvfb, screenshots,
+  # heap profiles, and the real pages the view's figures were measured on
+  x11-utils x11-apps xdotool openbox imagemagick heaptrack python3.11-doc
 )
 
 missing=()
